@@ -1,0 +1,32 @@
+# Project-wide compile settings. The simulation is a lockstep contract: every
+# peer must compute the same bits, so floating-point contraction and
+# machine-specific code generation stay off.
+add_library(velk_options INTERFACE)
+target_compile_options(velk_options INTERFACE
+    -fno-exceptions
+    -Wall -Wextra
+    -ffp-contract=off
+    -fno-fast-math
+    # Source paths in assertions and logs are relative to the project root.
+    "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/="
+)
+target_include_directories(velk_options INTERFACE "${PROJECT_SOURCE_DIR}")
+target_compile_definitions(velk_options INTERFACE FMT_EXCEPTIONS=0)
+
+if(VELK_SANITIZE)
+    target_compile_options(velk_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(velk_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Adds a static library made of every source file below the given folders.
+function(velk_add_area_library name)
+    set(sources)
+    foreach(dir IN LISTS ARGN)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS
+            "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+        list(APPEND sources ${found})
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC velk_options)
+endfunction()

@@ -1,0 +1,22 @@
+# Third-party libraries, all from Debian packages (scripts/install-deps).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Microsoft.GSL REQUIRED)
+find_package(TBB REQUIRED)
+find_package(libzip REQUIRED)
+
+find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
+add_library(velk_rapidjson INTERFACE)
+target_include_directories(velk_rapidjson SYSTEM INTERFACE "${RAPIDJSON_INCLUDE_DIR}")
+
+# libbacktrace ships with GCC; it gives function, file and line per frame.
+find_library(BACKTRACE_LIBRARY backtrace
+    HINTS "/usr/lib/gcc/${CMAKE_LIBRARY_ARCHITECTURE}/${CMAKE_CXX_COMPILER_VERSION_MAJOR}"
+          "/usr/lib/gcc/x86_64-linux-gnu/12")
+if(NOT BACKTRACE_LIBRARY)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a
+        OUTPUT_VARIABLE BACKTRACE_LIBRARY OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+add_library(velk_backtrace INTERFACE)
+target_link_libraries(velk_backtrace INTERFACE "${BACKTRACE_LIBRARY}")

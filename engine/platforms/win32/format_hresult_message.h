@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/utility/assert.h"
+#include "engine/utility/integer_types.h"
+
+#include <string>
+
+namespace velk
+{
+    // The system's message for a Windows error code or HRESULT:
+    // "{text} error_code=0x{code:x}", or "??? (0x{code:x})" when there is none.
+    std::string format_hresult_message(u32 code);
+
+    // True when an HRESULT denotes a failure.
+    constexpr bool is_failed_hresult(u32 hr)
+    {
+        return static_cast<i32>(hr) < 0;
+    }
+}
+
+// Calls a platform function that returns an HRESULT and raises an alert with
+// the call's text, the code and the system's message when it fails. Yields
+// the HRESULT.
+#define VELK_CHECK_HRESULT(call)                                                                               \
+    [&]() -> ::velk::u32 {                                                                                     \
+        const ::velk::u32 velk_hr = static_cast<::velk::u32>(call);                                            \
+        if (::velk::is_failed_hresult(velk_hr))                                                                \
+        {                                                                                                      \
+            VELK_ALERT("FAILED({0}). hr={1:x} msg={2}", #call, velk_hr, ::velk::format_hresult_message(velk_hr)); \
+        }                                                                                                      \
+        return velk_hr;                                                                                        \
+    }()
