@@ -23,8 +23,8 @@ namespace velk
         // std::thread, and the C library's thread start.
         bool is_end_frame(std::string_view name)
         {
-            constexpr std::array<std::string_view, 4> markers{
-                "wWinMain", "std::_LaunchPad", "std::thread::_State_impl", "start_thread"};
+            constexpr std::array<std::string_view, 4> markers{"wWinMain", "std::_LaunchPad", "std::thread::_State_impl",
+                                                              "start_thread"};
             for (std::string_view marker : markers)
             {
                 if (name.find(marker) != std::string_view::npos)
@@ -37,7 +37,7 @@ namespace velk
 
         class win32_stack_walker final : public sdk::stack_walker
         {
-        public:
+          public:
             std::string walk()
             {
                 std::lock_guard lock(_mutex);
@@ -51,7 +51,7 @@ namespace velk
                 return result;
             }
 
-        protected:
+          protected:
             void on_sym_init(const char* search_path, u32 symbol_options, const char* user_name) override
             {
                 const std::string line =
@@ -59,9 +59,7 @@ namespace velk
                 call_log_handler(stack_trace_source_path, sym_init_log_line, line.c_str());
             }
 
-            void on_load_module(const char*, const char*, u64, u32) override
-            {
-            }
+            void on_load_module(const char*, const char*, u64, u32) override {}
 
             void on_callstack_entry(sdk::callstack_entry_type, const sdk::callstack_entry& entry) override
             {
@@ -86,22 +84,20 @@ namespace velk
                 _output << entry.line_file_name << "(" << entry.line_number << ") : " << name << "\n";
             }
 
-            void on_dbghelp_error(const char*, u32, u64) override
-            {
-            }
+            void on_dbghelp_error(const char*, u32, u64) override {}
 
-        private:
+          private:
             std::mutex _mutex;
             const char* _start_text = "";
             bool _started = false;
             bool _stopped = false;
             std::ostringstream _output;
         };
-    }
+    } // namespace
 
     std::string get_stack_trace_text()
     {
         static win32_stack_walker walker;
         return walker.walk();
     }
-}
+} // namespace velk

@@ -8,4 +8,4 @@ namespace velk
     // from the caller of the assertion handler up to (not including) the
     // program's entry function or the thread's start routine.
     std::string get_stack_trace_text();
-}
+} // namespace velk

@@ -22,8 +22,7 @@ namespace velk
         thread_local u32 assert_recursion_count = 0;
 
         // 64-bit FNV-1a over the bytes of a value in memory order.
-        template <typename T>
-        u64 fnv1a_of_bytes(const T& value)
+        template <typename T> u64 fnv1a_of_bytes(const T& value)
         {
             unsigned char bytes[sizeof(T)];
             std::memcpy(bytes, &value, sizeof(T));
@@ -76,7 +75,7 @@ namespace velk
             recursion_scope(const recursion_scope&) = delete;
             recursion_scope& operator=(const recursion_scope&) = delete;
         };
-    }
+    } // namespace
 
     std::size_t error_site_hash::operator()(const error_site& site) const noexcept
     {
@@ -182,4 +181,4 @@ namespace velk
     {
         sdk::debug_break();
     }
-}
+} // namespace velk

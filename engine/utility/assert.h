@@ -17,9 +17,8 @@ namespace velk
         skip_and_ignore = 3,
     };
 
-    using assert_failed_handler =
-        std::function<error_handler_result(const char* source_path, u32 line, const char* expression,
-                                           const char* stack_trace)>;
+    using assert_failed_handler = std::function<error_handler_result(const char* source_path, u32 line,
+                                                                     const char* expression, const char* stack_trace)>;
     using alert_handler = assert_failed_handler;
     using log_handler = std::function<void(const char* source_path, u32 line, const char* message)>;
 
@@ -77,8 +76,8 @@ namespace velk
             const std::string message = fmt::format(format, std::forward<Args>(args)...);
             call_log_handler(source_path, line, message.c_str());
         }
-    }
-}
+    } // namespace detail
+} // namespace velk
 
 // The source path of the calling code, relative to the project root.
 #define VELK_SOURCE_PATH __FILE__
@@ -86,27 +85,26 @@ namespace velk
 // Asserts a condition. Active in every build. On failure the handler gets the
 // condition's source text exactly as written; when it answers "continue" the
 // statement after the assertion runs.
-#define VELK_ASSERT(expression)                                                                          \
-    do                                                                                                   \
-    {                                                                                                    \
-        if (!(expression)) [[unlikely]]                                                                  \
-        {                                                                                                \
-            if (::velk::call_assert_failed_handler(VELK_SOURCE_PATH, static_cast<::velk::u32>(__LINE__),  \
-                                                   #expression))                                         \
-            {                                                                                            \
-                ::velk::break_into_debugger();                                                           \
-            }                                                                                            \
-        }                                                                                                \
+#define VELK_ASSERT(expression)                                                                                        \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!(expression)) [[unlikely]]                                                                                \
+        {                                                                                                              \
+            if (::velk::call_assert_failed_handler(VELK_SOURCE_PATH, static_cast<::velk::u32>(__LINE__), #expression)) \
+            {                                                                                                          \
+                ::velk::break_into_debugger();                                                                         \
+            }                                                                                                          \
+        }                                                                                                              \
     } while (false)
 
 // The expression form: asserts like VELK_ASSERT and yields whether the
 // condition held, so that code can refuse an operation whose precondition
 // failed even when the handler answered "continue":
 //     if (!VELK_CHECK(index < size)) return;
-#define VELK_CHECK(expression)                                                                              \
-    (static_cast<bool>(expression) ||                                                                     \
-     (::velk::call_assert_failed_handler(VELK_SOURCE_PATH, static_cast<::velk::u32>(__LINE__), #expression) \
-          ? (::velk::break_into_debugger(), false)                                                        \
+#define VELK_CHECK(expression)                                                                                         \
+    (static_cast<bool>(expression) ||                                                                                  \
+     (::velk::call_assert_failed_handler(VELK_SOURCE_PATH, static_cast<::velk::u32>(__LINE__), #expression)            \
+          ? (::velk::break_into_debugger(), false)                                                                     \
           : false))
 
 // A recoverable failure that a developer must see; the caller goes on with its

@@ -15,4 +15,4 @@ namespace velk
     using i64 = std::int64_t;
     using f32 = float;
     using f64 = double;
-}
+} // namespace velk

@@ -16,9 +16,7 @@ namespace velk::sdk
 {
     namespace
     {
-        void on_state_error(void*, const char*, int)
-        {
-        }
+        void on_state_error(void*, const char*, int) {}
 
         // libbacktrace keeps its state for the life of the process; it is made once.
         backtrace_state* get_backtrace_state()
@@ -84,7 +82,7 @@ namespace velk::sdk
             static std::mutex mutex;
             return mutex;
         }
-    }
+    } // namespace
 
     bool stack_walker::show_callstack()
     {
@@ -114,7 +112,7 @@ namespace velk::sdk
         }
         for (std::size_t i = 0; i < context.frames.size(); ++i)
         {
-            const callstack_entry_type type = i == 0 ? callstack_entry_type::first
+            const callstack_entry_type type = i == 0                           ? callstack_entry_type::first
                                               : i + 1 == context.frames.size() ? callstack_entry_type::last
                                                                                : callstack_entry_type::next;
             on_callstack_entry(type, context.frames[i]);
@@ -122,13 +120,9 @@ namespace velk::sdk
         return true;
     }
 
-    void stack_walker::on_sym_init(const char*, std::uint32_t, const char*)
-    {
-    }
+    void stack_walker::on_sym_init(const char*, std::uint32_t, const char*) {}
 
-    void stack_walker::on_load_module(const char*, const char*, std::uint64_t, std::uint32_t)
-    {
-    }
+    void stack_walker::on_load_module(const char*, const char*, std::uint64_t, std::uint32_t) {}
 
     void stack_walker::on_callstack_entry(callstack_entry_type, const callstack_entry& entry)
     {
@@ -137,12 +131,10 @@ namespace velk::sdk
         on_output(line.c_str());
     }
 
-    void stack_walker::on_dbghelp_error(const char*, std::uint32_t, std::uint64_t)
-    {
-    }
+    void stack_walker::on_dbghelp_error(const char*, std::uint32_t, std::uint64_t) {}
 
     void stack_walker::on_output(const char* text)
     {
         output_debug_string(text);
     }
-}
+} // namespace velk::sdk

@@ -28,7 +28,7 @@ namespace velk::sdk
 
     class stack_walker
     {
-    public:
+      public:
         stack_walker() = default;
         virtual ~stack_walker() = default;
 
@@ -39,7 +39,7 @@ namespace velk::sdk
         // first walk (on_sym_init). Returns false when no walk was possible.
         bool show_callstack();
 
-    protected:
+      protected:
         virtual void on_sym_init(const char* search_path, std::uint32_t symbol_options, const char* user_name);
         virtual void on_load_module(const char* image, const char* module, std::uint64_t base_address,
                                     std::uint32_t size);
@@ -47,8 +47,8 @@ namespace velk::sdk
         virtual void on_dbghelp_error(const char* function, std::uint32_t error, std::uint64_t address);
         virtual void on_output(const char* text);
 
-    private:
+      private:
         friend struct stack_walker_access;
         bool _symbols_initialized = false;
     };
-}
+} // namespace velk::sdk

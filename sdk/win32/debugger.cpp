@@ -49,4 +49,4 @@ namespace velk::sdk
         }
         std::abort();
     }
-}
+} // namespace velk::sdk

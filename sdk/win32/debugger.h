@@ -15,4 +15,4 @@ namespace velk::sdk
     // otherwise ends the process, as a failed assert() would, after the report
     // has been written.
     void debug_break();
-}
+} // namespace velk::sdk

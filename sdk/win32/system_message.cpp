@@ -49,7 +49,7 @@ namespace velk::sdk
             }
             return nullptr;
         }
-    }
+    } // namespace
 
     std::optional<std::string> format_system_message(std::uint32_t code)
     {
@@ -68,4 +68,4 @@ namespace velk::sdk
         }
         return std::nullopt;
     }
-}
+} // namespace velk::sdk

@@ -11,4 +11,4 @@ namespace velk::sdk
     // Win32 codes wrapped in an HRESULT (facility 7) read as the plain code.
     // Codes the table does not know give an empty optional.
     std::optional<std::string> format_system_message(std::uint32_t code);
-}
+} // namespace velk::sdk

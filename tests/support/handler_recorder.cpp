@@ -24,8 +24,7 @@ namespace velk::testing
     }
 
     handler_recorder::handler_recorder(error_handler_result answer, bool record_logs)
-        : _previous_assert(get_assert_failed_handler()),
-          _previous_alert(get_alert_handler()),
+        : _previous_assert(get_assert_failed_handler()), _previous_alert(get_alert_handler()),
           _previous_log(get_log_handler())
     {
         get_assert_failed_handler() = [this, answer](const char* path, u32 line, const char* text, const char* stack) {
@@ -66,7 +65,7 @@ namespace velk::testing
             }
             return texts;
         }
-    }
+    } // namespace
 
     std::vector<recorded_report> handler_recorder::asserts() const
     {
@@ -108,4 +107,4 @@ namespace velk::testing
         _alerts.clear();
         _logs.clear();
     }
-}
+} // namespace velk::testing

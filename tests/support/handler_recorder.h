@@ -26,7 +26,7 @@ namespace velk::testing
     // it goes out of scope.
     class handler_recorder
     {
-    public:
+      public:
         explicit handler_recorder(error_handler_result answer = error_handler_result::skip, bool record_logs = false);
         ~handler_recorder();
 
@@ -43,7 +43,7 @@ namespace velk::testing
         std::vector<std::string> log_texts() const;
         void clear();
 
-    private:
+      private:
         mutable std::mutex _mutex;
         std::vector<recorded_report> _asserts;
         std::vector<recorded_report> _alerts;
@@ -52,4 +52,4 @@ namespace velk::testing
         alert_handler _previous_alert;
         log_handler _previous_log;
     };
-}
+} // namespace velk::testing

@@ -14,4 +14,4 @@ namespace velk
         }
         return fmt::format("??? (0x{:x})", code);
     }
-}
+} // namespace velk

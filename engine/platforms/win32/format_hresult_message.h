@@ -16,17 +16,17 @@ namespace velk
     {
         return static_cast<i32>(hr) < 0;
     }
-}
+} // namespace velk
 
 // Calls a platform function that returns an HRESULT and raises an alert with
 // the call's text, the code and the system's message when it fails. Yields
 // the HRESULT.
-#define VELK_CHECK_HRESULT(call)                                                                               \
-    [&]() -> ::velk::u32 {                                                                                     \
-        const ::velk::u32 velk_hr = static_cast<::velk::u32>(call);                                            \
-        if (::velk::is_failed_hresult(velk_hr))                                                                \
-        {                                                                                                      \
-            VELK_ALERT("FAILED({0}). hr={1:x} msg={2}", #call, velk_hr, ::velk::format_hresult_message(velk_hr)); \
-        }                                                                                                      \
-        return velk_hr;                                                                                        \
+#define VELK_CHECK_HRESULT(call)                                                                                       \
+    [&]() -> ::velk::u32 {                                                                                             \
+        const ::velk::u32 velk_hr = static_cast<::velk::u32>(call);                                                    \
+        if (::velk::is_failed_hresult(velk_hr))                                                                        \
+        {                                                                                                              \
+            VELK_ALERT("FAILED({0}). hr={1:x} msg={2}", #call, velk_hr, ::velk::format_hresult_message(velk_hr));      \
+        }                                                                                                              \
+        return velk_hr;                                                                                                \
     }()

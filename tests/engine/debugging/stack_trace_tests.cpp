@@ -20,7 +20,7 @@ namespace velk
         {
             return text.substr(0, text.find('\n'));
         }
-    }
+    } // namespace
 
     TEST(stack_trace, first_line_names_the_function_that_asserted)
     {
@@ -55,11 +55,11 @@ namespace velk
         {
             EXPECT_NE(first_line(report.stack_trace).find("function_that_asserts_for_the_stack_test"),
                       std::string::npos);
-            EXPECT_EQ(report.stack_trace.find("function_that_asserts_for_the_stack_test",
-                                              report.stack_trace.find('\n')),
-                      std::string::npos)
+            EXPECT_EQ(
+                report.stack_trace.find("function_that_asserts_for_the_stack_test", report.stack_trace.find('\n')),
+                std::string::npos)
                 << "one walk per text, never mixed";
             EXPECT_EQ(report.stack_trace.find("_State_impl"), std::string::npos) << report.stack_trace;
         }
     }
-}
+} // namespace velk

@@ -16,8 +16,7 @@ namespace velk
         // Takes every handler out of its slot for the life of the scope.
         struct no_handlers
         {
-            no_handlers()
-                : _assert(get_assert_failed_handler()), _alert(get_alert_handler()), _log(get_log_handler())
+            no_handlers() : _assert(get_assert_failed_handler()), _alert(get_alert_handler()), _log(get_log_handler())
             {
                 get_assert_failed_handler() = {};
                 get_alert_handler() = {};
@@ -33,7 +32,7 @@ namespace velk
             alert_handler _alert;
             log_handler _log;
         };
-    }
+    } // namespace
 
     TEST(assert_handlers, fallbacks_without_installed_handlers)
     {
@@ -225,8 +224,8 @@ namespace velk
         EXPECT_TRUE(reached);
         EXPECT_FALSE(VELK_CHECK(_created_object_count > 0));
         EXPECT_TRUE(VELK_CHECK(_created_object_count == 0));
-        EXPECT_EQ(recorder.assert_texts(), (std::vector<std::string>{"_created_object_count > 0",
-                                                                     "_created_object_count > 0"}));
+        EXPECT_EQ(recorder.assert_texts(),
+                  (std::vector<std::string>{"_created_object_count > 0", "_created_object_count > 0"}));
     }
 
     TEST(assert_macros, log_formats_with_placeholders)
@@ -264,4 +263,4 @@ namespace velk
                   std::vector<std::string>{
                       "FAILED(failing_call()). hr=80004005 msg=Unspecified error error_code=0x80004005"});
     }
-}
+} // namespace velk
