@@ -99,6 +99,12 @@ namespace velk
         return {std::atan2(-m[6], m[0]), std::atan2(-m[5], m[4]), std::asin(m[3])};
     }
 
+    std::string float3x3::to_string(const to_string_params& params) const
+    {
+        return fmt::format("{{ {} }}, {{ {} }}, {{ {} }}", r0.to_string(params), r1.to_string(params),
+                           r2.to_string(params));
+    }
+
     f32 float3x3::get_determinant() const
     {
         return r0.x * (r1.y * r2.z - r1.z * r2.y) - r0.y * (r1.x * r2.z - r1.z * r2.x) +

@@ -44,6 +44,9 @@ namespace velk
         // The nine floats in the order they are stored.
         std::array<f32, 9> to_array() const;
 
+        // "{ r0 }, { r1 }, { r2 }", each row as float3::to_string writes it.
+        std::string to_string(const to_string_params& params) const;
+
         f32 get_determinant() const;
 
         // True when the determinant is within 0.01 of 1.
