@@ -1,0 +1,6 @@
+#include "engine/serialization/writer.h"
+
+namespace velk
+{
+    writer::~writer() = default;
+}
