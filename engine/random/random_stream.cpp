@@ -1,6 +1,7 @@
 #include "engine/random/random_stream.h"
 
 #include "engine/math/simd/simd_math.h"
+#include "engine/serialization/serialize.h"
 #include "engine/utility/fletcher32.h"
 
 #include <cmath>
@@ -122,6 +123,20 @@ namespace velk
         const f32 angle = next_float(min_angle, max_angle) * sign;
         const float3 axis = next_unit_float3();
         return float3x3::make_rotation_axis_angle(axis, angle);
+    }
+
+    void random_stream::serialize(serializer& s)
+    {
+        velk::serialize(s, "seed_value", seed_value);
+        velk::serialize(s, "s0", s0);
+        velk::serialize(s, "s1", s1);
+        velk::serialize(s, "s2", s2);
+        velk::serialize(s, "s3", s3);
+    }
+
+    void serialize(serializer& s, random_stream& stream)
+    {
+        stream.serialize(s);
     }
 
     u32 random_stream::get_checksum() const

@@ -13,6 +13,8 @@
 
 namespace velk
 {
+    class serializer;
+
     // The deterministic random generator of the simulation and of everything
     // that must give the same result on every computer of a lockstep game
     // (xoshiro256+). Every draw is a pure function of the state, so the
@@ -157,6 +159,11 @@ namespace velk
             return next_rotation_between(angle_range.min_value, angle_range.max_value);
         }
 
+        // Reads or writes "seed_value", "s0", "s1", "s2" and "s3", in that
+        // order, as unsigned 64-bit values: a restored stream continues
+        // exactly where it stopped.
+        void serialize(serializer& s);
+
         // The sum of fletcher32 over the five words. It enters the
         // simulation's sync checksum.
         u32 get_checksum() const;
@@ -172,6 +179,9 @@ namespace velk
 
         float3x3 next_rotation_between(f32 min_angle, f32 max_angle);
     };
+
+    // The record form of random_stream::serialize.
+    void serialize(serializer& s, random_stream& stream);
 
     // The frame turned by two drawn angles in [-|max_angle|, |max_angle|]: the
     // first about the frame's second row, then the second about its first

@@ -1,9 +1,11 @@
 #include "engine/math/math_functions.h"
 #include "engine/math/simd/simd_math.h"
 #include "engine/random/random_stream.h"
+#include "engine/serialization/serialize.h"
 #include "support/float3_expectations.h"
 #include "support/handler_recorder.h"
 #include "support/random_stream_steps.h"
+#include "tests/engine/serialization/recording_formats.h"
 
 #include <gtest/gtest.h>
 
@@ -374,5 +376,43 @@ namespace velk
         stream.s0 = 0;
         stream.seed_value = 1;
         EXPECT_EQ(stream.get_checksum(), 0x0003fffdu);
+    }
+
+    TEST(random_stream, serialized_form_round_trips)
+    {
+        random_stream original(0xfedcba9876543210ull);
+        original.next_raw();
+
+        velk::testing::recording_writer w;
+        {
+            serializer s(w);
+            serialize(s, "stream", original);
+        }
+        EXPECT_EQ(w.calls, (std::vector<std::string>{
+                               "begin_object stream",
+                               fmt::format("u64 seed_value {}", original.seed_value),
+                               fmt::format("u64 s0 {}", original.s0),
+                               fmt::format("u64 s1 {}", original.s1),
+                               fmt::format("u64 s2 {}", original.s2),
+                               fmt::format("u64 s3 {}", original.s3),
+                               "end_object",
+                           }));
+
+        // Read back the same five values, in the same order.
+        velk::testing::scripted_reader r({static_cast<i64>(original.seed_value), static_cast<i64>(original.s0),
+                                          static_cast<i64>(original.s1), static_cast<i64>(original.s2),
+                                          static_cast<i64>(original.s3)});
+        random_stream restored;
+        {
+            serializer s(r);
+            restored.serialize(s);
+        }
+        EXPECT_TRUE(r.errors.empty());
+        EXPECT_EQ(r.calls, (std::vector<std::string>{"seed_value", "s0", "s1", "s2", "s3"}));
+        EXPECT_EQ(restored, original);
+        for (int i = 0; i < 10; ++i)
+        {
+            EXPECT_EQ(restored.next_float(0.f, 1.f), original.next_float(0.f, 1.f));
+        }
     }
 } // namespace velk
