@@ -1,12 +1,20 @@
 #include "engine/math/float2.h"
 
 #include "engine/math/math_functions.h"
+#include "engine/utility/checksum.h"
+#include "engine/utility/fletcher32.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace velk
 {
+    u32 make_checksum_float2(const float2& value)
+    {
+        const f32 components[] = {value.x, value.y};
+        return make_list_checksum(components, [](f32 component) { return fletcher32_of(component); });
+    }
+
     std::optional<float2> find_largest_angular_gap(std::span<const float2> directions)
     {
         constexpr f32 min_direction_length = 0.0001f;

@@ -63,6 +63,10 @@ namespace velk
         return std::sqrt(v.x * v.x + v.y * v.y);
     }
 
+    // The position-weighted checksum of the components: x weighs 1, y 2,
+    // each as fletcher32 of its bits (0 counting as 1).
+    u32 make_checksum_float2(const float2& value);
+
     // A direction into the widest empty sector between the given directions,
     // or no value when none of them has a usable length.
     std::optional<float2> find_largest_angular_gap(std::span<const float2> directions);

@@ -1,12 +1,21 @@
 #include "engine/math/float3.h"
 
 #include "engine/math/float3x3.h"
+#include "engine/strings/to_string.h"
+#include "engine/utility/checksum.h"
+#include "engine/utility/fletcher32.h"
 
 namespace velk
 {
     bool float3::is_normalized() const
     {
         return std::abs(x * x + y * y + z * z - 1.f) <= 0.0001f;
+    }
+
+    std::string float3::to_string(const to_string_params& params) const
+    {
+        return fmt::format("{}, {}, {}", float_to_string(x, params), float_to_string(y, params),
+                           float_to_string(z, params));
     }
 
     float3 float3::get_normalized_or_x_axis() const
@@ -17,6 +26,12 @@ namespace velk
             return *this / len;
         }
         return {1.f, 0.f, 0.f};
+    }
+
+    u32 make_checksum_float3(const float3& value)
+    {
+        const f32 components[] = {value.x, value.y, value.z};
+        return make_list_checksum(components, [](f32 component) { return fletcher32_of(component); });
     }
 
     float3 normalize(const float3& v)

@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace velk
 {
+    struct to_string_params;
+
     // A 3D vector of single-precision floats. Vectors are rows: they are
     // multiplied on the left of a matrix.
     struct float3
@@ -23,6 +26,9 @@ namespace velk
 
         // True when the squared length is within 0.0001 of 1.
         bool is_normalized() const;
+
+        // "x, y, z", each written with the given number format.
+        std::string to_string(const to_string_params& params) const;
 
         // The unit vector, or (1, 0, 0) when the length is not above
         // min_normalize_length.
@@ -85,6 +91,10 @@ namespace velk
     {
         return std::sqrt(length_squared(v));
     }
+
+    // The position-weighted checksum of the components: x weighs 1, y 2, z 3,
+    // each as fletcher32 of its bits (0 counting as 1).
+    u32 make_checksum_float3(const float3& value);
 
     // The unit vector. Asserts that the length is above
     // float3::min_normalize_length and gives (1, 0, 0) when it is not.

@@ -38,8 +38,11 @@ namespace velk
     float3x3 float3x3::make_rotation_axis_angle(const float3& axis, f32 angle)
     {
         VELK_ASSERT(axis.is_normalized());
-        const f32 s = std::sin(angle);
-        const f32 c = std::cos(angle);
+        return make_rotation_axis_sin_cos(axis, std::sin(angle), std::cos(angle));
+    }
+
+    float3x3 float3x3::make_rotation_axis_sin_cos(const float3& axis, f32 s, f32 c)
+    {
         const f32 t = 1.f - c;
         const f32 x = axis.x;
         const f32 y = axis.y;
@@ -97,6 +100,12 @@ namespace velk
             return {std::atan2(m[2], m[8]), 0.f, -half_pi};
         }
         return {std::atan2(-m[6], m[0]), std::atan2(-m[5], m[4]), std::asin(m[3])};
+    }
+
+    std::string float3x3::to_string(const to_string_params& params) const
+    {
+        return fmt::format("{{ {} }}, {{ {} }}, {{ {} }}", r0.to_string(params), r1.to_string(params),
+                           r2.to_string(params));
     }
 
     f32 float3x3::get_determinant() const

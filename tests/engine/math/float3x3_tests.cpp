@@ -1,5 +1,6 @@
 #include "engine/math/float3x3.h"
 #include "engine/math/math_functions.h"
+#include "engine/strings/to_string.h"
 #include "support/float3_expectations.h"
 #include "support/handler_recorder.h"
 
@@ -175,5 +176,12 @@ namespace velk
         EXPECT_EQ((float3x3{{nan, 0.f, 0.f}, y_axis, z_axis}), (float3x3{{nan, 0.f, 0.f}, y_axis, z_axis}));
         EXPECT_EQ((float3x3{{-0.f, 0.f, 1.f}, y_axis, z_axis}), (float3x3{{0.f, 0.f, 1.f}, y_axis, z_axis}));
         EXPECT_NE((float3x3{{1.f, 0.f, 0.f}, y_axis, z_axis}), (float3x3{{1.f, 0.f, 1e-7f}, y_axis, z_axis}));
+    }
+
+    TEST(float3x3, text_writes_rows_in_braces_with_the_callers_number_format)
+    {
+        EXPECT_EQ((float3{1.5f, -2.f, 0.25f}.to_string({})), "1.5, -2, 0.25");
+        EXPECT_EQ((float3{1.5f, -2.f, 0.25f}.to_string({.precision = 1, .force_sign = true})), "+1.5, -2.0, +0.2");
+        EXPECT_EQ(float3x3::identity().to_string({}), "{ 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 }");
     }
 } // namespace velk

@@ -1,0 +1,251 @@
+#include "engine/io/memory_stream.h"
+#include "engine/io/miniz_zip_reader.h"
+#include "support/handler_recorder.h"
+#include "tests/engine/io/command_output.h"
+#include "tests/engine/io/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace velk
+{
+    namespace
+    {
+        using velk::testing::handler_recorder;
+        using velk::testing::read_file_bytes;
+        using velk::testing::run_command;
+        using velk::testing::temp_folder;
+        using velk::testing::write_file_bytes;
+
+        std::string to_string(const byte_buffer& buffer)
+        {
+            return std::string(reinterpret_cast<const char*>(buffer.data.get()), buffer.data_size);
+        }
+
+        // The payload the archive makers below store: bytes i * 7 % 251.
+        std::string make_payload()
+        {
+            std::string payload(100000, '\0');
+            for (std::size_t i = 0; i < payload.size(); ++i)
+            {
+                payload[i] = static_cast<char>(i * 7 % 251);
+            }
+            return payload;
+        }
+
+        const std::string meta_data = "{\"scenario\": \"duel\"}";
+        const std::string utf8_name = "\xE5\x90\x8D\xE5\x89\x8D.txt";
+
+        // An archive made by Python's zipfile: a stored entry, a deflated
+        // entry in a folder, a UTF-8 name and an empty entry.
+        std::filesystem::path make_python_archive(const temp_folder& folder)
+        {
+            const auto path = folder / "python.zip";
+            const auto made =
+                run_command(fmt::format("python3 -c 'import sys, zipfile\n"
+                                        "with zipfile.ZipFile(sys.argv[1], \"w\") as z:\n"
+                                        "    z.writestr(\"meta_data.json\", sys.argv[2], zipfile.ZIP_STORED)\n"
+                                        "    z.writestr(\"data/payload.bin\", bytes(i * 7 % 251 for i in "
+                                        "range(100000)), zipfile.ZIP_DEFLATED)\n"
+                                        "    z.writestr(\"\\u540d\\u524d.txt\", \"name\", zipfile.ZIP_DEFLATED)\n"
+                                        "    z.writestr(\"empty.txt\", \"\")' '{}' '{}'",
+                                        path.string(), meta_data));
+            EXPECT_EQ(made.exit_code, 0);
+            return path;
+        }
+
+        // The offset of the central-directory header of the named entry.
+        std::size_t find_central_header(const std::string& archive, const std::string& name)
+        {
+            const std::string signature("PK\x01\x02", 4);
+            for (std::size_t at = archive.find(signature); at != std::string::npos;
+                 at = archive.find(signature, at + 1))
+            {
+                const std::size_t name_size = static_cast<u8>(archive[at + 28]) | static_cast<u8>(archive[at + 29])
+                                                                                      << 8;
+                if (archive.compare(at + 46, name_size, name) == 0 && name_size == name.size())
+                {
+                    return at;
+                }
+            }
+            ADD_FAILURE() << "no central header for " << name;
+            return 0;
+        }
+
+        void put_u32(std::string& bytes, std::size_t at, u32 value)
+        {
+            for (int i = 0; i < 4; ++i)
+            {
+                bytes[at + i] = static_cast<char>(value >> (8 * i));
+            }
+        }
+    } // namespace
+
+    TEST(miniz_zip_reader, reads_an_archive_made_by_python)
+    {
+        const temp_folder folder;
+        miniz_zip_reader reader(make_python_archive(folder));
+        ASSERT_EQ(reader.get_error(), "");
+
+        handler_recorder recorder(error_handler_result::skip, true);
+        EXPECT_EQ(to_string(reader.read_file("meta_data.json")), meta_data);
+        EXPECT_EQ(to_string(reader.read_file("data/payload.bin")), make_payload());
+        EXPECT_EQ(to_string(reader.read_file(utf8_name)), "name");
+        const byte_buffer empty = reader.read_file("empty.txt");
+        EXPECT_EQ(empty.data_size, 0u);
+
+        // Missing entries and names of another case are not found, silently.
+        for (const char* name : {"Meta_Data.json", "payload.bin", "data", ""})
+        {
+            const byte_buffer missing = reader.read_file(name);
+            EXPECT_EQ(missing.data, nullptr);
+            EXPECT_EQ(missing.data_size, 0u);
+        }
+        EXPECT_TRUE(recorder.alerts().empty());
+        EXPECT_TRUE(recorder.logs().empty());
+
+        const std::string long_name(70000, 'a');
+        EXPECT_EQ(reader.read_file(long_name).data, nullptr);
+        EXPECT_EQ(recorder.log_texts(), std::vector<std::string>{"mz_zip_reader_locate_file_v2 failed : " + long_name});
+    }
+
+    TEST(miniz_zip_reader, reads_an_archive_made_by_the_zip_tool_from_a_stream)
+    {
+        const temp_folder folder;
+        std::filesystem::create_directory(folder / "data");
+        velk::testing::write_file_bytes(folder / "data" / "payload.bin", make_payload());
+        velk::testing::write_file_bytes(folder / "meta_data.json", meta_data);
+        const auto made = run_command(
+            fmt::format("cd '{}' && zip -q -r tool.zip meta_data.json data/payload.bin", folder.path().string()));
+        ASSERT_EQ(made.exit_code, 0);
+
+        const std::string archive = read_file_bytes(folder / "tool.zip");
+        auto bytes = std::make_unique<u8[]>(archive.size());
+        std::memcpy(bytes.get(), archive.data(), archive.size());
+        memory_stream stream(std::move(bytes), archive.size());
+
+        miniz_zip_reader reader;
+        reader.open_from_stream(stream);
+        ASSERT_EQ(reader.get_error(), "");
+        EXPECT_EQ(to_string(reader.read_file("meta_data.json")), meta_data);
+        EXPECT_EQ(to_string(reader.read_file("data/payload.bin")), make_payload());
+    }
+
+    TEST(miniz_zip_reader, an_empty_stream_is_an_error_for_every_read)
+    {
+        memory_stream stream(nullptr, 0);
+        miniz_zip_reader reader;
+        reader.open_from_stream(stream);
+        EXPECT_EQ(reader.get_error(), "zip_reader stream size is 0");
+
+        handler_recorder recorder;
+        EXPECT_EQ(reader.read_file("meta_data.json").data, nullptr);
+        EXPECT_EQ(reader.read_file("other.json").data, nullptr);
+        EXPECT_EQ(recorder.alert_texts(),
+                  (std::vector<std::string>{"zip_reader stream size is 0", "zip_reader stream size is 0"}));
+    }
+
+    TEST(miniz_zip_reader, a_missing_file_is_an_error)
+    {
+        const temp_folder folder;
+        const auto path = folder / "missing.zip";
+        handler_recorder recorder;
+        miniz_zip_reader reader(path);
+        EXPECT_FALSE(reader.get_error().empty());
+        EXPECT_EQ(reader.read_file("meta_data.json").data, nullptr);
+        EXPECT_EQ(recorder.alert_texts(),
+                  (std::vector<std::string>{fmt::format("Open file failed. path='{}' mode=open_read", path.string()),
+                                            reader.get_error()}));
+    }
+
+    TEST(miniz_zip_reader, truncated_or_foreign_data_is_an_error)
+    {
+        const temp_folder folder;
+        const std::string archive = read_file_bytes(make_python_archive(folder));
+        const std::string cases[] = {
+            archive.substr(0, archive.size() / 2),
+            archive.substr(0, archive.size() - 1),
+            archive.substr(archive.size() / 2),
+            std::string(4096, 'x'),
+            "PK",
+        };
+        for (const std::string& bytes : cases)
+        {
+            const auto path = folder / "broken.zip";
+            write_file_bytes(path, bytes);
+            miniz_zip_reader reader(path);
+            EXPECT_TRUE(reader.get_error().starts_with("mz_zip_reader_init_mem for failed : ")) << reader.get_error();
+            EXPECT_GT(reader.get_error().size(), std::string("mz_zip_reader_init_mem for failed : ").size());
+        }
+    }
+
+    TEST(miniz_zip_reader, corrupt_entries_alert_and_give_nothing)
+    {
+        const temp_folder folder;
+        const std::string archive = read_file_bytes(make_python_archive(folder));
+        const std::size_t payload_header = find_central_header(archive, "data/payload.bin");
+        const std::size_t meta_header = find_central_header(archive, "meta_data.json");
+
+        struct corruption
+        {
+            const char* what;
+            const char* entry;
+            std::string bytes;
+        };
+        std::vector<corruption> corruptions;
+        {
+            // A byte of the compressed data.
+            std::string bytes = archive;
+            bytes[archive.find("data/payload.bin") + 16 + 200] ^= 0x55;
+            corruptions.push_back({"flipped data", "data/payload.bin", bytes});
+        }
+        for (const u32 size : {0xFFFFFF00u, 0x7FFFFFFFu, 0x10000000u, 99u})
+        {
+            // An uncompressed size the data cannot hold, or that is too small.
+            std::string bytes = archive;
+            put_u32(bytes, payload_header + 24, size);
+            corruptions.push_back({"payload size", "data/payload.bin", bytes});
+        }
+        {
+            std::string bytes = archive;
+            put_u32(bytes, meta_header + 24, 4096);
+            corruptions.push_back({"stored size", "meta_data.json", bytes});
+        }
+        {
+            std::string bytes = archive;
+            put_u32(bytes, meta_header + 20, 0x7FFFFFF0u);
+            corruptions.push_back({"compressed size", "meta_data.json", bytes});
+        }
+        {
+            std::string bytes = archive;
+            put_u32(bytes, payload_header + 42, 0x00FFFFFFu);
+            corruptions.push_back({"local header offset", "data/payload.bin", bytes});
+        }
+
+        for (const corruption& c : corruptions)
+        {
+            SCOPED_TRACE(c.what);
+            const auto path = folder / "corrupt.zip";
+            write_file_bytes(path, c.bytes);
+            handler_recorder recorder;
+            miniz_zip_reader reader(path);
+            if (!reader.get_error().empty())
+            {
+                // Refused when opened: every read says why.
+                EXPECT_EQ(reader.read_file(c.entry).data, nullptr);
+                EXPECT_EQ(recorder.alert_texts(), std::vector<std::string>{reader.get_error()});
+                continue;
+            }
+            const byte_buffer bytes = reader.read_file(c.entry);
+            EXPECT_EQ(bytes.data, nullptr);
+            EXPECT_EQ(bytes.data_size, 0u);
+            EXPECT_EQ(recorder.alert_texts(),
+                      std::vector<std::string>{fmt::format("mz_zip_reader_extract_to_mem failed : {}", c.entry)});
+            // The other entries still read.
+            recorder.clear();
+            EXPECT_EQ(to_string(reader.read_file(utf8_name)), "name");
+            EXPECT_TRUE(recorder.alerts().empty());
+        }
+    }
+} // namespace velk
