@@ -38,8 +38,11 @@ namespace velk
     float3x3 float3x3::make_rotation_axis_angle(const float3& axis, f32 angle)
     {
         VELK_ASSERT(axis.is_normalized());
-        const f32 s = std::sin(angle);
-        const f32 c = std::cos(angle);
+        return make_rotation_axis_sin_cos(axis, std::sin(angle), std::cos(angle));
+    }
+
+    float3x3 float3x3::make_rotation_axis_sin_cos(const float3& axis, f32 s, f32 c)
+    {
         const f32 t = 1.f - c;
         const f32 x = axis.x;
         const f32 y = axis.y;

@@ -31,6 +31,10 @@ namespace velk
         // The rotation by angle radians about the unit axis.
         static float3x3 make_rotation_axis_angle(const float3& axis, f32 angle);
 
+        // The same layout from the angle's sine and cosine, for callers that
+        // take them from elsewhere; the axis is not checked.
+        static float3x3 make_rotation_axis_sin_cos(const float3& axis, f32 s, f32 c);
+
         // The rotation whose forward (third) row is the unit forward and whose
         // up (second) row follows the unit up, made perpendicular to forward.
         static float3x3 make_rotation_forward_up(const float3& forward, const float3& up);

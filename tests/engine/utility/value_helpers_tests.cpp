@@ -1,8 +1,11 @@
+#include "engine/serialization/serialize.h"
 #include "engine/utility/get_elapsed_seconds.h"
 #include "engine/utility/guid.h"
 #include "engine/utility/split_duration.h"
 #include "engine/utility/triangle_wave.h"
+#include "engine/utility/version_number.h"
 #include "support/handler_recorder.h"
+#include "tests/engine/serialization/recording_formats.h"
 
 #include <gtest/gtest.h>
 
@@ -84,5 +87,26 @@ namespace velk
             EXPECT_EQ(triangle_wave(c.period, c.time), c.expected) << c.period << " " << c.time;
         }
         EXPECT_EQ(triangle_wave(std::nanf(""), 1.f), 0.f);
+    }
+
+    TEST(version_number, serializes_major_minor_patch_in_order)
+    {
+        version_number version{1, -2, 30};
+        velk::testing::recording_writer w;
+        {
+            serializer s(w);
+            serialize(s, "version", version);
+        }
+        EXPECT_EQ(w.calls, (std::vector<std::string>{"begin_object version", "i32 major 1", "i32 minor -2",
+                                                     "i32 patch 30", "end_object"}));
+
+        velk::testing::scripted_reader r({i64{1}, i64{-2}, i64{30}});
+        version_number restored;
+        {
+            serializer s(r);
+            restored.serialize(s);
+        }
+        EXPECT_TRUE(r.errors.empty());
+        EXPECT_EQ(restored, version);
     }
 } // namespace velk
