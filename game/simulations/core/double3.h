@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/math/float3.h"
+#include "engine/utility/integer_types.h"
+
+namespace velk
+{
+    // A position in the galaxy. The galaxy is too large for single precision,
+    // so positions are doubles while offsets and directions stay float3.
+    struct double3
+    {
+        f64 x = 0.0;
+        f64 y = 0.0;
+        f64 z = 0.0;
+
+        friend bool operator==(const double3&, const double3&) = default;
+
+        // Each component narrowed to single precision.
+        float3 to_float3() const { return {static_cast<f32>(x), static_cast<f32>(y), static_cast<f32>(z)}; }
+    };
+
+    constexpr double3 operator-(const double3& a, const double3& b)
+    {
+        return {a.x - b.x, a.y - b.y, a.z - b.z};
+    }
+
+    constexpr double3 operator+(const double3& a, const double3& b)
+    {
+        return {a.x + b.x, a.y + b.y, a.z + b.z};
+    }
+
+    // A float offset added to a position, each component in double precision.
+    constexpr double3 operator+(const double3& position, const float3& offset)
+    {
+        return {position.x + static_cast<f64>(offset.x), position.y + static_cast<f64>(offset.y),
+                position.z + static_cast<f64>(offset.z)};
+    }
+} // namespace velk
