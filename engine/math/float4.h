@@ -17,5 +17,6 @@ namespace velk
         friend bool operator==(const float4&, const float4&) = default;
 
         static constexpr float4 from_float3(const float3& v, f32 w) { return {v.x, v.y, v.z, w}; }
+        constexpr float3 xyz() const { return {x, y, z}; }
     };
 } // namespace velk

@@ -1,5 +1,7 @@
 #include "engine/math/simd/simd_math.h"
 
+#include "engine/utility/assert.h"
+
 #include <cmath>
 #include <limits>
 
@@ -70,6 +72,40 @@ namespace velk
                 {x.y, y.y, z.y, 0.f},
                 {x.z, y.z, z.z, 0.f},
                 {-dot(x, eye), -dot(y, eye), -dot(z, eye), 1.f}};
+    }
+
+    namespace
+    {
+        f32 at_least(const char* name, f32 value, f32 minimum)
+        {
+            if (!(value >= minimum))
+            {
+                VELK_LOG("WARNING: matrix_perspective_fov_value {} ({}) must be >= {}", name, value, minimum);
+                return minimum;
+            }
+            return value;
+        }
+    } // namespace
+
+    float4x4 matrix_perspective_fov(f32 fov_angle_y, f32 aspect_ratio, f32 near_z, f32 far_z)
+    {
+        fov_angle_y = at_least("fov_angle_y", fov_angle_y, 0.1f);
+        aspect_ratio = at_least("aspect_ratio", aspect_ratio, 0.1f);
+        near_z = at_least("near_z", near_z, 0.01f);
+        far_z = at_least("far_z", far_z, 1.f);
+        if (!(std::abs(near_z - far_z) > 1.f))
+        {
+            VELK_LOG("WARNING: matrix_perspective_fov_value near_z({}) and far_z({}) must be different", near_z, far_z);
+            far_z += 1.f;
+        }
+
+        f32 s = 0.f;
+        f32 c = 0.f;
+        scalar_sin_cos(&s, &c, fov_angle_y / 2.f);
+        const f32 h = c / s;
+        const f32 w = h / aspect_ratio;
+        const f32 r = far_z / (far_z - near_z);
+        return {{w, 0.f, 0.f, 0.f}, {0.f, h, 0.f, 0.f}, {0.f, 0.f, r, 1.f}, {0.f, 0.f, -r * near_z, 0.f}};
     }
 
     float3 project_to_viewport(const float3& point, f32 viewport_left, f32 viewport_top, f32 viewport_width,

@@ -17,6 +17,12 @@ namespace velk
     // normalize to zero; infinite ones to NaN.
     float4x4 matrix_look_to(const float3& eye, const float3& direction, const float3& up);
 
+    // The left-handed perspective projection. Arguments below their minimum
+    // (fov_angle_y 0.1, aspect_ratio 0.1, near_z 0.01, far_z 1) or NaN are
+    // logged as warnings and replaced by the minimum; a far distance not more
+    // than 1 beyond the near one is logged and moved 1 further away.
+    float4x4 matrix_perspective_fov(f32 fov_angle_y, f32 aspect_ratio, f32 near_z, f32 far_z);
+
     // The screen position (x, y) and depth (z) of a point seen through the
     // given viewport and world, view and projection matrices.
     float3 project_to_viewport(const float3& point, f32 viewport_left, f32 viewport_top, f32 viewport_width,
