@@ -1,3 +1,5 @@
+#include "engine/serialization/json/json_string_reader.h"
+#include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/readers/json_reader.h"
 #include "engine/serialization/serialize.h"
 #include "game/simulations/options/simulation_options.h"
@@ -152,6 +154,67 @@ namespace velk
             EXPECT_TRUE(options.galaxy_generator_options.exclude_asteroids);
             EXPECT_FALSE(options.galaxy_generator_options.exclude_militia);
             EXPECT_TRUE(options.galaxy_generator_options.exclude_loot);
+        }
+
+        TEST(simulation_options_test, default_json_text_and_its_round_trip)
+        {
+            simulation_options options;
+            json_string_writer writer;
+            serialize(writer.get_serializer(), "options", options);
+            const std::string text = writer.get_string();
+            EXPECT_EQ(text, "{\n"
+                            "    \"options\": {\n"
+                            "        \"bool_options\": [\n"
+                            "            false,\n"
+                            "            true,\n"
+                            "            true,\n"
+                            "            false,\n"
+                            "            true,\n"
+                            "            true\n"
+                            "        ],\n"
+                            "        \"float_options\": [\n"
+                            "            1.0,\n"
+                            "            1.0,\n"
+                            "            1.0,\n"
+                            "            1.0,\n"
+                            "            1.0,\n"
+                            "            1.0\n"
+                            "        ],\n"
+                            "        \"is_parallel_physics_enabled\": true,\n"
+                            "        \"is_parallel_unit_move_enabled\": true,\n"
+                            "        \"is_parallel_unit_orders_enabled\": true,\n"
+                            "        \"is_parallel_unit_ai_enabled\": true,\n"
+                            "        \"is_parallel_weapons_enabled\": true,\n"
+                            "        \"is_parallel_formations_enabled\": true,\n"
+                            "        \"is_parallel_spatial_manager_enabled\": true,\n"
+                            "        \"is_parallel_player_ai_enabled\": true,\n"
+                            "        \"are_update_buckets_enabled\": true,\n"
+                            "        \"galaxy_generator_options\": {\n"
+                            "            \"excluded_npcs\": [\n"
+                            "                false,\n"
+                            "                false,\n"
+                            "                false,\n"
+                            "                false\n"
+                            "            ],\n"
+                            "            \"exclude_asteroids\": false,\n"
+                            "            \"exclude_militia\": false,\n"
+                            "            \"exclude_loot\": false\n"
+                            "        },\n"
+                            "        \"military_victory_type\": 1\n"
+                            "    }\n"
+                            "}");
+
+            simulation_options changed;
+            changed.bool_options = {true, false, false, true, false, false};
+            changed.float_options[4] = 0.5f;
+            changed.is_parallel_formations_enabled = false;
+            changed.galaxy_generator_options.excluded_npcs[3] = true;
+            changed.military_victory_type = military_victory_type::none;
+            const bool report_unused_keys = true;
+            json_string_reader reader(text, report_unused_keys);
+            serialize(reader.get_serializer(), "options", changed);
+            EXPECT_EQ(reader.get_reader().get_error_count(), 0u);
+            EXPECT_EQ(changed, options);
         }
 
         TEST(simulation_options_test, json_arrays_of_another_size_are_reported)
