@@ -1,0 +1,6 @@
+#include "engine/resources/resource.h"
+
+namespace velk
+{
+    resource::~resource() = default;
+} // namespace velk
