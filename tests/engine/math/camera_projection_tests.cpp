@@ -67,9 +67,9 @@ namespace velk
         camera_projection::make_view_matrices(projection, position, rotation, view, camera_transform, view_projection);
 
         const float4 ahead = float4{2.f, 2.f, 3.f, 1.f} * view;
-        velk::testing::expect_near(ahead.xyz(), float3{0.f, 0.f, 1.f});
+        velk::testing::expect_near(float3{ahead.x, ahead.y, ahead.z}, float3{0.f, 0.f, 1.f});
         const float4 back = float4{0.f, 0.f, 1.f, 1.f} * camera_transform;
-        velk::testing::expect_near(back.xyz(), float3{2.f, 2.f, 3.f});
+        velk::testing::expect_near(float3{back.x, back.y, back.z}, float3{2.f, 2.f, 3.f});
         EXPECT_EQ(view_projection, view * projection.projection);
     }
 } // namespace velk

@@ -1,3 +1,5 @@
+#include "engine/serialization/json/json_string_reader.h"
+#include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/serialize.h"
 #include "game/simulations/audit/simulation_audit_record.h"
 #include "support/handler_recorder.h"
@@ -247,6 +249,35 @@ namespace velk
             EXPECT_EQ(tail, (std::vector<std::string>{"presence frame_cursor true", "size frame_cursor 1",
                                                       "presence sync_error_tick true",
                                                       "u32 sync_error_tick 8 compression=0"}));
+        }
+
+        TEST(simulation_audit_record_test, json_round_trip)
+        {
+            simulation_audit_record record;
+            record.begin(0);
+            record.advance_frame(simulation_tick(8));
+            record.add_entry(make_entry(entry_type::player_ai, 2, 0, 0, 0, "colonize \"Vela\""));
+            record.add_entry(make_entry(entry_type::add_pending_damage, 2, 5, 77));
+            record.set_sync_error_tick(simulation_tick(8));
+
+            json_string_writer writer;
+            serialize(writer.get_serializer(), "audit_record", record);
+            const std::string text = writer.get_string();
+            EXPECT_NE(text.find("\"frame_cursor\": 1,\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("\"sync_error_tick\": 8\n"), std::string::npos) << text;
+
+            const bool report_unused_keys = true;
+            json_string_reader reader(text, report_unused_keys);
+            simulation_audit_record read;
+            serialize(reader.get_serializer(), "audit_record", read);
+            EXPECT_EQ(reader.get_reader().get_error_count(), 0u);
+            ASSERT_EQ(read.get_frames().size(), 500u);
+            EXPECT_FALSE(read.get_frames()[0].tick.has_value());
+            EXPECT_EQ(read.get_frames()[1].tick, simulation_tick(8));
+            EXPECT_EQ(read.get_frames()[1].entries, record.get_frames()[1].entries);
+            EXPECT_EQ(read.get_frame_cursor(), 1u);
+            EXPECT_EQ(read.get_sync_error_tick(), simulation_tick(8));
+            EXPECT_FALSE(read.is_active());
         }
 
         TEST(simulation_audit_record_test, reads_back_and_drops_a_cursor_outside_the_frames)
