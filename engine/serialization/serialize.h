@@ -5,6 +5,7 @@
 // arrays, vectors, maps, enumerations and the checks made after reading.
 
 #include "engine/serialization/serialize_array.h"
+#include "engine/serialization/serialize_collections.h"
 #include "engine/serialization/serialize_enum.h"
 #include "engine/serialization/serialize_map.h"
 #include "engine/serialization/serialize_named_integral.h"

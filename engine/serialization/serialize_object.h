@@ -19,6 +19,18 @@ namespace velk
         serialize(s, record);
     };
 
+    // Opens and closes an object under a key on whichever side the
+    // serializer holds, for functions that write an object's members
+    // themselves.
+    void begin_object(serializer& s, std::string_view key);
+    void end_object(serializer& s);
+
+    // Opens and closes an object under a key on whichever side the
+    // serializer holds, for functions that write an object's members
+    // themselves.
+    void begin_object(serializer& s, std::string_view key);
+    void end_object(serializer& s);
+
     // begin_object with the key, the record's fields, end_object.
     template <serializable_record T> void serialize_object(serializer& s, std::string_view key, T& record)
     {

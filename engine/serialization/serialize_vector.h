@@ -3,6 +3,7 @@
 #include "engine/serialization/serializer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -18,20 +19,38 @@ namespace velk
         // arrays grow as their elements actually arrive.
         template <typename T> constexpr u64 max_unverified_reserve = std::max<u64>(1, 65536 / sizeof(T));
 
-        // Appends size default elements to an emptied sequence (a vector or a
-        // fixed-capacity vector), each read in place with its element form.
-        // With a positional reader the loop ends at the first error, since
-        // everything after it would be read out of place.
+        // Appends a default element and gives it for reading in place.
+        template <typename Sequence> auto& append_default_element(Sequence& values)
+        {
+            using element_type = typename Sequence::value_type;
+            if constexpr (requires { values.push_back(element_type{}).operator->(); })
+            {
+                // A linked list hands back an iterator to the new node.
+                return *values.push_back(element_type{});
+            }
+            else
+            {
+                values.emplace_back();
+                return *std::prev(values.end());
+            }
+        }
+
+        // Appends size default elements to an emptied sequence (a vector, a
+        // fixed-capacity vector or a list), each read in place with its
+        // element form. With a positional reader the loop ends at the first
+        // error, since everything after it would be read out of place.
         template <typename Sequence> void read_sequence_elements(serializer& s, reader& r, Sequence& values, u64 size)
         {
             using element_type = typename Sequence::value_type;
             const bool can_resume = r.can_resume_after_error();
-            values.reserve(can_resume ? size : std::min(size, max_unverified_reserve<element_type>));
+            if constexpr (requires { values.reserve(size); })
+            {
+                values.reserve(can_resume ? size : std::min(size, max_unverified_reserve<element_type>));
+            }
             const u64 error_count = r.get_error_count();
             for (u64 i = 0; i < size; ++i)
             {
-                values.emplace_back();
-                serialize_element(s, values.back());
+                serialize_element(s, append_default_element(values));
                 if (!can_resume && r.get_error_count() != error_count)
                 {
                     break;

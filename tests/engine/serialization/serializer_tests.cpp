@@ -408,6 +408,40 @@ namespace velk
         EXPECT_THAT(keys.errors, ElementsAre("duplicate key in map. map=by_unit duplicate_key=5"));
     }
 
+    TEST(serializer, engine_containers)
+    {
+        scripted_reader r({i64{3}, i64{2}, i64{3}, i64{4}, i64{5}, i64{6}});
+        serializer s(r);
+        inplace_vector<i32, 2> limited;
+        limited.push_back(9);
+        serialize(s, "limited", limited);
+        EXPECT_TRUE(limited.empty());
+        EXPECT_THAT(r.errors, ElementsAre("size overflow. key=limited expected_size=2 actual_size=3"));
+        serialize(s, "fits", limited);
+        EXPECT_THAT(limited, ElementsAre(3, 4));
+        list<part> parts;
+        parts.push_back({1, "old"});
+        scripted_reader lr({i64{2}, i64{1}, std::string("a"), i64{2}, std::string("b")});
+        serializer ls(lr);
+        serialize(ls, "parts", parts);
+        ASSERT_EQ(parts.size(), 2u);
+        EXPECT_EQ(parts.front(), (part{1, "a"}));
+        EXPECT_EQ(parts.back(), (part{2, "b"}));
+
+        recording_writer w;
+        serializer ws(w);
+        serialize(ws, "parts", parts);
+        begin_object(ws, "o");
+        serialize(ws, "limited", limited);
+        end_object(ws);
+        EXPECT_THAT(w.calls, ElementsAre("begin_array parts size=2 compression=0 fixed=false single_line=false",
+                                         "begin_element_object", "i32 id 1", "string name a", "end_element_object",
+                                         "begin_element_object", "i32 id 2", "string name b", "end_element_object",
+                                         "end_array", "begin_object o",
+                                         "begin_array limited size=2 compression=0 fixed=false single_line=false",
+                                         "i32_element 3", "i32_element 4", "end_array", "end_object"));
+    }
+
     TEST(serializer, validation_after_reading)
     {
         scripted_reader r({});

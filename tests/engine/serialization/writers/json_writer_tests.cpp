@@ -60,6 +60,14 @@ namespace velk
                       serialize(s, "a", a);
                   }),
                   "{\n    \"a\": 1.50\n}");
+        // Values equal to their default and empty optional values leave their keys out.
+        EXPECT_EQ(write_json([](serializer& s) {
+                      i32 value = 5;
+                      std::optional<f32> empty;
+                      serialize_i32_with_default(s, "v", value, 5);
+                      serialize_optional(s, "o", empty);
+                  }),
+                  "{}");
 
         const std::string text = write_json_with_version(1, [](writer& w) {
             w.write_float("f", 1.5f);
