@@ -53,16 +53,24 @@ namespace velk
             call_value_changed_callbacks();
         }
 
-        // Values that the serializer reads and writes as they are.
-        void serialize_current_value(serializer& s)
+        // The current value under the setting's name through a helper of
+        // the form serialize_value(serializer, key, T&), which reads or writes.
+        template <typename Serialize> void serialize_current_value(serializer& s, Serialize&& serialize_value)
         {
             if (s.is_reading())
             {
-                read_current_value(s, [&](T& value) { velk::serialize(s, get_name(), value); });
+                read_current_value(s, [&](T& value) { serialize_value(s, get_name(), value); });
                 return;
             }
             T value = current_value;
-            velk::serialize(s, get_name(), value);
+            serialize_value(s, get_name(), value);
+        }
+
+        // Values that the serializer reads and writes as they are.
+        void serialize_current_value(serializer& s)
+        {
+            serialize_current_value(
+                s, [](serializer& s_, std::string_view key, T& value) { velk::serialize(s_, key, value); });
         }
 
         basic_setting(std::string name, T default_value_)

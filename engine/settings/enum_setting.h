@@ -16,13 +16,8 @@ namespace velk
 
         void serialize(serializer& s) override
         {
-            if (s.is_reading())
-            {
-                this->read_current_value(s, [&](E& value) { serialize_enum_by_name(s, this->get_name(), value); });
-                return;
-            }
-            E value = this->current_value;
-            serialize_enum_by_name(s, this->get_name(), value);
+            this->serialize_current_value(
+                s, [](serializer& s_, std::string_view key, E& value) { serialize_enum_by_name(s_, key, value); });
         }
 
         std::string to_string() const override { return detail::reflected_enum_name(this->current_value); }

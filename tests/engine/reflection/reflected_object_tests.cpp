@@ -1,4 +1,5 @@
 #include "engine/reflection/reflected_bool_value.h"
+#include "engine/reflection/reflected_int2_value.h"
 #include "engine/reflection/reflected_object.h"
 #include "engine/reflection/reflected_object_value.h"
 #include "support/handler_recorder.h"
@@ -109,5 +110,42 @@ namespace velk
         velk::testing::handler_recorder recorder;
         nested->invalidate();
         EXPECT_EQ(recorder.assert_texts(), std::vector<std::string>{"_invalidated_callback != nullptr"});
+    }
+} // namespace velk
+
+namespace velk
+{
+    TEST(reflected_object, pairs_and_rects_expand_into_their_parts)
+    {
+        int2 size{640, 480};
+        const std::shared_ptr<reflected_value> size_value = make_shared_reflected_size_value("size", &size);
+        int callbacks = 0;
+        size_value->add_callback([&](reflected_value&) { ++callbacks; });
+        EXPECT_EQ(size_value->to_string(), "640, 480");
+        EXPECT_TRUE(size_value->is_changable());
+        size_value->set_from_string("[800, 600]");
+        EXPECT_EQ(size, (int2{800, 600}));
+        size_value->set_from_string("800, 600, 1");
+        EXPECT_EQ(size, (int2{800, 600}));
+        EXPECT_EQ(callbacks, 1);
+        const std::shared_ptr<reflected_object> parts = size_value->get_reflected_object();
+        ASSERT_EQ(parts->get_values().size(), 2u);
+        EXPECT_EQ(parts->get_values()[0]->get_name(), "width");
+        parts->get_values()[1]->set_from_string("-5");
+        EXPECT_EQ(size.y, -5);
+
+        int2 position{1, 2};
+        const std::shared_ptr<reflected_value> position_value = make_shared_reflected_int2_value("at", &position);
+        EXPECT_EQ(position_value->get_reflected_object()->get_values()[0]->get_name(), "x");
+
+        rect area(1, 2, 30, 40);
+        const std::shared_ptr<reflected_value> area_value = make_shared_reflected_rect_value("area", &area);
+        EXPECT_EQ(area_value->to_string(), "1, 2, 30, 40");
+        EXPECT_FALSE(area_value->is_changable());
+        const std::shared_ptr<reflected_object> edges = area_value->get_reflected_object();
+        ASSERT_EQ(edges->get_values().size(), 4u);
+        edges->get_values()[3]->set_from_string("50");
+        EXPECT_EQ(area.bottom, 50);
+        EXPECT_EQ(area_value->to_string(), "1, 2, 30, 50");
     }
 } // namespace velk

@@ -1,9 +1,13 @@
 #include "engine/settings/bool_setting.h"
+#include "engine/settings/color_setting.h"
+#include "engine/settings/enum_setting.h"
 #include "engine/settings/float_setting.h"
+#include "engine/settings/int2_setting.h"
 #include "engine/settings/int_setting.h"
 #include "engine/settings/setting_repository.h"
 #include "engine/settings/string_setting.h"
 #include "engine/settings/u64_setting.h"
+#include "engine/sounds/sound_channel_group.h"
 #include "support/handler_recorder.h"
 #include "tests/engine/io/temp_folder.h"
 
@@ -368,5 +372,65 @@ namespace velk
         }
         settings.count->set_from_string("3");
         EXPECT_FALSE(std::filesystem::exists(settings_path()));
+    }
+} // namespace velk
+
+namespace velk
+{
+    TEST(setting_repository, pairs_and_colours_in_the_file)
+    {
+        velk::testing::temp_folder folder;
+        velk::testing::handler_recorder recorder(error_handler_result::skip, true);
+        {
+            auto size = make_shared_int2_setting("window.size", {1280, 720});
+            auto tint = make_shared_color_setting("tint", {1.0f, 0.5f, 0.0f, 1.0f});
+            setting_repository repository(nullptr);
+            repository.add_setting(size);
+            repository.add_setting(tint);
+            repository.load(folder.path());
+            size->current_value = {800, -600};
+            repository.save(folder.path());
+        }
+        EXPECT_EQ(velk::testing::read_file_bytes(folder / "settings" / "settings.json"),
+                  "{\n    \"tint\": \"ffff8000\",\n    \"window.size\": [800, -600]\n}");
+
+        auto size = make_shared_int2_setting("window.size", {1280, 720});
+        auto tint = make_shared_color_setting("tint", {1.0f, 0.5f, 0.0f, 1.0f});
+        setting_repository repository(nullptr);
+        repository.add_setting(size);
+        repository.add_setting(tint);
+        velk::testing::write_file_bytes(folder / "settings" / "settings.json",
+                                        "{\"tint\": \"#102030\", \"window.size\": [800, -600]}");
+        repository.load(folder.path());
+        EXPECT_EQ(size->current_value, (int2{800, -600}));
+        EXPECT_EQ(tint->to_string(), "ff102030");
+        EXPECT_TRUE(recorder.alert_texts().empty());
+    }
+} // namespace velk
+
+namespace velk
+{
+    TEST(setting_repository, enumerations_travel_by_name)
+    {
+        velk::testing::temp_folder folder;
+        velk::testing::handler_recorder recorder(error_handler_result::skip, true);
+        auto group = std::make_shared<enum_setting<sound_channel_group>>("group", sound_channel_group::music);
+        {
+            setting_repository repository(nullptr);
+            repository.add_setting(group);
+            repository.load(folder.path());
+            group->current_value = sound_channel_group::movie;
+            repository.save(folder.path());
+        }
+        EXPECT_EQ(velk::testing::read_file_bytes(folder / "settings" / "settings.json"),
+                  "{\n    \"group\": \"movie\"\n}");
+
+        velk::testing::write_file_bytes(folder / "settings" / "settings.json", "{\"group\": \"loud\"}");
+        setting_repository repository(nullptr);
+        repository.add_setting(group);
+        repository.load(folder.path());
+        EXPECT_EQ(group->current_value, sound_channel_group::music);
+        const std::vector<std::string> logs = recorder.log_texts();
+        EXPECT_NE(std::find(logs.begin(), logs.end(), "WARNING: Failed to read setting. name='group'"), logs.end());
     }
 } // namespace velk

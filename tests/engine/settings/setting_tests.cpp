@@ -1,7 +1,10 @@
+#include "engine/reflection/reflected_object.h"
 #include "engine/reflection/reflected_value.h"
 #include "engine/settings/bool_setting.h"
+#include "engine/settings/color_setting.h"
 #include "engine/settings/enum_setting.h"
 #include "engine/settings/float_setting.h"
+#include "engine/settings/int2_setting.h"
 #include "engine/settings/int_setting.h"
 #include "engine/settings/string_setting.h"
 #include "engine/settings/u64_setting.h"
@@ -228,5 +231,44 @@ namespace velk
             number->create_reflected_value()->set_from_string("42");
             EXPECT_EQ(number->to_string(), "42");
         }
+    }
+} // namespace velk
+
+namespace velk
+{
+    TEST(setting, int2_and_color_kinds)
+    {
+        int2_size_setting size("window.size", {1280, 720});
+        int2_position_setting position("window.position", {1280, 720});
+        color_setting tint("tint", {1.0f, 0.5f, 0.0f, 1.0f});
+        // Worked out from the hash combination over the components' FNV-1a hashes.
+        EXPECT_EQ(size.get_version_hash(), 0xc916f8b780ab0c43ull);
+        EXPECT_EQ(position.get_version_hash(), 0xc916f8b780ab0c43ull);
+        EXPECT_EQ(tint.get_version_hash(), 0x2e77abeb9397fd4bull);
+
+        EXPECT_EQ(size.to_string(), "1280, 720");
+        size.set_from_string("[800, -600]");
+        EXPECT_EQ(size.current_value, (int2{800, -600}));
+        size.set_from_string("800 x 600");
+        EXPECT_EQ(size.current_value, (int2{0, 0}));
+
+        EXPECT_EQ(tint.to_string(), "ffff8000");
+        EXPECT_FALSE(tint.is_modified());
+        // Less than one 8-bit step away is the same colour.
+        tint.current_value.g = 0.5015f;
+        EXPECT_FALSE(tint.is_modified());
+        tint.current_value.g = 0.51f;
+        EXPECT_TRUE(tint.is_modified());
+        tint.set_from_string("#102030");
+        EXPECT_EQ(tint.to_string(), "ff102030");
+        tint.set_from_string("red");
+        EXPECT_EQ(tint.current_value, (color{0.0f, 0.0f, 0.0f, 0.0f}));
+
+        const std::shared_ptr<reflected_value> size_value = size.create_reflected_value();
+        EXPECT_EQ(size_value->get_reflected_object()->get_values()[1]->get_name(), "height");
+        size_value->set_from_string("3, 4");
+        EXPECT_EQ(size.current_value, (int2{3, 4}));
+        EXPECT_EQ(position.create_reflected_value()->get_reflected_object()->get_values()[1]->get_name(), "y");
+        EXPECT_EQ(tint.create_reflected_value()->get_color(), std::optional<color>(tint.current_value));
     }
 } // namespace velk
