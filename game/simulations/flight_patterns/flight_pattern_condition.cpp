@@ -1,0 +1,80 @@
+#include "game/simulations/flight_patterns/flight_pattern_condition.h"
+
+#include "engine/random/random_stream.h"
+#include "game/simulations/flight_patterns/flight_pattern_condition_definition.h"
+#include "game/simulations/flight_patterns/flight_pattern_definition.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velk::flight_pattern_condition
+{
+    namespace
+    {
+        constexpr f32 mirror_minimum_angle = 2.3561947f;
+        constexpr f64 taking_fire_seconds = 5.0;
+        constexpr f64 milliseconds_per_tick = 10.0;
+
+        bool is_destination_behind(const flight_pattern_condition_inputs& inputs)
+        {
+            const float3 direction = (inputs.destination_position - inputs.unit_position).to_float3();
+            const f32 direction_length = length(direction);
+            f32 angle = 0.f;
+            if (direction_length > 1e-6f)
+            {
+                const float3 normalized = direction / direction_length;
+                angle = std::acos(std::clamp(dot(normalized, inputs.unit_forward), -1.f, 1.f));
+            }
+            return angle > mirror_minimum_angle;
+        }
+
+        bool is_taking_fire(const flight_pattern_condition_inputs& inputs)
+        {
+            if (!inputs.has_health || !inputs.last_damage_tick.has_value() || !inputs.current_tick.has_value())
+            {
+                return false;
+            }
+            const u32 last = inputs.last_damage_tick.raw_value();
+            const u32 current = inputs.current_tick.raw_value();
+            const f64 elapsed_seconds =
+                static_cast<f64>(current >= last ? current - last : 0u) * milliseconds_per_tick / 1000.0;
+            return elapsed_seconds < taking_fire_seconds;
+        }
+    } // namespace
+
+    bool is_satisfied(const flight_pattern_condition_definition& condition,
+                      const flight_pattern_condition_inputs& inputs)
+    {
+        if (!(inputs.distance_to_destination > condition.minimum_distance_to_destination))
+        {
+            return false;
+        }
+        switch (condition.type)
+        {
+        case flight_pattern_condition_type::mirror:
+            return is_destination_behind(inputs);
+        case flight_pattern_condition_type::taking_fire:
+            return is_taking_fire(inputs);
+        default:
+            return false;
+        }
+    }
+
+    flight_pattern_definition* pick_random(const flight_pattern_condition_definition& condition, random_stream& stream)
+    {
+        const auto& patterns = condition.flight_patterns;
+        if (patterns._weight_items.empty())
+        {
+            return nullptr;
+        }
+        if (!(patterns._total_weight.value_or(0.f) > 0.f))
+        {
+            // Weights come from data: a total that is not positive takes the
+            // same draw (r = 0, which no running sum exceeds) and so the last
+            // pattern, without stopping on an assertion.
+            stream.next_float(0.f, 0.f);
+            return patterns._weight_items.back().item.get();
+        }
+        return patterns.pick_random(stream).get();
+    }
+} // namespace velk::flight_pattern_condition

@@ -1,0 +1,229 @@
+#include "engine/random/random_stream.h"
+#include "engine/resources/resource_system.h"
+#include "engine/serialization/readers/json_reader.h"
+#include "engine/serialization/serialize.h"
+#include "engine/utility/fletcher32.h"
+#include "game/simulations/entities/entity_definition_factories.h"
+#include "game/simulations/entities/entity_definition_validation_params.h"
+#include "game/simulations/flight_patterns/flight_pattern_condition.h"
+#include "game/simulations/flight_patterns/flight_pattern_condition_definition.h"
+#include "game/simulations/flight_patterns/flight_pattern_definition.h"
+#include "support/handler_recorder.h"
+#include "tests/engine/resources/resource_test_folders.h"
+
+#include <gtest/gtest.h>
+
+namespace velk
+{
+    namespace
+    {
+        using velk::testing::handler_recorder;
+
+        flight_pattern_movement make_segment(float3 forward, float3 up, float3 linear, bool stop)
+        {
+            flight_pattern_movement segment;
+            segment.forward = forward;
+            segment.up = up;
+            segment.linear_direction = linear;
+            segment.stop_at_goal = stop;
+            return segment;
+        }
+
+        flight_pattern_condition_inputs make_inputs(f32 distance)
+        {
+            flight_pattern_condition_inputs inputs;
+            inputs.distance_to_destination = distance;
+            inputs.unit_position = {10.0, 0.0, 0.0};
+            inputs.unit_forward = {0.f, 0.f, 1.f};
+            inputs.destination_position = {10.0, 0.0, -50.0};
+            return inputs;
+        }
+    } // namespace
+
+    TEST(flight_pattern_definition_test, checksum_and_validation)
+    {
+        flight_pattern_definition pattern(resource_id("p"), {});
+        u32 checksum = 100;
+        pattern.make_checksum(checksum);
+        EXPECT_EQ(checksum, 100u);
+
+        entity_definition_validation_params params(nullptr);
+        pattern.validate(params);
+        EXPECT_EQ(params.errors, (std::vector<std::string>{"'segments.size' must be > 0"}));
+
+        flight_pattern_movement first = make_segment({0.f, 0.f, 1.f}, {0.f, 1.f, 0.f}, {1.f, 0.f, 0.f}, true);
+        flight_pattern_movement second = make_segment({1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, {1.f, 0.f, 0.f}, false);
+        second.move_limits_scalars.emplace();
+        second.move_limits_scalars->max_linear_speed_scalar = 2.f;
+        const u32 first_checksum =
+            fletcher32_of(first.forward) + fletcher32_of(first.up) + 1u + fletcher32_of(first.linear_direction);
+        u32 scalars_checksum = fletcher32_of(2.f) * 1u;
+        for (u32 position = 2; position <= 8; ++position)
+        {
+            scalars_checksum += fletcher32_of(1.f) * position;
+        }
+        const u32 second_checksum = fletcher32_of(second.forward) + fletcher32_of(second.up) +
+                                    fletcher32_of(second.linear_direction) + scalars_checksum;
+        EXPECT_EQ(make_checksum(first), first_checksum);
+        EXPECT_EQ(make_checksum(second), second_checksum);
+
+        pattern.segments = {first, second};
+        checksum = 0;
+        pattern.make_checksum(checksum);
+        EXPECT_EQ(checksum, first_checksum * 1u + second_checksum * 2u);
+        params.errors.clear();
+        pattern.validate(params);
+        EXPECT_TRUE(params.errors.empty());
+    }
+
+    TEST(flight_pattern_condition_test, holds_only_beyond_the_minimum_distance)
+    {
+        struct condition_case
+        {
+            const char* name;
+            flight_pattern_condition_type type;
+            f32 distance;
+            double3 destination;
+            u32 ticks_since_damage;
+            bool damaged;
+            bool expected;
+        };
+        const double3 behind{10.0, 0.0, -50.0};
+        const condition_case cases[] = {
+            {"mirror behind", flight_pattern_condition_type::mirror, 101.f, behind, 0, false, true},
+            {"mirror at the minimum distance", flight_pattern_condition_type::mirror, 100.f, behind, 0, false, false},
+            {"mirror to the side", flight_pattern_condition_type::mirror, 101.f, {60.0, 0.0, 0.0}, 0, false, false},
+            {"mirror at the unit", flight_pattern_condition_type::mirror, 101.f, {10.0, 0.0, 0.0}, 0, false, false},
+            {"mirror ahead", flight_pattern_condition_type::mirror, 101.f, {10.0, 0.0, 50.0}, 0, false, false},
+            {"hit 499 ticks ago", flight_pattern_condition_type::taking_fire, 101.f, behind, 499, true, true},
+            {"hit 500 ticks ago", flight_pattern_condition_type::taking_fire, 101.f, behind, 500, true, false},
+            {"never hit", flight_pattern_condition_type::taking_fire, 101.f, behind, 0, false, false},
+            {"hit this tick", flight_pattern_condition_type::taking_fire, 101.f, behind, 0, true, true},
+        };
+        for (const condition_case& c : cases)
+        {
+            flight_pattern_condition_definition condition;
+            condition.type = c.type;
+            condition.minimum_distance_to_destination = 100.f;
+            flight_pattern_condition_inputs inputs = make_inputs(c.distance);
+            inputs.destination_position = c.destination;
+            inputs.has_health = true;
+            inputs.current_tick = simulation_tick(1000);
+            if (c.damaged)
+            {
+                inputs.last_damage_tick = simulation_tick(1000 - c.ticks_since_damage);
+            }
+            EXPECT_EQ(flight_pattern_condition::is_satisfied(condition, inputs), c.expected) << c.name;
+        }
+
+        flight_pattern_condition_definition condition;
+        condition.type = flight_pattern_condition_type::taking_fire;
+        flight_pattern_condition_inputs without_health = make_inputs(1.f);
+        without_health.current_tick = simulation_tick(10);
+        without_health.last_damage_tick = simulation_tick(9);
+        EXPECT_FALSE(flight_pattern_condition::is_satisfied(condition, without_health));
+    }
+
+    class flight_pattern_pick_test : public ::testing::Test
+    {
+      protected:
+        flight_pattern_pick_test()
+        {
+            folders.write("base/entities/flight_pattern.entity_manifest", R"({"ids": ["a", "b", "c"]})");
+            for (const char* id : {"a", "b", "c"})
+            {
+                folders.write(
+                    std::string("base/entities/") + id + ".flight_pattern",
+                    R"({"segments": [{"forward": [0, 0, 1], "up": [0, 1, 0], "linear_direction": [0, 0, 1], "stop_at_goal": false}]})");
+            }
+            resources.set_providers(folders.providers());
+            factories.load_all();
+            entity_definition_factories::install_resource_ptr_factories(&factories);
+        }
+        ~flight_pattern_pick_test() override
+        {
+            entity_definition_factories::install_resource_ptr_factories(nullptr);
+            factories.unload_all();
+        }
+
+        flight_pattern_condition_definition read_condition(const std::string& json)
+        {
+            json_reader source(json, "condition", false);
+            flight_pattern_condition_definition condition;
+            serializer s(source);
+            serialize(s, condition);
+            EXPECT_EQ(source.get_error_count(), 0u);
+            return condition;
+        }
+
+        velk::testing::resource_test_folders folders;
+        resource_system resources{nullptr};
+        entity_definition_factories factories{resources, nullptr, nullptr};
+    };
+
+    TEST_F(flight_pattern_pick_test, picks_by_weight_with_one_draw)
+    {
+        const flight_pattern_condition_definition condition = read_condition(R"({
+            "type": "taking_fire",
+            "flight_patterns": [{"weight": 1, "flight_pattern": "a"}, {"weight": 0, "flight_pattern": "b"},
+                                {"weight": 3, "flight_pattern": "c"}],
+            "minimum_time_between_flight_patterns": 2.5,
+            "minimum_distance_to_destination": 40
+        })");
+        EXPECT_EQ(condition.type, flight_pattern_condition_type::taking_fire);
+        EXPECT_EQ(condition.flight_patterns._total_weight, 4.f);
+        EXPECT_EQ(condition.minimum_time_between_flight_patterns, 2.5);
+        EXPECT_EQ(condition.minimum_distance_to_destination, 40.f);
+
+        for (u64 seed = 1; seed <= 40; ++seed)
+        {
+            random_stream stream(seed);
+            random_stream expected_stream(seed);
+            const f32 r = expected_stream.next_float(0.f, 4.f);
+            // Running sums 1, 1, 4: "b" is never chosen, "a" only below 1.
+            const char* expected = r < 1.f ? "a" : "c";
+            const flight_pattern_definition* picked = flight_pattern_condition::pick_random(condition, stream);
+            ASSERT_NE(picked, nullptr);
+            EXPECT_EQ(picked->get_id().get_text(), expected) << r;
+            EXPECT_EQ(stream.next_raw(), expected_stream.next_raw());
+        }
+    }
+
+    TEST_F(flight_pattern_pick_test, no_patterns_give_none_and_a_zero_total_gives_the_last)
+    {
+        random_stream stream(7);
+        random_stream untouched(7);
+        const flight_pattern_condition_definition empty = read_condition(R"({"type": "mirror",
+            "minimum_time_between_flight_patterns": 0, "minimum_distance_to_destination": 0})");
+        EXPECT_TRUE(empty.flight_patterns._weight_items.empty());
+        EXPECT_EQ(flight_pattern_condition::pick_random(empty, stream), nullptr);
+        EXPECT_EQ(stream.next_raw(), untouched.next_raw());
+
+        const flight_pattern_condition_definition zero = read_condition(R"({"type": "mirror",
+            "flight_patterns": [{"weight": 0, "flight_pattern": "a"}, {"weight": 0, "flight_pattern": "b"}],
+            "minimum_time_between_flight_patterns": 0, "minimum_distance_to_destination": 0})");
+        const flight_pattern_definition* picked = flight_pattern_condition::pick_random(zero, stream);
+        ASSERT_NE(picked, nullptr);
+        EXPECT_EQ(picked->get_id().get_text(), "b");
+        untouched.next_float(0.f, 0.f);
+        EXPECT_EQ(stream.next_raw(), untouched.next_raw());
+    }
+
+    TEST_F(flight_pattern_pick_test, an_unknown_type_name_is_a_read_error)
+    {
+        handler_recorder recorder;
+        json_reader source(R"({"type": "dodging", "minimum_time_between_flight_patterns": 0,
+            "minimum_distance_to_destination": 0})",
+                           "condition", false);
+        flight_pattern_condition_definition condition;
+        {
+            serializer s(source);
+            serialize(s, condition);
+        }
+        EXPECT_EQ(source.get_error_count(), 1u);
+        EXPECT_EQ(condition.type, flight_pattern_condition_type::mirror);
+        source.report_errors();
+        ASSERT_EQ(recorder.alert_texts().size(), 1u);
+        EXPECT_NE(recorder.alert_texts()[0].find("type"), std::string::npos);
+    }
+} // namespace velk
