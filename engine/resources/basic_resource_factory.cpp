@@ -6,9 +6,16 @@
 
 namespace velk::detail
 {
-    std::string make_resource_key(const resource_id& id)
+    std::string_view make_resource_key(const resource_id& id)
     {
-        return std::filesystem::path(get_last_path_part(id.get_text())).stem().string();
+        const std::string_view name = get_last_path_part(id.get_text());
+        const std::size_t dot = name.rfind('.');
+        // A name that only starts with a dot, and "..", have no extension.
+        if (dot == std::string_view::npos || dot == 0 || name == "..")
+        {
+            return name;
+        }
+        return name.substr(0, dot);
     }
 
     basic_resource_factory_base::basic_resource_factory_base(resource_system& resources, std::string type_name,

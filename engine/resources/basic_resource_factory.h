@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -25,12 +26,14 @@ namespace velk
         // Hashes resource keys with the resource ids' own hash.
         struct resource_key_hash
         {
-            std::size_t operator()(const std::string& key) const { return hash_resource_id_text(key); }
+            using is_transparent = void;
+            std::size_t operator()(std::string_view key) const { return hash_resource_id_text(key); }
         };
 
         // The key of a loaded resource: the id's last part without its
-        // extension, so that "unit", "unit.png" and "folder\unit" are one.
-        std::string make_resource_key(const resource_id& id);
+        // extension (as the standard path stem), so that "unit", "unit.png"
+        // and "folder\unit" are one. A view into the id's text.
+        std::string_view make_resource_key(const resource_id& id);
 
         // What every basic_resource_factory shares, whatever its type.
         class basic_resource_factory_base : public resource_factory
@@ -89,7 +92,7 @@ namespace velk
         T* get_resource(const resource_id& id, const void* opaque_params)
         {
             std::lock_guard lock(_mutex);
-            std::string key = detail::make_resource_key(id);
+            const std::string_view key = detail::make_resource_key(id);
             struct
             {
                 T* ptr_;
@@ -112,7 +115,7 @@ namespace velk
                 if (loaded != nullptr)
                 {
                     add_dependencies(*loaded);
-                    entry& stored = _resource_map[std::move(key)];
+                    entry& stored = _resource_map[std::string(key)];
                     if (stored.loaded != nullptr)
                     {
                         // Stored meanwhile by a nested load of the same key.
@@ -248,7 +251,7 @@ namespace velk
             }
         }
 
-        std::unordered_map<std::string, entry, detail::resource_key_hash> _resource_map;
+        std::unordered_map<std::string, entry, detail::resource_key_hash, std::equal_to<>> _resource_map;
         std::unordered_map<std::string, std::vector<T*>> _dependency_map;
     };
 } // namespace velk

@@ -8,11 +8,21 @@
 #include "game/simulations/players/victory/special_victory_type.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace velk
 {
+    class reflected_value;
     class serializer;
+    struct simulation_options;
+
+    // Sends a whole options record to the simulation as the debug action
+    // command that replaces its options: the game client's send_command of
+    // that command.
+    using simulation_options_sender = std::function<void(const simulation_options& options)>;
 
     // The rules of one game that are not content, fixed before it starts and
     // part of its sync checksum: every peer holds the same record.
@@ -52,6 +62,15 @@ namespace velk
 
         // "{ bools:[...] , floats:[...]" for the texts of the game's setup.
         std::string to_string() const;
+
+        // Appends the values the debug property view edits, each named by its
+        // key and bound to the options: the float options, the bool options,
+        // the nine switches and the military victory type. An edit sends a
+        // changed copy; the bound record changes only when the simulation
+        // executes it. The options must outlive the values.
+        static void make_reflected_values(const simulation_options& options,
+                                          const simulation_options_sender& send_options,
+                                          std::vector<std::shared_ptr<reflected_value>>& values);
     };
 
     void serialize(serializer& s, simulation_options& options);

@@ -21,6 +21,22 @@ namespace velk
         using basic_resource_factory_test = velk::testing::text_resource_fixture;
     } // namespace
 
+    TEST(basic_resource_factory, keys_are_the_stem_of_the_last_part_of_the_id)
+    {
+        const std::pair<const char*, const char*> cases[] = {{"unit", "unit"},
+                                                             {"unit.png", "unit"},
+                                                             {"a\\b/unit.x.y", "unit.x"},
+                                                             {"c:unit.dds", "unit"},
+                                                             {".cfg", ".cfg"},
+                                                             {"..", ".."},
+                                                             {"a.", "a"},
+                                                             {"", ""}};
+        for (const auto& [id, key] : cases)
+        {
+            EXPECT_EQ(detail::make_resource_key(resource_id(id)), key) << id;
+        }
+    }
+
     TEST_F(basic_resource_factory_test, other_params_for_a_loaded_id_are_reported_and_the_first_object_wins)
     {
         factory.check_params = true;

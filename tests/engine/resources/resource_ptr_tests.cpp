@@ -97,6 +97,21 @@ namespace velk
         EXPECT_EQ(alerts[0].rfind("text not found : ghost\n\nReferenced by: test\n\nResolved as:\n", 0), 0u);
     }
 
+    TEST_F(resource_ptr_test, an_unreadable_file_is_reported_once_and_loading_goes_on)
+    {
+        // A folder where the file should be: found, but it cannot be opened.
+        std::filesystem::create_directories(folders.root() / "mod_b/texts/broken.txt");
+        handler_recorder recorder;
+        const resource_ptr<text_resource> broken = make_ptr("broken");
+        const resource_ptr<text_resource> again = make_ptr("broken.txt");
+        EXPECT_EQ(broken.get()->text, "");
+        EXPECT_EQ(again.get(), broken.get());
+        EXPECT_EQ(recorder.alert_texts(),
+                  std::vector{"Open file failed. path='" + folders.path("mod_b/texts/broken.txt").string() +
+                              "' mode=open_read"});
+        EXPECT_EQ(make_ptr("note").get()->text, "mod note");
+    }
+
     TEST_F(resource_ptr_test, without_a_factory_resolving_ends_the_program)
     {
         resource_ptr<text_resource>::s_factory = nullptr;

@@ -1,3 +1,4 @@
+#include "engine/reflection/reflected_value.h"
 #include "engine/serialization/json/json_string_reader.h"
 #include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/readers/json_reader.h"
@@ -35,6 +36,16 @@ namespace velk
             EXPECT_TRUE(options.get(simulation_bool_option::can_gravity_wells_move));
             EXPECT_FALSE(options.get(simulation_bool_option::colonization_victory_enabled));
             EXPECT_EQ(options.get(simulation_float_option::max_linear_speed_scalar), 1.f);
+        }
+
+        TEST(simulation_options_test, military_victory_type_names)
+        {
+            EXPECT_EQ(to_string(military_victory_type::none), "none");
+            EXPECT_EQ(to_string(military_victory_type::planets), "planets");
+            EXPECT_EQ(to_string(military_victory_type::planets_and_ships), "planets_and_ships");
+            handler_recorder recorder;
+            EXPECT_EQ(to_string(military_victory_type::count), "???");
+            EXPECT_EQ(recorder.assert_texts(), std::vector<std::string>{"false"});
         }
 
         TEST(simulation_options_test, option_names)
@@ -280,6 +291,87 @@ namespace velk
             u32 overwritten = 12345;
             simulation_options{}.get_checksum(overwritten);
             EXPECT_EQ(overwritten, base);
+        }
+
+        // Collects the records an edit sends.
+        struct sent_options
+        {
+            std::vector<simulation_options> records;
+            simulation_options_sender sender()
+            {
+                return [this](const simulation_options& options) { records.push_back(options); };
+            }
+        };
+
+        TEST(simulation_options_test, reflected_values_in_order_with_their_names)
+        {
+            const simulation_options options;
+            sent_options sent;
+            std::vector<std::shared_ptr<reflected_value>> values;
+            simulation_options::make_reflected_values(options, sent.sender(), values);
+
+            std::vector<std::string> names;
+            for (const auto& value : values)
+            {
+                names.push_back(value->get_name());
+                EXPECT_TRUE(value->is_changable());
+            }
+            const std::vector<std::string> expected = {"asset_income_rate_scalar",
+                                                       "research_rate_scalar",
+                                                       "unit_build_rate_scalar",
+                                                       "gravity_well_orbit_speed_scalar",
+                                                       "max_health_points_scalar",
+                                                       "max_linear_speed_scalar",
+                                                       "are_non_pickable_players_allowed",
+                                                       "can_gravity_wells_move",
+                                                       "home_planet_victory_enabled",
+                                                       "colonization_victory_enabled",
+                                                       "auction_penalties_enabled",
+                                                       "player_lost_unlimited_detection",
+                                                       "is_parallel_physics_enabled",
+                                                       "is_parallel_unit_move_enabled",
+                                                       "is_parallel_unit_orders_enabled",
+                                                       "is_parallel_unit_ai_enabled",
+                                                       "is_parallel_weapons_enabled",
+                                                       "is_parallel_formations_enabled",
+                                                       "is_parallel_spatial_manager_enabled",
+                                                       "is_parallel_player_ai_enabled",
+                                                       "are_update_buckets_enabled",
+                                                       "military_victory_type"};
+            EXPECT_EQ(names, expected);
+            EXPECT_EQ(values[1]->to_string(), "1");
+            EXPECT_EQ(values[6]->get_item_type(), reflected_value_item_type::toggle_button);
+            EXPECT_EQ(values[21]->to_string(), "planets");
+            EXPECT_EQ(values[21]->get_drop_box_item_count(), 3u);
+            EXPECT_TRUE(sent.records.empty());
+        }
+
+        TEST(simulation_options_test, an_edit_sends_a_changed_copy_and_leaves_the_bound_record)
+        {
+            const simulation_options options;
+            sent_options sent;
+            std::vector<std::shared_ptr<reflected_value>> values;
+            simulation_options::make_reflected_values(options, sent.sender(), values);
+
+            values[2]->set_from_string("2.5");
+            values[9]->toggle();
+            values[16]->toggle();
+            values[21]->set_drop_box_selected_item_index(2);
+
+            ASSERT_EQ(sent.records.size(), 4u);
+            simulation_options expected = options;
+            expected.float_options[2] = 2.5f;
+            EXPECT_EQ(sent.records[0], expected);
+            expected = options;
+            expected.bool_options[3] = true;
+            EXPECT_EQ(sent.records[1], expected);
+            expected = options;
+            expected.is_parallel_weapons_enabled = false;
+            EXPECT_EQ(sent.records[2], expected);
+            expected = options;
+            expected.military_victory_type = military_victory_type::planets_and_ships;
+            EXPECT_EQ(sent.records[3], expected);
+            EXPECT_EQ(options, simulation_options{});
         }
 
         TEST(simulation_options_test, debug_text)
