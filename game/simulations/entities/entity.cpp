@@ -8,7 +8,13 @@ namespace velk
 
     void entity::set_id(entity_id id)
     {
-        VELK_ASSERT(!_id.has_value());
+        // The registry files the entity under its first id: a second one
+        // would leave the registry pointing at an entity that no longer
+        // answers to it.
+        if (!VELK_CHECK(!_id.has_value()))
+        {
+            return;
+        }
         _id = id;
     }
 } // namespace velk

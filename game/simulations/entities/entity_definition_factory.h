@@ -15,6 +15,23 @@
 
 namespace velk
 {
+    // The resource factory interface and the definition factory handle both
+    // have an unload_all and a get_all_ids, with different meanings: for
+    // resource pointers they do nothing and list nothing (definitions are
+    // unloaded only through the factories set), for the handle they unload
+    // and list the definitions. One override would serve both, so the
+    // handle's are passed on under names of their own.
+    class entity_definition_factory_handle : public base_entity_definition_factory
+    {
+      public:
+        void unload_all() final { unload_all_definitions(); }
+        std::vector<resource_id> get_all_ids() final { return get_all_definition_ids(); }
+
+      protected:
+        virtual void unload_all_definitions() = 0;
+        virtual std::vector<resource_id> get_all_definition_ids() = 0;
+    };
+
     // The factory of the definitions of one entity type T: it stores them by
     // id (in id order) and by index (in load order), serves resource_ptr<T>
     // and lets its engine do the loading. Concrete factories add only
@@ -26,11 +43,13 @@ namespace velk
     // them never reads back as a stored definition.
     template <typename EntityDefinitionT>
     class entity_definition_factory : public resource_factory,
-                                      public base_entity_definition_factory,
+                                      public entity_definition_factory_handle,
                                       public entity_definition_storage
     {
       public:
         using T = EntityDefinitionT;
+        using entity_definition_factory_handle::get_all_ids;
+        using entity_definition_factory_handle::unload_all;
 
         entity_definition_factory(resource_system& resources, localized_text_factory* localized_texts,
                                   const game_uniforms* uniforms, entity_definition_factory_params params)
@@ -59,10 +78,6 @@ namespace velk
         {
             return _engine.check_id(id, on_error);
         }
-        // Definitions unload through the factories set, not through the
-        // resource pointers' unload.
-        void unload_all() override {}
-
         virtual std::unique_ptr<T> create_definition(const resource_id& id, const resource_address& address) = 0;
 
         // base_entity_definition_factory
@@ -80,7 +95,6 @@ namespace velk
             _engine.remove_entity_definition_reloaded_handler(handler);
         }
         void resolve_all_references() override { _engine.resolve_all_references(); }
-        std::vector<resource_id> get_all_ids() override { return _engine.get_all_ids(); }
         const std::string& get_type_name() const override { return _engine.get_type_name(); }
         std::unique_ptr<entity_definition> load_detached_definition(std::string_view id_text) override
         {
@@ -98,6 +112,11 @@ namespace velk
             _engine.save_to_file(definition, path);
         }
 
+      protected:
+        void unload_all_definitions() override { _engine.unload_all(); }
+        std::vector<resource_id> get_all_definition_ids() override { return _engine.get_all_ids(); }
+
+      public:
         // The definition of the id, or the fallback definition after a report.
         T& get_definition(const resource_id& id) { return static_cast<T&>(_engine.get(id, nullptr)); }
 

@@ -11,6 +11,7 @@
 #include "support/handler_recorder.h"
 #include "tests/engine/resources/resource_test_folders.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace velk
@@ -129,6 +130,11 @@ namespace velk
       protected:
         flight_pattern_pick_test()
         {
+            for (u32 type = 0; type < static_cast<u32>(entity_type::count); ++type)
+            {
+                folders.write(fmt::format("base/entities/{}.entity_manifest", entity_type_to_string(entity_type(type))),
+                              R"({"ids": []})");
+            }
             folders.write("base/entities/flight_pattern.entity_manifest", R"({"ids": ["a", "b", "c"]})");
             for (const char* id : {"a", "b", "c"})
             {
