@@ -20,8 +20,9 @@ namespace velk
     {
         constexpr int definition_count = 5000;
 
-        // Two installations of the same flight patterns: one of text files,
-        // one of binary twins written from them.
+        // Two installations of the same flight patterns: one of text files
+        // only, one where every text file has its binary twin beside it (the
+        // twin is the one read).
         class generated_data
         {
           public:
@@ -88,8 +89,11 @@ namespace velk
                         }
                         pattern.segments.push_back(segment);
                     }
-                    const std::string extension = binary ? ".flight_pattern_bin" : ".flight_pattern";
-                    factories.flight_pattern.save_definition(pattern, entities / (id + extension));
+                    factories.flight_pattern.save_definition(pattern, entities / (id + ".flight_pattern"));
+                    if (binary)
+                    {
+                        factories.flight_pattern.save_definition(pattern, entities / (id + ".flight_pattern_bin"));
+                    }
                 }
             }
 
@@ -114,6 +118,12 @@ namespace velk
                 if (factories.flight_pattern.get_entity_definition_count() != definition_count)
                 {
                     state.SkipWithError("not every definition loaded");
+                }
+                const std::filesystem::path loaded_extension =
+                    factories.flight_pattern.get_definition(resource_id("pattern_0")).get_address().path.extension();
+                if (loaded_extension != (binary ? ".flight_pattern_bin" : ".flight_pattern"))
+                {
+                    state.SkipWithError("the definitions came from the wrong files");
                 }
                 benchmark::DoNotOptimize(factories.get_checksum());
                 factories.unload_all();

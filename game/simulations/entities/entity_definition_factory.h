@@ -32,6 +32,13 @@ namespace velk
         virtual std::vector<resource_id> get_all_definition_ids() = 0;
     };
 
+    // Orders ids by their text, byte by byte: the order of every pass over
+    // the definitions and of their checksum.
+    struct resource_id_text_less
+    {
+        bool operator()(const resource_id& a, const resource_id& b) const { return a.get_text() < b.get_text(); }
+    };
+
     // The factory of the definitions of one entity type T: it stores them by
     // id (in id order) and by index (in load order), serves resource_ptr<T>
     // and lets its engine do the loading. Concrete factories add only
@@ -140,8 +147,8 @@ namespace velk
             std::unique_ptr<T> owned = create_definition(id, address);
             T& definition = *owned;
             _entity_definition_storage.push_back(std::move(owned));
-            VELK_ASSERT(_entity_definition_map.find(id.get_text()) == _entity_definition_map.end());
-            _entity_definition_map[id.get_text()] = &definition;
+            VELK_ASSERT(_entity_definition_map.find(id) == _entity_definition_map.end());
+            _entity_definition_map.insert_or_assign(id, &definition);
             definition.set_index(entity_definition_index(static_cast<u32>(_entity_definition_storage.size() - 1)));
             return definition;
         }
@@ -169,13 +176,13 @@ namespace velk
 
         entity_definition* find_entity_definition(const resource_id& id) override
         {
-            const auto found = _entity_definition_map.find(id.get_text());
+            const auto found = _entity_definition_map.find(id);
             return found != _entity_definition_map.end() ? found->second : nullptr;
         }
 
         void for_each_entity_definition(const std::function<void(entity_definition&)>& callable) override
         {
-            for (auto& [text, definition] : _entity_definition_map)
+            for (auto& [id, definition] : _entity_definition_map)
             {
                 callable(*definition);
             }
@@ -192,8 +199,7 @@ namespace velk
 
       private:
         entity_definition_factory_engine _engine;
-        // By id text in byte order: the order of every pass and of the checksum.
-        std::map<std::string, T*> _entity_definition_map;
+        std::map<resource_id, T*, resource_id_text_less> _entity_definition_map;
         std::vector<std::unique_ptr<T>> _entity_definition_storage;
         entity_definition_index _next_detached_index;
     };

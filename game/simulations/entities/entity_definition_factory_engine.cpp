@@ -68,12 +68,16 @@ namespace velk
         if (_localized_text_factory != nullptr)
         {
             // Every load of the localized texts resolves the definitions'
-            // texts again.
-            _localized_text_factory->add_file_change_hook([this] {
-                _storage->for_each_entity_definition([this](entity_definition& definition) {
-                    definition.resolve_localized_texts(*_localized_text_factory);
+            // texts again. The localized text factory keeps its hooks for
+            // good, so the hook holds only a weak reference and does nothing
+            // once this engine is gone.
+            _localized_text_factory->add_file_change_hook(
+                [alive = std::weak_ptr<entity_definition_factory_engine*>(_alive)] {
+                    if (const std::shared_ptr<entity_definition_factory_engine*> engine = alive.lock())
+                    {
+                        (*engine)->resolve_all_localized_texts();
+                    }
                 });
-            });
         }
     }
 
@@ -188,14 +192,19 @@ namespace velk
     {
         _storage->for_each_entity_definition(
             [this](entity_definition& definition) { report_definition_errors(definition); });
+        resolve_all_localized_texts();
+        _storage->for_each_entity_definition(
+            [this](entity_definition& definition) { report_validation_errors(definition); });
+    }
+
+    void entity_definition_factory_engine::resolve_all_localized_texts()
+    {
         if (_localized_text_factory != nullptr)
         {
             _storage->for_each_entity_definition([this](entity_definition& definition) {
                 definition.resolve_localized_texts(*_localized_text_factory);
             });
         }
-        _storage->for_each_entity_definition(
-            [this](entity_definition& definition) { report_validation_errors(definition); });
     }
 
     void entity_definition_factory_engine::resolve_all_references()
@@ -300,12 +309,20 @@ namespace velk
 
     void entity_definition_factory_engine::reload_changed_file(const std::filesystem::path& changed_path)
     {
+        // Every factory watches the same folders, so the files of the other
+        // types, the manifests and editors' temporary files arrive here too.
+        const std::filesystem::path extension = changed_path.extension();
+        if (extension != _params.builder.text_extension && extension != _params.builder.binary_extension)
+        {
+            return;
+        }
         const resource_id id = make_id_from_path(changed_path);
         entity_definition* definition = _storage->find_entity_definition(id);
         if (definition == nullptr)
         {
-            // Any file of the folder may change (a manifest, a new file, a
-            // mod's file): nothing loaded to read again.
+            // A new file, or one that no manifest lists: nothing loaded to
+            // read again. Files on disk are outside input, so this is a
+            // warning rather than an assertion.
             VELK_LOG("WARNING: No loaded {} for changed file : {}", _params.type_name, changed_path.string());
             return;
         }

@@ -85,6 +85,7 @@ namespace velk
         void load_listed_definition(const resource_id& id);
         resource_address find_definition_address(const resource_id& id) const;
         void read_definition(stream& input, entity_definition& definition, const std::filesystem::path& path);
+        void resolve_all_localized_texts();
         void report_definition_errors(entity_definition& definition);
         void report_validation_errors(entity_definition& definition);
         void reload_changed_file(const std::filesystem::path& changed_path);
@@ -100,5 +101,9 @@ namespace velk
         std::vector<entity_definition_reloaded_handler*> _entity_definition_reloaded_handlers;
         file_change_watcher_hook _file_change_watcher_hook;
         std::unique_ptr<entity_definition> _fallback_definition;
+        // Expires with the engine; the localized text factory's hook holds
+        // it weakly.
+        std::shared_ptr<entity_definition_factory_engine*> _alive =
+            std::make_shared<entity_definition_factory_engine*>(this);
     };
 } // namespace velk

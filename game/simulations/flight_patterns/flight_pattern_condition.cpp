@@ -1,6 +1,7 @@
 #include "game/simulations/flight_patterns/flight_pattern_condition.h"
 
 #include "engine/random/random_stream.h"
+#include "engine/serialization/json/json_schema.h"
 #include "game/simulations/flight_patterns/flight_pattern_condition_definition.h"
 #include "game/simulations/flight_patterns/flight_pattern_definition.h"
 
@@ -76,5 +77,32 @@ namespace velk::flight_pattern_condition
             return patterns._weight_items.back().item.get();
         }
         return patterns.pick_random(stream).get();
+    }
+
+    json_schema_property make_json_schema()
+    {
+        json_schema_object weighted_pattern;
+        weighted_pattern.add_property_with_description_and_required(
+            "weight", json_schema_property::from_type(json_schema_type::number), "", true);
+        weighted_pattern.add_property_with_description_and_required(
+            "flight_pattern", json_schema_property::from_type(json_schema_type::string), "", true);
+
+        std::vector<std::string> type_names;
+        for (u32 type = 0; type < static_cast<u32>(flight_pattern_condition_type::count); ++type)
+        {
+            type_names.emplace_back(flight_pattern_condition_type_to_string(flight_pattern_condition_type(type)));
+        }
+
+        json_schema_object condition;
+        condition.add_property_with_description_and_required(
+            "type", json_schema_property::from_enum_values(std::move(type_names)), "", true);
+        condition.add_property("flight_patterns", json_schema_property::from_items(json_schema_items::from_property(
+                                                      json_schema_property::from_object(std::move(weighted_pattern)))));
+        condition.add_property_with_description_and_required("minimum_time_between_flight_patterns",
+                                                             json_schema_property::from_type(json_schema_type::number),
+                                                             "", true);
+        condition.add_property_with_description_and_required(
+            "minimum_distance_to_destination", json_schema_property::from_type(json_schema_type::number), "", true);
+        return json_schema_property::from_object(std::move(condition));
     }
 } // namespace velk::flight_pattern_condition

@@ -6,6 +6,7 @@
 
 namespace velk
 {
+    class json_schema_property;
     class random_stream;
     class flight_pattern_definition;
     struct flight_pattern_condition_definition;
@@ -40,5 +41,9 @@ namespace velk
         // of the stream; none when the condition has none.
         flight_pattern_definition* pick_random(const flight_pattern_condition_definition& condition,
                                                random_stream& stream);
+
+        // The object of one condition, for the schemas of the files that
+        // list conditions.
+        json_schema_property make_json_schema();
     } // namespace flight_pattern_condition
 } // namespace velk

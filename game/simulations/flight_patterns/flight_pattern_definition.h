@@ -7,6 +7,8 @@
 
 namespace velk
 {
+    class json_schema;
+
     // A manoeuvre a unit flies instead of heading straight for its
     // destination: its segments in order. Read from ".flight_pattern" files.
     class flight_pattern_definition : public entity_definition
@@ -22,6 +24,9 @@ namespace velk
         void make_checksum(u32& checksum) const override;
         // A pattern needs at least one segment.
         void validate(entity_definition_validation_params& params) const override;
+
+        // The schema of ".flight_pattern" files, for the schema dump.
+        static json_schema make_json_schema();
 
         std::vector<flight_pattern_movement> segments;
     };

@@ -17,7 +17,7 @@ namespace velk
         float3 forward;
         float3 up;
         float3 linear_direction;
-        bool stop_at_goal = false;
+        bool stop_at_goal = true;
         std::optional<unit_physics_move_limits_scalars> move_limits_scalars;
     };
 

@@ -6,13 +6,11 @@
 #include "engine/serialization/serialize_int2.h"
 #include "engine/serialization/writers/json_writer.h"
 #include "support/handler_recorder.h"
+#include "support/run_program.h"
 #include "tests/engine/io/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -22,6 +20,7 @@ namespace velk
     {
         using ::testing::ElementsAre;
         using velk::testing::handler_recorder;
+        using velk::testing::run_program;
         using velk::testing::temp_folder;
 
         std::string write_json(const std::function<void(writer&)>& body)
@@ -40,29 +39,6 @@ namespace velk
         std::string property_text(const json_schema_property& property)
         {
             return write_json([&](writer& w) { property.write_members(w); });
-        }
-
-        // Runs a program (no shell) and answers its exit code, or -1.
-        int run_program(const std::vector<std::string>& arguments)
-        {
-            std::vector<char*> argv;
-            for (const std::string& argument : arguments)
-            {
-                argv.push_back(const_cast<char*>(argument.c_str()));
-            }
-            argv.push_back(nullptr);
-            const pid_t child = ::fork();
-            if (child == 0)
-            {
-                ::execvp(argv[0], argv.data());
-                ::_exit(127);
-            }
-            int status = 0;
-            if (child < 0 || ::waitpid(child, &status, 0) != child)
-            {
-                return -1;
-            }
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
 
         // A small record and its schema.

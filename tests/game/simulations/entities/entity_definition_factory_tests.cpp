@@ -1,9 +1,11 @@
+#include "engine/localization/localized_text_factory.h"
 #include "engine/resources/resource_system.h"
 #include "game/simulations/entities/entity_definition_reloaded_handler.h"
 #include "support/handler_recorder.h"
 #include "tests/engine/resources/resource_test_folders.h"
 #include "tests/game/simulations/entities/sample_definition.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -198,23 +200,32 @@ namespace velk
 
     TEST_F(entity_definition_factory_test, bad_files_are_reported_with_their_id_and_field_and_the_rest_loads)
     {
+        // Each report names the file (whose stem is the id) and the field; a
+        // syntax error has no field, so its report gives the offset.
         struct bad_file
         {
             std::string id;
             std::string json;
-            std::string field;
+            std::string report; // "{}" stands for the file's path
         };
         const std::vector<bad_file> bad_files = {
-            {"syntax", R"({"value": 1,)", "syntax"},
-            {"wrong_type", R"({"value": "many"})", "value"},
-            {"unknown_name", R"({"track": "farming"})", "track"},
-            {"dangling", R"({"other": "nowhere"})", "nowhere"},
+            {"syntax", R"({"value": 1,)",
+             "json read errors in '{}'.\n\njson parsing failed!\nMissing a name for object member.\nline=0\noffset=12"},
+            {"wrong_type", R"({"value": "many"})",
+             "json read errors in '{}'.\n\nvalue is not of expected type. key=value expected_type=uint_type"},
+            {"unknown_name", R"({"track": "farming", "value": 4})",
+             "json read errors in '{}'.\n\nfailed to parse \"farming\". key=track"},
+            {"dangling", R"({"other": "nowhere"})",
+             "Found errors for [{}]\n\n- other: sample_definition with id 'nowhere' does not exist. source={} : \n"},
         };
         std::string ids = R"("good")";
+        std::vector<std::string> expected_reports;
         for (const bad_file& file : bad_files)
         {
             write_sample("base", file.id, file.json);
             ids += ", \"" + file.id + "\"";
+            const std::string path = folders.path("base/entities/" + file.id + ".sample").string();
+            expected_reports.push_back(fmt::format(fmt::runtime(file.report), path, path));
         }
         write_sample("base", "good", R"({"name": "fine", "value": 2, "other": "syntax"})");
         folders.write("base/entities/sample.entity_manifest", "{\"ids\": [" + ids + "]}");
@@ -222,25 +233,17 @@ namespace velk
         handler_recorder recorder;
         load();
 
-        const std::vector<std::string> alerts = recorder.alert_texts();
-        for (const bad_file& file : bad_files)
-        {
-            const auto found = std::find_if(alerts.begin(), alerts.end(), [&](const std::string& alert) {
-                return alert.find(file.id + ".sample") != std::string::npos &&
-                       alert.find(file.field) != std::string::npos;
-            });
-            EXPECT_NE(found, alerts.end()) << file.id;
-        }
+        EXPECT_EQ(recorder.alert_texts(), expected_reports);
+        // Every file is loaded with what could be read; the good one is whole.
         EXPECT_EQ(factory.get_entity_definition_count(), 5u);
         EXPECT_EQ(factory.get_definition(resource_id("good")).name, "fine");
+        EXPECT_EQ(factory.get_definition(resource_id("syntax")).value, 0u);
+        EXPECT_EQ(factory.get_definition(resource_id("wrong_type")).value, 0u);
+        // An unknown name keeps the default, and the fields after it are read.
         EXPECT_EQ(factory.get_definition(resource_id("unknown_name")).track, planet_track_type::defense);
-        const std::string dangling_path = folders.path("base/entities/dangling.sample").string();
-        const std::string dangling_report =
-            "Found errors for [" + dangling_path +
-            "]\n\n- sample_definition with id 'nowhere' does not exist. source=" + dangling_path;
-        EXPECT_NE(std::find_if(alerts.begin(), alerts.end(),
-                               [&](const std::string& alert) { return alert.starts_with(dangling_report); }),
-                  alerts.end());
+        EXPECT_EQ(factory.get_definition(resource_id("unknown_name")).value, 4u);
+        // In id order; a checksum of 0 counts as 1.
+        EXPECT_EQ(factory.get_checksum(), 1u * 1u + 2u * 2u + 1u * 3u + 4u * 4u + 1u * 5u);
     }
 
     TEST_F(entity_definition_factory_test, a_changed_file_reloads_in_place)
@@ -273,8 +276,13 @@ namespace velk
         factory.get_engine().get_file_change_watcher_hook().add_changed_path(folders.path("base/entities/a.sample"));
         factory.get_engine().get_file_change_watcher_hook().add_changed_path(
             folders.path("base/entities/b.sample_bin"));
-        factory.get_engine().get_file_change_watcher_hook().add_changed_path(
-            folders.path("base/entities/sample.entity_manifest"));
+        // The other files of the watched folder: a manifest and a file of
+        // another type with the same stem are none of this factory's
+        // business; a file of its type that no manifest lists is a warning.
+        for (const char* other : {"sample.entity_manifest", "a.unit_skin", "new.sample"})
+        {
+            factory.get_engine().get_file_change_watcher_hook().add_changed_path(folders.path("base/entities") / other);
+        }
         factory.process_file_changes();
 
         EXPECT_EQ(&factory.get_definition(resource_id("a")), a);
@@ -289,9 +297,13 @@ namespace velk
         EXPECT_TRUE(recorder.alert_texts().empty());
         const std::vector<std::string> logs = recorder.log_texts();
         EXPECT_NE(std::find(logs.begin(), logs.end(), "Reloading existing entity_definition : a"), logs.end());
-        EXPECT_NE(
-            std::find_if(logs.begin(), logs.end(), [](const std::string& log) { return log.starts_with("WARNING: "); }),
-            logs.end());
+        EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                                [](const std::string& log) { return log.starts_with("WARNING: "); }),
+                  1);
+        EXPECT_NE(std::find(logs.begin(), logs.end(),
+                            "WARNING: No loaded sample_definition for changed file : " +
+                                (folders.path("base/entities") / "new.sample").string()),
+                  logs.end());
 
         resource_ptr<sample_definition>::s_factory = nullptr;
         factory.remove_entity_definition_reloaded_handler(handler);
@@ -323,5 +335,26 @@ namespace velk
         factory.save_definition(loose, path);
         EXPECT_EQ(velk::testing::read_file_bytes(path),
                   "{\n    \"version\": 0,\n    \"name\": \"loose\",\n    \"value\": 9,\n    \"track\": \"mining\"\n}");
+    }
+
+    TEST_F(entity_definition_factory_test, localized_texts_resolve_again_after_every_load_while_the_factory_lives)
+    {
+        folders.write("base/localized_text/en.localized_text", R"({"ship.name": "Ship"})");
+        folders.write("base/entities/sample.entity_manifest", R"({"ids": ["a"]})");
+        write_sample("base", "a", "{}");
+        localized_text_factory texts(resources);
+        {
+            sample_definition_factory with_texts(resources, &texts, nullptr, velk::testing::make_sample_params());
+            with_texts.load_all();
+            const sample_definition& a = with_texts.get_definition(resource_id("a"));
+            EXPECT_EQ(a.localized_text_resolutions, 0u);
+            with_texts.run_post_load_passes();
+            EXPECT_EQ(a.localized_text_resolutions, 1u);
+            texts.load("en");
+            EXPECT_EQ(a.localized_text_resolutions, 2u);
+            with_texts.unload_all();
+        }
+        // The factory is gone; its hook must not reach it.
+        texts.load("en");
     }
 } // namespace velk

@@ -9,6 +9,8 @@
 #include "game/simulations/entities/entity_definition_validation_params.h"
 #include "game/simulations/planets/planet_track_type.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace velk::testing
@@ -34,11 +36,15 @@ namespace velk::testing
 
         void make_checksum(u32& checksum) const override { checksum += value; }
 
+        void resolve_localized_texts(const localized_text_factory&) override { ++localized_text_resolutions; }
+
         void validate(entity_definition_validation_params& params) const override
         {
             if (!other.empty() && s_checked_factory != nullptr)
             {
-                s_checked_factory->check_id(other, [&params](std::string_view error) { params.add_error(error); });
+                // The message names the field the reference came from.
+                s_checked_factory->check_id(
+                    other, [&params](std::string_view error) { params.add_error(fmt::format("other: {}", error)); });
             }
         }
 
@@ -46,6 +52,7 @@ namespace velk::testing
         u32 value = 0;
         planet_track_type track = planet_track_type::defense;
         resource_id other;
+        u32 localized_text_resolutions = 0;
 
         static inline resource_factory* s_checked_factory = nullptr;
     };

@@ -1,5 +1,7 @@
 #include "engine/random/random_stream.h"
 #include "engine/resources/resource_system.h"
+#include "engine/serialization/json/json_schema.h"
+#include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/readers/json_reader.h"
 #include "engine/serialization/serialize.h"
 #include "engine/utility/fletcher32.h"
@@ -9,16 +11,20 @@
 #include "game/simulations/flight_patterns/flight_pattern_condition_definition.h"
 #include "game/simulations/flight_patterns/flight_pattern_definition.h"
 #include "support/handler_recorder.h"
+#include "support/run_program.h"
+#include "tests/engine/io/temp_folder.h"
 #include "tests/engine/resources/resource_test_folders.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 namespace velk
 {
     namespace
     {
         using velk::testing::handler_recorder;
+        using velk::testing::run_program;
 
         flight_pattern_movement make_segment(float3 forward, float3 up, float3 linear, bool stop)
         {
@@ -38,6 +44,17 @@ namespace velk
             inputs.unit_forward = {0.f, 0.f, 1.f};
             inputs.destination_position = {10.0, 0.0, -50.0};
             return inputs;
+        }
+
+        // The names of a JSON object's members, in their order.
+        std::vector<std::string> member_names(const rapidjson::Value& object)
+        {
+            std::vector<std::string> names;
+            for (const auto& member : object.GetObject())
+            {
+                names.emplace_back(member.name.GetString());
+            }
+            return names;
         }
     } // namespace
 
@@ -231,5 +248,67 @@ namespace velk
         source.report_errors();
         ASSERT_EQ(recorder.alert_texts().size(), 1u);
         EXPECT_NE(recorder.alert_texts()[0].find("type"), std::string::npos);
+    }
+
+    TEST(flight_pattern_schema_test, describes_the_files_the_readers_read)
+    {
+        json_string_writer definition_text;
+        flight_pattern_definition::make_json_schema().write(definition_text.get_serializer().get_writer());
+        const std::string schema_text = definition_text.get_string();
+        rapidjson::Document schema;
+        schema.Parse(schema_text.c_str());
+        ASSERT_FALSE(schema.HasParseError());
+        EXPECT_STREQ(schema["title"].GetString(), "Flight Pattern");
+        EXPECT_EQ(member_names(schema["properties"]), (std::vector<std::string>{"segments", "version"}));
+        const rapidjson::Value& segment = schema["properties"]["segments"]["items"];
+        EXPECT_EQ(
+            member_names(segment["properties"]),
+            (std::vector<std::string>{"forward", "linear_direction", "move_limits_scalars", "stop_at_goal", "up"}));
+        EXPECT_EQ(member_names(segment["properties"]["move_limits_scalars"]["properties"]).size(), 8u);
+
+        json_string_writer condition_text;
+        {
+            writer& w = condition_text.get_serializer().get_writer();
+            flight_pattern_condition::make_json_schema().write_members(w);
+        }
+        rapidjson::Document condition;
+        condition.Parse(condition_text.get_string().c_str());
+        ASSERT_FALSE(condition.HasParseError());
+        EXPECT_EQ(member_names(condition["properties"]),
+                  (std::vector<std::string>{"flight_patterns", "minimum_distance_to_destination",
+                                            "minimum_time_between_flight_patterns", "type"}));
+        const rapidjson::Value& type_names = condition["properties"]["type"]["enum"];
+        ASSERT_EQ(type_names.Size(), 2u);
+        EXPECT_STREQ(type_names[0].GetString(), "mirror");
+        EXPECT_STREQ(type_names[1].GetString(), "taking_fire");
+
+        // The game's own flight patterns follow the schema, and a segment
+        // without its "up" does not.
+        if (run_program({"python3", "-c", "import jsonschema"}) != 0)
+        {
+            GTEST_SKIP() << "python3 with jsonschema is not installed";
+        }
+        const velk::testing::temp_folder folder;
+        velk::testing::write_file_bytes(folder / "schema.json", schema_text);
+        velk::testing::write_file_bytes(folder / "broken.flight_pattern",
+                                        R"({"segments": [{"forward": [0, 0, 1], "linear_direction": [0, 0, 1],
+                                            "stop_at_goal": true}]})");
+        const std::string validate = "import json, sys, jsonschema\n"
+                                     "schema = json.load(open(sys.argv[1]))\n"
+                                     "jsonschema.Draft7Validator.check_schema(schema)\n"
+                                     "errors = list(jsonschema.Draft7Validator(schema).iter_errors("
+                                     "json.load(open(sys.argv[2]))))\n"
+                                     "sys.exit(1 if errors else 0)\n";
+        const std::string schema_path = (folder / "schema.json").string();
+        for (const char* name :
+             {"flight_pattern_barrel_roll.flight_pattern", "flight_pattern_break_away.flight_pattern"})
+        {
+            EXPECT_EQ(run_program({"python3", "-c", validate, schema_path,
+                                   std::string(VELK_PROJECT_DIR "/data/entities/") + name}),
+                      0)
+                << name;
+        }
+        EXPECT_EQ(run_program({"python3", "-c", validate, schema_path, (folder / "broken.flight_pattern").string()}),
+                  1);
     }
 } // namespace velk
