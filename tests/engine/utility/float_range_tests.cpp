@@ -1,3 +1,4 @@
+#include "engine/serialization/json/json_schema.h"
 #include "engine/serialization/json/json_string_reader.h"
 #include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/serialize.h"
@@ -116,6 +117,29 @@ namespace velk
                     }).empty());
         EXPECT_FALSE(absent.has_value());
         EXPECT_EQ(present, (float_range{2.f, 3.f}));
+    }
+
+    TEST(float_range, schemas_are_arrays_of_exactly_two_numbers)
+    {
+        const auto schema_text = [](const json_schema_property& property) {
+            return write_json([&](serializer& s) { property.write_members(s.get_writer()); });
+        };
+        EXPECT_EQ(schema_text(float_range::make_json_schema()), "{\n"
+                                                                "    \"type\": \"array\",\n"
+                                                                "    \"items\": {\n"
+                                                                "        \"type\": \"number\"\n"
+                                                                "    },\n"
+                                                                "    \"minItems\": 2,\n"
+                                                                "    \"maxItems\": 2\n"
+                                                                "}");
+        EXPECT_EQ(schema_text(int_range::make_json_schema()), "{\n"
+                                                              "    \"type\": \"array\",\n"
+                                                              "    \"items\": {\n"
+                                                              "        \"type\": \"integer\"\n"
+                                                              "    },\n"
+                                                              "    \"minItems\": 2,\n"
+                                                              "    \"maxItems\": 2\n"
+                                                              "}");
     }
 
     TEST(float_range, checksum_adds_the_checksums_of_both_ends)
