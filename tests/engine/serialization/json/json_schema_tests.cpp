@@ -8,6 +8,7 @@
 #include "support/handler_recorder.h"
 #include "support/run_program.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/engine/serialization/json/json_schema_validation.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ namespace velk
         using velk::testing::handler_recorder;
         using velk::testing::run_program;
         using velk::testing::temp_folder;
+        using velk::testing::validate_json_file;
 
         std::string write_json(const std::function<void(writer&)>& body)
         {
@@ -312,7 +314,7 @@ namespace velk
 
     TEST(json_schema, validates_the_json_of_its_record)
     {
-        if (run_program({"python3", "-c", "import jsonschema"}) != 0)
+        if (!velk::testing::has_json_schema_validator())
         {
             GTEST_SKIP() << "python3 with jsonschema is not installed";
         }
@@ -343,17 +345,11 @@ namespace velk
         ship full_armor = valid;
         full_armor.armor = 1.f;
 
-        const std::string validate =
-            "import json, sys, jsonschema\n"
-            "schema = json.load(open(sys.argv[1]))\n"
-            "jsonschema.Draft7Validator.check_schema(schema)\n"
-            "errors = list(jsonschema.Draft7Validator(schema).iter_errors(json.load(open(sys.argv[2]))))\n"
-            "sys.exit(1 if errors else 0)\n";
-        EXPECT_EQ(run_program({"python3", "-c", validate, schema_path, write_ship("valid.json", valid)}), 0);
+        EXPECT_EQ(validate_json_file(schema_path, write_ship("valid.json", valid)), 0);
         for (const auto& [name, value] : {std::pair{"crew.json", too_many_crew}, std::pair{"class.json", unknown_class},
                                           std::pair{"weights.json", too_heavy}, std::pair{"armor.json", full_armor}})
         {
-            EXPECT_EQ(run_program({"python3", "-c", validate, schema_path, write_ship(name, value)}), 1) << name;
+            EXPECT_EQ(validate_json_file(schema_path, write_ship(name, value)), 1) << name;
         }
     }
 } // namespace velk
