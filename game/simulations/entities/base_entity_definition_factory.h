@@ -38,7 +38,8 @@ namespace velk
         virtual std::unique_ptr<entity_definition> load_detached_definition(std::string_view id_text) = 0;
         virtual std::unique_ptr<entity_definition> load_detached_definition_from_file(
             const std::filesystem::path& path) = 0;
-        // Writes the definition in the format of the path's extension.
-        virtual void save_definition(entity_definition& definition, const std::filesystem::path& path) = 0;
+        // Writes the definition in the format of the path's extension; false
+        // (after an alert) when the file could not be written.
+        virtual bool save_definition(entity_definition& definition, const std::filesystem::path& path) = 0;
     };
 } // namespace velk

@@ -219,8 +219,10 @@ namespace velk
         {
             return;
         }
-        factory->save_definition(definition, found);
-        run_beautify_script(data_source_path, found);
+        if (factory->save_definition(definition, found))
+        {
+            run_beautify_script(data_source_path, found);
+        }
     }
 
     void run_beautify_script(const std::filesystem::path& data_source_path, const std::filesystem::path& saved_path)

@@ -112,11 +112,11 @@ namespace velk
         {
             return _engine.load_detached_definition_from_file(path);
         }
-        void save_definition(entity_definition& definition, const std::filesystem::path& path) override
+        bool save_definition(entity_definition& definition, const std::filesystem::path& path) override
         {
             const velk::entity_definition* entity_definition = &definition;
             VELK_ASSERT(entity_definition->get_entity_type() == EntityDefinitionT::entity_type);
-            _engine.save_to_file(definition, path);
+            return _engine.save_to_file(definition, path);
         }
 
       protected:

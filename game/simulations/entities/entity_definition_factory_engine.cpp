@@ -1,5 +1,6 @@
 #include "game/simulations/entities/entity_definition_factory_engine.h"
 
+#include "engine/io/atomic_file_writer.h"
 #include "engine/io/file_stream.h"
 #include "engine/io/stream.h"
 #include "engine/localization/localized_text_factory.h"
@@ -401,21 +402,28 @@ namespace velk
         return nullptr;
     }
 
-    void entity_definition_factory_engine::save_to_file(entity_definition& definition,
+    bool entity_definition_factory_engine::save_to_file(entity_definition& definition,
                                                         const std::filesystem::path& path)
     {
-        file_stream_ptr output = open_file_stream(path, file_mode::create_write, true);
-        if (output == nullptr)
+        // The file is replaced whole or not at all, so a failed save never
+        // leaves a half-written definition in the data.
+        std::unique_ptr<atomic_file_writer> output = atomic_file_writer::open(path);
+        if (output != nullptr)
         {
-            return;
+            std::unique_ptr<writer> definition_writer = _params.builder.make_writer(*output, path);
+            {
+                serializer s(*definition_writer);
+                definition.serialize(s);
+            }
+            // The writer hands its last text to the stream as it goes.
+            definition_writer.reset();
+            if (output->commit())
+            {
+                return true;
+            }
         }
-        std::unique_ptr<writer> definition_writer = _params.builder.make_writer(*output, path);
-        {
-            serializer s(*definition_writer);
-            definition.serialize(s);
-        }
-        // The writer hands its last text to the stream as it goes.
-        definition_writer.reset();
+        VELK_ALERT("Failed to save {} '{}' to '{}'.", _params.type_name, definition.get_id().get_text(), path.string());
+        return false;
     }
 
     void entity_definition_factory_engine::add_entity_definition_reloaded_handler(

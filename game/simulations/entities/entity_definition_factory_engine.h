@@ -62,8 +62,9 @@ namespace velk
         std::vector<resource_id> get_all_ids();
         std::unique_ptr<entity_definition> load_detached_definition(std::string_view id_text);
         std::unique_ptr<entity_definition> load_detached_definition_from_file(const std::filesystem::path& path);
-        // Writes the definition to the path in the format its extension names.
-        void save_to_file(entity_definition& definition, const std::filesystem::path& path);
+        // Writes the definition to the path in the format its extension
+        // names; a failure is alerted and leaves the file as it was.
+        bool save_to_file(entity_definition& definition, const std::filesystem::path& path);
 
         // May be set once.
         void set_file_watching_enabled(bool is_enabled);

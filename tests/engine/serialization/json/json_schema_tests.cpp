@@ -6,7 +6,6 @@
 #include "engine/serialization/serialize_int2.h"
 #include "engine/serialization/writers/json_writer.h"
 #include "support/handler_recorder.h"
-#include "support/run_program.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/engine/serialization/json/json_schema_validation.h"
 
@@ -21,7 +20,6 @@ namespace velk
     {
         using ::testing::ElementsAre;
         using velk::testing::handler_recorder;
-        using velk::testing::run_program;
         using velk::testing::temp_folder;
         using velk::testing::validate_json_file;
 

@@ -1,7 +1,9 @@
+#include "engine/localization/localized_text_factory.h"
 #include "engine/resources/resource_ptr.h"
 #include "engine/resources/resource_system.h"
 #include "engine/settings/string_setting.h"
 #include "game/simulations/entities/entity_definition_factories.h"
+#include "game/uniforms/game_uniforms.h"
 #include "support/handler_recorder.h"
 #include "tests/engine/io/temp_folder.h"
 
@@ -28,13 +30,19 @@ namespace velk
             ~entity_definition_factories_test() override { factories.unload_all(); }
 
             resource_system resources{nullptr};
-            entity_definition_factories factories{resources, nullptr, nullptr};
+            localized_text_factory texts{resources};
+            game_uniforms uniforms;
+            entity_definition_factories factories{resources, &texts, &uniforms};
         };
     } // namespace
 
     TEST_F(entity_definition_factories_test, loads_the_game_data_without_an_error)
     {
+        // In the order of start-up: the texts, the uniforms, the definitions.
         handler_recorder recorder;
+        texts.load("en");
+        uniforms.create_registry(resources, &texts);
+        uniforms.load_all();
         factories.load_all();
         EXPECT_TRUE(recorder.alert_texts().empty()) << recorder.alert_texts()[0];
         EXPECT_TRUE(recorder.assert_texts().empty());

@@ -332,9 +332,17 @@ namespace velk
         EXPECT_EQ(factory.load_detached_definition_from_file(folders.path("loose.other")), nullptr);
 
         loose.value = 9;
-        factory.save_definition(loose, path);
+        EXPECT_TRUE(factory.save_definition(loose, path));
         EXPECT_EQ(velk::testing::read_file_bytes(path),
                   "{\n    \"version\": 0,\n    \"name\": \"loose\",\n    \"value\": 9,\n    \"track\": \"mining\"\n}");
+
+        // A save that cannot be written says so.
+        const std::filesystem::path nowhere = folders.path("missing_folder") / "loose.sample";
+        handler_recorder recorder;
+        EXPECT_FALSE(factory.save_definition(loose, nowhere));
+        EXPECT_EQ(recorder.alert_texts(), (std::vector<std::string>{"Failed to save sample_definition 'loose' to '" +
+                                                                    nowhere.string() + "'."}));
+        EXPECT_FALSE(std::filesystem::exists(nowhere.parent_path()));
     }
 
     TEST_F(entity_definition_factory_test, localized_texts_resolve_again_after_every_load_while_the_factory_lives)

@@ -11,9 +11,9 @@
 #include "game/simulations/flight_patterns/flight_pattern_condition_definition.h"
 #include "game/simulations/flight_patterns/flight_pattern_definition.h"
 #include "support/handler_recorder.h"
-#include "support/run_program.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/engine/resources/resource_test_folders.h"
+#include "tests/engine/serialization/json/json_schema_validation.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -24,7 +24,6 @@ namespace velk
     namespace
     {
         using velk::testing::handler_recorder;
-        using velk::testing::run_program;
 
         flight_pattern_movement make_segment(float3 forward, float3 up, float3 linear, bool stop)
         {
@@ -284,7 +283,7 @@ namespace velk
 
         // The game's own flight patterns follow the schema, and a segment
         // without its "up" does not.
-        if (run_program({"python3", "-c", "import jsonschema"}) != 0)
+        if (!velk::testing::has_json_schema_validator())
         {
             GTEST_SKIP() << "python3 with jsonschema is not installed";
         }
@@ -293,22 +292,15 @@ namespace velk
         velk::testing::write_file_bytes(folder / "broken.flight_pattern",
                                         R"({"segments": [{"forward": [0, 0, 1], "linear_direction": [0, 0, 1],
                                             "stop_at_goal": true}]})");
-        const std::string validate = "import json, sys, jsonschema\n"
-                                     "schema = json.load(open(sys.argv[1]))\n"
-                                     "jsonschema.Draft7Validator.check_schema(schema)\n"
-                                     "errors = list(jsonschema.Draft7Validator(schema).iter_errors("
-                                     "json.load(open(sys.argv[2]))))\n"
-                                     "sys.exit(1 if errors else 0)\n";
         const std::string schema_path = (folder / "schema.json").string();
         for (const char* name :
              {"flight_pattern_barrel_roll.flight_pattern", "flight_pattern_break_away.flight_pattern"})
         {
-            EXPECT_EQ(run_program({"python3", "-c", validate, schema_path,
-                                   std::string(VELK_PROJECT_DIR "/data/entities/") + name}),
-                      0)
+            EXPECT_EQ(
+                velk::testing::validate_json_file(schema_path, std::string(VELK_PROJECT_DIR "/data/entities/") + name),
+                0)
                 << name;
         }
-        EXPECT_EQ(run_program({"python3", "-c", validate, schema_path, (folder / "broken.flight_pattern").string()}),
-                  1);
+        EXPECT_EQ(velk::testing::validate_json_file(schema_path, (folder / "broken.flight_pattern").string()), 1);
     }
 } // namespace velk
