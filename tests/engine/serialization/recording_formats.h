@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <concepts>
 #include <deque>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace velk::testing
@@ -81,7 +81,33 @@ namespace velk::testing
         struct fail
         {
         };
-        using answer = std::variant<i64, f64, bool, std::string, fail>;
+        // One scripted value: an integer, a real number, a flag, a text or a
+        // failure. (A plain struct rather than a variant: optimised builds
+        // warn about variants holding strings.)
+        struct answer
+        {
+            enum class kind
+            {
+                integer,
+                real,
+                flag,
+                text,
+                failure,
+            };
+            kind type = kind::failure;
+            i64 integer = 0;
+            f64 real = 0.0;
+            bool flag = false;
+            std::string text;
+
+            template <std::integral T>
+            requires(!std::same_as<T, bool>) answer(T value) : type(kind::integer), integer(static_cast<i64>(value)) {}
+            template <std::floating_point T> answer(T value) : type(kind::real), real(static_cast<f64>(value)) {}
+            answer(bool value) : type(kind::flag), flag(value) {}
+            answer(std::string value) : type(kind::text), text(std::move(value)) {}
+            answer(const char* value) : type(kind::text), text(value) {}
+            answer(fail) {}
+        };
 
         explicit scripted_reader(std::vector<answer> script, bool can_resume = false)
             : _script(script.begin(), script.end()), _can_resume(can_resume)
@@ -156,28 +182,28 @@ namespace velk::testing
                 add_error("end of script");
                 return;
             }
-            const answer next = _script.front();
+            const answer next = std::move(_script.front());
             _script.pop_front();
-            if (std::holds_alternative<fail>(next))
+            if (next.type == answer::kind::failure)
             {
                 add_error("fail");
                 return;
             }
             if constexpr (std::is_same_v<T, std::string>)
             {
-                value = std::get<std::string>(next);
+                value = next.text;
             }
             else if constexpr (std::is_same_v<T, bool>)
             {
-                value = std::get<bool>(next);
+                value = next.flag;
             }
             else if constexpr (std::is_floating_point_v<T>)
             {
-                value = static_cast<T>(std::get<f64>(next));
+                value = static_cast<T>(next.real);
             }
             else
             {
-                value = static_cast<T>(std::get<i64>(next));
+                value = static_cast<T>(next.integer);
             }
         }
 
