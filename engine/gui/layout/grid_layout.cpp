@@ -1,6 +1,7 @@
 #include "engine/gui/layout/grid_layout.h"
 
 #include "engine/gui/layout/dpi_scaling.h"
+#include "engine/gui/window.h"
 #include "engine/rendering/dpi/dpi_manager.h"
 
 namespace velk
@@ -56,5 +57,12 @@ namespace velk
         get_cell_axis(origin.y, scale_rounded_up(margin.y, scale), scaled_cell.y, scale_rounded_up(spacing.y, scale),
                       cell.y, span.y, top, height);
         return rect(left, top, left + width, top + height);
+    }
+
+    void grid_layout::place_window(const window& parent, window& w) const
+    {
+        const rect& parent_area = parent.get_area();
+        w.set_area(get_cell_rect({parent_area.left, parent_area.top}, w.get_layout_grid_coord(), {1, 1}, false));
+        w.update_children_areas();
     }
 } // namespace velk

@@ -6,6 +6,8 @@
 
 namespace velk
 {
+    class window;
+
     // Places equal cells in rows and columns, in unscaled pixels.
     struct grid_layout
     {
@@ -26,5 +28,9 @@ namespace velk
         // at the actual scale, from origin; the cell size is rounded down
         // when asked, everything else up.
         rect get_cell_rect(int2 origin, int2 cell, int2 span, bool round_cells_down) const;
+
+        // Puts the window in its grid cell, counted from the parent area's
+        // top-left corner, and lays out its children there.
+        void place_window(const window& parent, window& w) const;
     };
 } // namespace velk

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/gui/layout/margins.h"
+#include "engine/math/rect.h"
 #include "engine/rendering/dpi/dpi_source.h"
 #include "engine/utility/integer_types.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace velk
 {
+    class reflected_value;
     class serializer;
 
     enum class horizontal_alignment : u32
@@ -54,7 +58,30 @@ namespace velk
         velk::dpi_source dpi_source = dpi_source::user_interface;
 
         friend bool operator==(const window_layout&, const window_layout&) = default;
+
+        // The pixel width the window needs: the width at the scale of the
+        // layout's DPI source, rounded up, plus (unless centred) the left and
+        // right margins added first and then scaled the same way.
+        i32 get_horizontal_extent() const;
+        // The same with the height and the top and bottom margins.
+        i32 get_vertical_extent() const;
+
+        // The window's area inside the parent's area: aligned by the extents
+        // (or filling the parent on a stretched axis), then shrunk by the
+        // margins at the user-interface scale, whatever the layout's source;
+        // a centred axis ignores its margins. Never inside out.
+        rect compute_area(const rect& parent) const;
+
+        // The layout as a read-only object for the developer property view:
+        // "margins", "width", "height", "horizontal_alignment" and
+        // "vertical_alignment", bound to the given layout, which must outlive
+        // the value.
+        static std::shared_ptr<reflected_value> reflect(std::string name, const window_layout& layout);
     };
+
+    // The margins as an object value of the four sides, shown as
+    // "left, top, right, bottom"; read-only, bound to the given margins.
+    std::shared_ptr<reflected_value> make_shared_reflected_margins_value(std::string name, const margins& value);
 
     // A layout aligned left and top travels as one "area" {"top_left",
     // "size"} (its left and top margins and its size); any other as

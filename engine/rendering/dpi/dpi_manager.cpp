@@ -18,10 +18,10 @@ namespace velk
         {
         case dpi_source::user_interface:
             VELK_ASSERT(_actual_dpi.has_value());
-            return _actual_dpi.has_value() ? static_cast<f32>(*_actual_dpi) / 96.f : 1.f;
+            return _actual_dpi.has_value() ? _actual_dpi->scale : 1.f;
         case dpi_source::current_display_size:
-            return std::min(static_cast<f32>(_current_display_size.x) / 1920.f,
-                            static_cast<f32>(_current_display_size.y) / 1080.f);
+            return std::min(static_cast<f32>(_current_display_size.y) / 1080.f,
+                            static_cast<f32>(_current_display_size.x) / 1920.f);
         default:
             VELK_ASSERT(false);
             return 0.f;

@@ -1,12 +1,19 @@
+#include "engine/gui/build_view_params.h"
+#include "engine/gui/gui_view/gui_view.h"
 #include "engine/gui/layout/brush_layer.h"
 #include "engine/gui/layout/column_layout.h"
 #include "engine/gui/layout/dpi_scaling.h"
 #include "engine/gui/layout/grid_layout.h"
 #include "engine/gui/layout/margins.h"
 #include "engine/gui/layout/window_layout.h"
+#include "engine/gui/window.h"
+#include "engine/reflection/reflected_object.h"
+#include "engine/reflection/reflected_value.h"
 #include "engine/rendering/dpi/dpi_manager.h"
 #include "support/handler_recorder.h"
 #include "tests/engine/gui/gui_json.h"
+#include "tests/engine/gui/scoped_dpi.h"
+#include "tests/engine/gui/test_brush_factory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,8 +33,7 @@ namespace velk
         class layout_records : public ::testing::Test
         {
           protected:
-            layout_records() { dpi_manager::get().set_actual_dpi(120); }
-            ~layout_records() override { dpi_manager::get().set_actual_dpi(96); }
+            velk::testing::scoped_dpi _dpi{{120, 1.25f}};
         };
 
         TEST_F(layout_records, scaling_rounds_up_or_down_and_overflows_to_the_minimum)
@@ -96,9 +102,188 @@ namespace velk
             EXPECT_EQ(columns.get_column_rect(rect(0, 0, 30, 9), 2), rect(40, 0, 40, 9));
         }
 
+        window_layout make_layout(horizontal_alignment horizontal, vertical_alignment vertical, i32 width, i32 height,
+                                  margins m)
+        {
+            window_layout layout;
+            layout.horizontal_alignment = horizontal;
+            layout.vertical_alignment = vertical;
+            layout.width = width;
+            layout.height = height;
+            layout.margins = m;
+            return layout;
+        }
+
+        TEST_F(layout_records, layouts_align_scale_and_deflate_inside_their_parent)
+        {
+            struct layout_case
+            {
+                const char* what;
+                window_layout layout;
+                rect parent;
+                rect expected;
+            };
+            using h = horizontal_alignment;
+            using v = vertical_alignment;
+            const layout_case cases[] = {
+                {"the default fills the parent", window_layout{}, rect(10, 20, 110, 70), rect(10, 20, 110, 70)},
+                // Extent 125 + ceil(15 x 1.25) = 144; left after ceil(12.5), right before ceil(6.25).
+                {"left and stretch", make_layout(h::left, v::stretch, 100, 0, {10, 0, 5, 0}), rect(0, 0, 300, 40),
+                 rect(13, 0, 137, 40)},
+                // Extent ceil(50) + ceil(4 x 1.25): from 145, ending 5 before the edge.
+                {"right", make_layout(h::right, v::stretch, 40, 0, {0, 0, 4, 0}), rect(0, 0, 200, 100),
+                 rect(145, 0, 195, 100)},
+                // Extent ceil(25) + ceil(10): from 75, 10 above the bottom.
+                {"bottom", make_layout(h::stretch, v::bottom, 0, 20, {0, 0, 0, 8}), rect(0, 10, 50, 110),
+                 rect(0, 75, 50, 100)},
+                // Width ceil(126.25) = 127, margins ignored: 100 - 63 = 37.
+                {"center", make_layout(h::center, v::center, 101, 4, {10, 10, 10, 10}), rect(0, 0, 200, 20),
+                 rect(37, 8, 164, 13)},
+                {"margins wider than the parent", make_layout(h::stretch, v::stretch, 0, 0, {100, 0, 100, 0}),
+                 rect(0, 0, 50, 50), rect(50, 0, 50, 50)},
+            };
+            for (const layout_case& c : cases)
+            {
+                EXPECT_EQ(c.layout.compute_area(c.parent), c.expected) << c.what;
+            }
+        }
+
+        TEST_F(layout_records, the_display_source_scales_the_extent_but_margins_deflate_at_the_user_interface_scale)
+        {
+            dpi_manager::get().set_current_display_size({3840, 2160}); // scale 2
+            window_layout layout =
+                make_layout(horizontal_alignment::left, vertical_alignment::stretch, 100, 0, {10, 0, 5, 0});
+            layout.dpi_source = dpi_source::current_display_size;
+            EXPECT_EQ(layout.get_horizontal_extent(), 230);
+            EXPECT_EQ(layout.compute_area(rect(0, 0, 500, 10)), rect(13, 0, 223, 10));
+        }
+
+        TEST_F(layout_records, the_alignment_count_asserts)
+        {
+            handler_recorder recorder;
+            window_layout layout;
+            layout.horizontal_alignment = horizontal_alignment::count;
+            layout.compute_area(rect(0, 0, 10, 10));
+            EXPECT_THAT(recorder.assert_texts(), ElementsAre("false"));
+        }
+
+        TEST_F(layout_records, a_grid_places_a_window_in_its_cell_and_lays_out_its_children)
+        {
+            grid_layout grid;
+            grid.margin = {2, 1};
+            grid.spacing = {3, 5};
+            grid.cell_size = {10, 7};
+            window parent("panel");
+            parent.set_area(rect(100, 200, 400, 400));
+            window icon("icon");
+            window inner("inner");
+            parent.add_child(&icon);
+            icon.add_child(&inner);
+            icon.set_layout_grid_coord(int2{2, 1});
+            grid.place_window(parent, icon);
+            EXPECT_EQ(icon.get_area(), rect(137, 218, 150, 227));
+            EXPECT_EQ(inner.get_area(), rect(137, 218, 150, 227));
+
+            handler_recorder recorder;
+            icon.set_layout_grid_coord(std::nullopt);
+            grid.place_window(parent, icon);
+            EXPECT_THAT(recorder.alert_texts(), ElementsAre("Missing 'layout_grid_coord' from 'panel.icon'"));
+            EXPECT_EQ(icon.get_area(), rect(103, 202, 116, 211));
+            icon.remove_child(&inner);
+            parent.remove_child(&icon);
+        }
+
+        TEST_F(layout_records, brush_layers_draw_in_their_layout_or_in_their_window_with_its_state)
+        {
+            velk::testing::test_brush_factory brushes;
+            brush_layer layer;
+            layer.brush.set_id(resource_id("frame"));
+            layer.brush_render_style = brush_render_style::centered;
+            layer.layout = make_layout(horizontal_alignment::left, vertical_alignment::top, 20, 10, {4, 4, 0, 0});
+
+            window host("host");
+            host.set_area(rect(0, 0, 100, 50));
+            host.set_opacity(0.5f);
+            gui_view view;
+            layer.draw(host, view);
+            ASSERT_EQ(view.get_brush_commands().size(), 1u);
+            const gui_view_brush_command& drawn = view.get_brush_commands()[0];
+            EXPECT_EQ(drawn.brush->get_name(), "frame");
+            EXPECT_EQ(drawn.render_style, brush_render_style::centered);
+            EXPECT_EQ(drawn.state, brush_state::normal);
+            EXPECT_EQ(drawn.area, rect(5, 5, 30, 18));
+            EXPECT_EQ(drawn.color, (color{1.f, 1.f, 1.f, 0.5f}));
+
+            brush_layer_window component("component:frame", layer);
+            EXPECT_EQ(&component.get_layout(), &layer.layout);
+            host.add_child(&component);
+            host.update_children_areas();
+            EXPECT_EQ(component.get_area(), rect(5, 5, 30, 18));
+
+            window other("other");
+            struct state_case
+            {
+                bool is_enabled;
+                window* hovered;
+                window* focused;
+                brush_state expected;
+            };
+            const state_case cases[] = {
+                {true, nullptr, nullptr, brush_state::normal},
+                {true, nullptr, &component, brush_state::focused},
+                {true, &component, &component, brush_state::hovered},
+                {true, &other, &other, brush_state::normal},
+                {false, &component, &component, brush_state::disabled},
+            };
+            for (const state_case& c : cases)
+            {
+                view.clear();
+                component.set_enabled(c.is_enabled);
+                build_view_params params{view, {}, c.focused, c.hovered};
+                component.build_view(params);
+                ASSERT_EQ(view.get_brush_commands().size(), 1u);
+                EXPECT_EQ(view.get_brush_commands()[0].state, c.expected);
+                EXPECT_EQ(view.get_brush_commands()[0].area, rect(5, 5, 30, 18));
+            }
+            host.remove_child(&component);
+        }
+
+        TEST(layout_records_reflection, a_layout_reflects_read_only_values_in_order)
+        {
+            window_layout layout =
+                make_layout(horizontal_alignment::left, vertical_alignment::bottom, 30, 12, {1, 2, 3, 4});
+            const std::shared_ptr<reflected_value> value = window_layout::reflect("layout", layout);
+            EXPECT_EQ(value->get_name(), "layout");
+            const std::shared_ptr<reflected_object> fields = value->get_reflected_object();
+            ASSERT_NE(fields, nullptr);
+            std::vector<std::string> rows;
+            for (const auto& field : fields->get_values())
+            {
+                rows.push_back(field->get_name() + "=" + field->to_string());
+                EXPECT_FALSE(field->is_changable()) << field->get_name();
+            }
+            EXPECT_THAT(rows, ElementsAre("margins=1, 2, 3, 4", "width=30", "height=12", "horizontal_alignment=left",
+                                          "vertical_alignment=bottom"));
+            std::vector<std::string> sides;
+            for (const auto& side : fields->get_values()[0]->get_reflected_object()->get_values())
+            {
+                sides.push_back(side->get_name() + "=" + side->to_string());
+            }
+            EXPECT_THAT(sides, ElementsAre("left=1", "right=3", "top=2", "bottom=4"));
+
+            // Bound, not copied.
+            layout.width = 31;
+            EXPECT_EQ(fields->get_values()[1]->to_string(), "31");
+
+            handler_recorder recorder;
+            layout.vertical_alignment = vertical_alignment::count;
+            window_layout::reflect("layout", layout);
+            EXPECT_THAT(recorder.assert_texts(), ElementsAre("static_cast<size_t>(*data) < get_enum_size<EnumT>()"));
+        }
+
         TEST(layout_records_json, margins_leave_out_zero_sides)
         {
-            EXPECT_EQ(to_json_text(margins{}), "{\n}");
+            EXPECT_EQ(to_json_text(margins{}), "{}");
             EXPECT_EQ(to_json_text(margins{0, 2, 0, -1}), "{\n    \"top\": 2,\n    \"bottom\": -1\n}");
             margins read{7, 7, 7, 7};
             EXPECT_TRUE(read_json_text("{\"top\": 2, \"bottom\": -1}", read).empty());
@@ -107,7 +292,7 @@ namespace velk
 
         TEST(layout_records_json, window_layouts_write_an_area_or_their_fields)
         {
-            EXPECT_EQ(to_json_text(window_layout{}), "{\n}");
+            EXPECT_EQ(to_json_text(window_layout{}), "{}");
 
             window_layout top_left;
             top_left.horizontal_alignment = horizontal_alignment::left;
