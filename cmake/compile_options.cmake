@@ -2,6 +2,7 @@
 # peer must compute the same bits, so floating-point contraction and
 # machine-specific code generation stay off.
 file(RELATIVE_PATH velk_source_from_build "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
+string(REGEX REPLACE "/$" "" velk_source_from_build "${velk_source_from_build}")
 add_library(velk_options INTERFACE)
 target_compile_options(velk_options INTERFACE
     -fno-exceptions
