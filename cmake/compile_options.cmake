@@ -2,7 +2,6 @@
 # peer must compute the same bits, so floating-point contraction and
 # machine-specific code generation stay off.
 file(RELATIVE_PATH velk_source_from_build "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
-# A path made only of ".." parts comes back with a trailing slash; the prefix below adds its own.
 string(REGEX REPLACE "/$" "" velk_source_from_build "${velk_source_from_build}")
 add_library(velk_options INTERFACE)
 target_compile_options(velk_options INTERFACE

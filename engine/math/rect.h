@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/int2.h"
 #include "engine/utility/assert.h"
 #include "engine/utility/integer_types.h"
 
@@ -19,6 +20,15 @@ namespace velk
         {
             VELK_ASSERT(left <= right);
             VELK_ASSERT(top <= bottom);
+        }
+        rect(int2 top_left, int2 bottom_right) : rect(top_left.x, top_left.y, bottom_right.x, bottom_right.y) {}
+
+        // From the top-left corner and the width and height; a negative size
+        // trips the edge assertions. Edges beyond 32 bits wrap.
+        static rect from_position_and_size(int2 top_left, int2 size)
+        {
+            return rect(top_left.x, top_left.y, static_cast<i32>(static_cast<i64>(top_left.x) + size.x),
+                        static_cast<i32>(static_cast<i64>(top_left.y) + size.y));
         }
 
         friend bool operator==(const rect&, const rect&) = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platforms/win32/report_hresult_failure.h"
 #include "engine/utility/assert.h"
 #include "engine/utility/integer_types.h"
 
@@ -24,9 +25,11 @@ namespace velk
 #define VELK_CHECK_HRESULT(call)                                                                                       \
     [&]() -> ::velk::u32 {                                                                                             \
         const ::velk::u32 velk_hr = static_cast<::velk::u32>(call);                                                    \
-        if (::velk::is_failed_hresult(velk_hr))                                                                        \
+        if (::velk::is_failed_hresult(velk_hr) &&                                                                      \
+            ::velk::report_hresult_failure(VELK_SOURCE_PATH, static_cast<::velk::u32>(__LINE__), #call, velk_hr,       \
+                                           ::velk::format_hresult_message(velk_hr).c_str()))                           \
         {                                                                                                              \
-            VELK_ALERT("FAILED({0}). hr={1:x} msg={2}", #call, velk_hr, ::velk::format_hresult_message(velk_hr));      \
+            ::velk::break_into_debugger();                                                                             \
         }                                                                                                              \
         return velk_hr;                                                                                                \
     }()
