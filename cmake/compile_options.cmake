@@ -1,6 +1,7 @@
 # Project-wide compile settings. The simulation is a lockstep contract: every
 # peer must compute the same bits, so floating-point contraction and
 # machine-specific code generation stay off.
+file(RELATIVE_PATH velk_source_from_build "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
 add_library(velk_options INTERFACE)
 target_compile_options(velk_options INTERFACE
     -fno-exceptions
@@ -9,6 +10,8 @@ target_compile_options(velk_options INTERFACE
     -fno-fast-math
     # Source paths in assertions and logs are relative to the project root.
     "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/="
+    # ccache with a base directory hands the compiler paths relative to the build folder instead.
+    "-fmacro-prefix-map=${velk_source_from_build}/="
 )
 target_include_directories(velk_options INTERFACE "${PROJECT_SOURCE_DIR}")
 target_compile_definitions(velk_options INTERFACE FMT_EXCEPTIONS=0)

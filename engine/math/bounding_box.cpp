@@ -1,5 +1,7 @@
 #include "engine/math/bounding_box.h"
 
+#include "engine/serialization/json/json_schema.h"
+
 namespace velk
 {
     std::array<float3, 8> bounding_box::get_corners() const
@@ -19,5 +21,13 @@ namespace velk
             corner = (center + corner) * rotation + position;
         }
         return corners;
+    }
+
+    json_schema_property make_json_schema_bounding_box()
+    {
+        json_schema_object box;
+        box.add_property("center", json_schema_property::from_items(json_schema_items::make_float3()));
+        box.add_property("extents", json_schema_property::from_items(json_schema_items::make_float3()));
+        return json_schema_property::from_object(std::move(box));
     }
 } // namespace velk

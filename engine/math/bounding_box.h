@@ -7,6 +7,8 @@
 
 namespace velk
 {
+    class json_schema_property;
+
     // An oriented box given by its center and half sizes.
     struct bounding_box
     {
@@ -22,4 +24,7 @@ namespace velk
         // Each corner of get_corners' order at (center + corner) * rotation + position.
         std::array<float3, 8> get_transformed_corners(const float3& position, const float3x3& rotation) const;
     };
+
+    // An object with "center" and "extents", each an array of three numbers.
+    json_schema_property make_json_schema_bounding_box();
 } // namespace velk

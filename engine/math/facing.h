@@ -24,6 +24,11 @@ namespace velk
     // names itself "???", other values have the empty name.
     std::string_view facing_to_string(facing value);
 
+    inline std::string_view to_string(facing value)
+    {
+        return facing_to_string(value);
+    }
+
     // The basis row of the side, negated for down, left and back: up is row 1,
     // right row 0, front row 2. The count asserts; every other value that is
     // not a side gives the zero vector.

@@ -1,5 +1,6 @@
 #include "engine/utility/float_range.h"
 
+#include "engine/serialization/json/json_schema.h"
 #include "engine/serialization/serialize.h"
 #include "engine/strings/to_string.h"
 #include "engine/utility/assert.h"
@@ -76,6 +77,15 @@ namespace velk
         }
     }
 
+    json_schema_property float_range::make_json_schema()
+    {
+        json_schema_items items =
+            json_schema_items::from_property(json_schema_property::from_type(json_schema_type::number));
+        items.set_min_items(2);
+        items.set_max_items(2);
+        return json_schema_property::from_items(std::move(items));
+    }
+
     void serialize(serializer& s, std::string_view key, float_range& range)
     {
         range.serialize(s, key);
@@ -112,6 +122,11 @@ namespace velk
             s.get_reader().add_error(fmt::format("int_range '{}' requires min_value <= max_value", key));
             min_value = max_value;
         }
+    }
+
+    json_schema_property int_range::make_json_schema()
+    {
+        return json_schema_property::from_items(json_schema_items::make_int2());
     }
 
     void serialize(serializer& s, std::string_view key, int_range& range)

@@ -8,6 +8,7 @@
 
 namespace velk
 {
+    class json_schema_property;
     class serializer;
     struct to_string_params;
 
@@ -33,6 +34,9 @@ namespace velk
         void serialize(serializer& s, std::string_view key);
         // The same as an element of the enclosing array.
         void serialize_as_array(serializer& s);
+
+        // An array of exactly two numbers.
+        static json_schema_property make_json_schema();
     };
 
     // The keyed and element forms for the generic serialize helpers.
@@ -57,6 +61,9 @@ namespace velk
         std::string to_string() const;
 
         void serialize(serializer& s, std::string_view key);
+
+        // An array of exactly two integers.
+        static json_schema_property make_json_schema();
     };
 
     void serialize(serializer& s, std::string_view key, int_range& range);

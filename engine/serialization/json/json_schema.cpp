@@ -263,6 +263,11 @@ namespace velk
         return items;
     }
 
+    void json_schema_items::set_min_items(i32 count)
+    {
+        _min_items = count;
+    }
+
     void json_schema_items::set_max_items(i32 count)
     {
         _max_items = count;

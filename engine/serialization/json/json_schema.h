@@ -116,6 +116,7 @@ namespace velk
         json_schema_items& operator=(json_schema_items&&) noexcept;
 
         static json_schema_items from_property(json_schema_property element);
+        void set_min_items(i32 count);
         void set_max_items(i32 count);
 
         // Exactly 3 numbers, 9 numbers, 2 integers.

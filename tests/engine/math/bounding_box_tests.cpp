@@ -1,4 +1,7 @@
 #include "engine/math/bounding_box.h"
+#include "engine/serialization/json/json_schema.h"
+#include "engine/serialization/json/json_string_writer.h"
+#include "engine/serialization/serializer.h"
 
 #include <gtest/gtest.h>
 
@@ -33,5 +36,31 @@ namespace velk
         {
             EXPECT_EQ(corners[i], corners[i + 4]);
         }
+    }
+
+    TEST(bounding_box, schema_is_an_object_of_two_three_number_arrays)
+    {
+        json_string_writer w;
+        make_json_schema_bounding_box().write_members(w.get_serializer().get_writer());
+        const std::string float3_items = "{\n"
+                                         "            \"type\": \"array\",\n"
+                                         "            \"items\": {\n"
+                                         "                \"type\": \"number\"\n"
+                                         "            },\n"
+                                         "            \"minItems\": 3,\n"
+                                         "            \"maxItems\": 3\n"
+                                         "        }";
+        EXPECT_EQ(w.get_string(), "{\n"
+                                  "    \"type\": \"object\",\n"
+                                  "    \"properties\": {\n"
+                                  "        \"center\": " +
+                                      float3_items +
+                                      ",\n"
+                                      "        \"extents\": " +
+                                      float3_items +
+                                      "\n"
+                                      "    },\n"
+                                      "    \"unevaluatedProperties\": false\n"
+                                      "}");
     }
 } // namespace velk

@@ -67,6 +67,14 @@ namespace velk
         EXPECT_EQ(square(0.f, 0.f, 1.f).merge(square(1.f, 0.f, 1.f)), expected);
     }
 
+    TEST(polygon, merge_gives_no_value_when_the_walk_does_not_come_back_to_its_start)
+    {
+        // The start vertex (1, 2) lies on the other square's left edge: the
+        // walk along that edge passes the start without stopping on it and
+        // goes round until the point limit ends it.
+        EXPECT_FALSE(square(1.f, 2.f, 2.f).merge(square(1.f, 1.f, 2.f)).has_value());
+    }
+
     TEST(polygon, merge_asserts_the_winding_and_refuses_two_empty_polygons)
     {
         velk::testing::handler_recorder recorder;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace velk
 {
     namespace
@@ -58,6 +60,22 @@ namespace velk
         // The upper end is reached when the unit float rounds to 1.
         random_stream top = stream_returning(velk::testing::unit_one);
         EXPECT_EQ(float_generator::generate(generator, top, 0.f), 8.f);
+    }
+
+    TEST(float_generator, random_draws_are_single_precision_draws_of_a_seeded_stream)
+    {
+        // Seed 1 steps to 0x68e2377ab4295702 and then 0xdae5e37f4a2093ae; their
+        // unit floats 0.40970179 and 0.85507029 map to (20 - 10) * u + 10 in
+        // single precision (a double product would round the first to
+        // 14.097018 instead).
+        random_stream stream(1);
+        const float_generator generator = make_generator(float_generator_kind::random, {10.f, 20.f});
+        EXPECT_EQ(std::bit_cast<u32>(float_generator::generate(generator, stream, 0.f)), 0x41618d62u); // 14.097017
+        EXPECT_EQ(std::bit_cast<u32>(float_generator::generate(generator, stream, 0.f)), 0x419467d7u); // 18.550703
+        EXPECT_EQ(stream.s0, 0xff7fc0d48d85a9ebull);
+        EXPECT_EQ(stream.s1, 0xbdf53a6af1a356faull);
+        EXPECT_EQ(stream.s2, 0x2b487e8af670b301ull);
+        EXPECT_EQ(stream.s3, 0xb0c48548d466d908ull);
     }
 
     TEST(float_generator, random_over_a_single_value_draws_nothing)

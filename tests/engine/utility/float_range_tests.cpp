@@ -1,9 +1,12 @@
+#include "engine/serialization/json/json_schema.h"
 #include "engine/serialization/json/json_string_reader.h"
 #include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/serialize.h"
 #include "engine/strings/to_string.h"
 #include "engine/utility/float_range.h"
 #include "support/handler_recorder.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/engine/serialization/json/json_schema_validation.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,98 @@ namespace velk
                     }).empty());
         EXPECT_FALSE(absent.has_value());
         EXPECT_EQ(present, (float_range{2.f, 3.f}));
+    }
+
+    TEST(float_range, schemas_are_arrays_of_exactly_two_numbers)
+    {
+        const auto schema_text = [](const json_schema_property& property) {
+            return write_json([&](serializer& s) { property.write_members(s.get_writer()); });
+        };
+        EXPECT_EQ(schema_text(float_range::make_json_schema()), "{\n"
+                                                                "    \"type\": \"array\",\n"
+                                                                "    \"items\": {\n"
+                                                                "        \"type\": \"number\"\n"
+                                                                "    },\n"
+                                                                "    \"minItems\": 2,\n"
+                                                                "    \"maxItems\": 2\n"
+                                                                "}");
+        EXPECT_EQ(schema_text(int_range::make_json_schema()), "{\n"
+                                                              "    \"type\": \"array\",\n"
+                                                              "    \"items\": {\n"
+                                                              "        \"type\": \"integer\"\n"
+                                                              "    },\n"
+                                                              "    \"minItems\": 2,\n"
+                                                              "    \"maxItems\": 2\n"
+                                                              "}");
+    }
+
+    TEST(float_range, ranges_with_a_default_are_left_out_when_equal_to_it)
+    {
+        const float_range default_delay(0.f, 0.f);
+        const int_range default_count{1, 1};
+        float_range delay = default_delay;
+        float_range angle(-30.f, 30.f);
+        int_range count{2, 5};
+        EXPECT_EQ(write_json([&](serializer& s) {
+                      serialize_with_default(s, "delay", delay, default_delay);
+                      serialize_with_default(s, "angle", angle, default_delay);
+                      serialize_with_default(s, "count", count, default_count);
+                  }),
+                  "{\n    \"angle\": [-30.0, 30.0],\n    \"count\": [2, 5]\n}");
+
+        // Missing keys give the defaults; a present range is still checked.
+        delay = float_range(7.f, 8.f);
+        angle = float_range(7.f, 8.f);
+        count = int_range{7, 8};
+        EXPECT_EQ(read_json(R"({"angle": [45, -45]})",
+                            [&](serializer& s) {
+                                serialize_with_default(s, "delay", delay, default_delay);
+                                serialize_with_default(s, "angle", angle, default_delay);
+                                serialize_with_default(s, "count", count, default_count);
+                            }),
+                  std::vector<std::string>{"float_range 'angle': '45 : -45' requires min_value <= max_value"});
+        EXPECT_EQ(delay, default_delay);
+        EXPECT_EQ(angle, (float_range{-45.f, -45.f}));
+        EXPECT_EQ(count, default_count);
+    }
+
+    TEST(float_range, schemas_accept_what_the_ranges_write_and_nothing_else)
+    {
+        if (!velk::testing::has_json_schema_validator())
+        {
+            GTEST_SKIP() << "python3 with jsonschema is not installed";
+        }
+        const velk::testing::temp_folder folder;
+        json_schema schema;
+        schema.add_property_with_description_and_required("speed", float_range::make_json_schema(), "", true);
+        schema.add_property_with_description_and_required("count", int_range::make_json_schema(), "", true);
+        const std::string schema_path = (folder / "ranges-schema.json").string();
+        velk::testing::write_file_bytes(schema_path, write_json([&](serializer& s) { schema.write(s.get_writer()); }));
+        const auto check = [&](const std::string& name, const std::string& text) {
+            const std::string path = (folder / name).string();
+            velk::testing::write_file_bytes(path, text);
+            return velk::testing::validate_json_file(schema_path, path);
+        };
+
+        float_range speed(-1.5f, 2.f);
+        int_range count{-3, 3};
+        EXPECT_EQ(check("written.json", write_json([&](serializer& s) {
+                            speed.serialize(s, "speed");
+                            count.serialize(s, "count");
+                        })),
+                  0);
+        const std::pair<const char*, const char*> invalid[] = {
+            {"one-end.json", R"({"speed": [1], "count": [1, 2]})"},
+            {"three-ends.json", R"({"speed": [1, 2, 3], "count": [1, 2]})"},
+            {"text-end.json", R"({"speed": ["1", 2], "count": [1, 2]})"},
+            {"fractional-count.json", R"({"speed": [1, 2], "count": [1.5, 2]})"},
+            {"object-form.json", R"({"speed": {"min_value": 1, "max_value": 2}, "count": [1, 2]})"},
+            {"missing.json", R"({"speed": [1, 2]})"},
+        };
+        for (const auto& [name, text] : invalid)
+        {
+            EXPECT_EQ(check(name, text), 1) << name;
+        }
     }
 
     TEST(float_range, checksum_adds_the_checksums_of_both_ends)

@@ -7,12 +7,10 @@
 #include "engine/serialization/writers/json_writer.h"
 #include "support/handler_recorder.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/engine/serialization/json/json_schema_validation.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -23,6 +21,7 @@ namespace velk
         using ::testing::ElementsAre;
         using velk::testing::handler_recorder;
         using velk::testing::temp_folder;
+        using velk::testing::validate_json_file;
 
         std::string write_json(const std::function<void(writer&)>& body)
         {
@@ -40,29 +39,6 @@ namespace velk
         std::string property_text(const json_schema_property& property)
         {
             return write_json([&](writer& w) { property.write_members(w); });
-        }
-
-        // Runs a program (no shell) and answers its exit code, or -1.
-        int run_program(const std::vector<std::string>& arguments)
-        {
-            std::vector<char*> argv;
-            for (const std::string& argument : arguments)
-            {
-                argv.push_back(const_cast<char*>(argument.c_str()));
-            }
-            argv.push_back(nullptr);
-            const pid_t child = ::fork();
-            if (child == 0)
-            {
-                ::execvp(argv[0], argv.data());
-                ::_exit(127);
-            }
-            int status = 0;
-            if (child < 0 || ::waitpid(child, &status, 0) != child)
-            {
-                return -1;
-            }
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
 
         // A small record and its schema.
@@ -336,7 +312,7 @@ namespace velk
 
     TEST(json_schema, validates_the_json_of_its_record)
     {
-        if (run_program({"python3", "-c", "import jsonschema"}) != 0)
+        if (!velk::testing::has_json_schema_validator())
         {
             GTEST_SKIP() << "python3 with jsonschema is not installed";
         }
@@ -367,17 +343,11 @@ namespace velk
         ship full_armor = valid;
         full_armor.armor = 1.f;
 
-        const std::string validate =
-            "import json, sys, jsonschema\n"
-            "schema = json.load(open(sys.argv[1]))\n"
-            "jsonschema.Draft7Validator.check_schema(schema)\n"
-            "errors = list(jsonschema.Draft7Validator(schema).iter_errors(json.load(open(sys.argv[2]))))\n"
-            "sys.exit(1 if errors else 0)\n";
-        EXPECT_EQ(run_program({"python3", "-c", validate, schema_path, write_ship("valid.json", valid)}), 0);
+        EXPECT_EQ(validate_json_file(schema_path, write_ship("valid.json", valid)), 0);
         for (const auto& [name, value] : {std::pair{"crew.json", too_many_crew}, std::pair{"class.json", unknown_class},
                                           std::pair{"weights.json", too_heavy}, std::pair{"armor.json", full_armor}})
         {
-            EXPECT_EQ(run_program({"python3", "-c", validate, schema_path, write_ship(name, value)}), 1) << name;
+            EXPECT_EQ(validate_json_file(schema_path, write_ship(name, value)), 1) << name;
         }
     }
 } // namespace velk

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/uniforms/uniforms_without_values.h"
+
+namespace velk
+{
+    // The uniforms group "main_view".
+    class main_view_uniforms final : public uniforms_without_values<false>
+    {
+    };
+} // namespace velk

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/uniforms/uniforms_without_values.h"
+
+namespace velk
+{
+    // The uniforms group "player_race".
+    class player_race_uniforms final : public patchable_uniforms_without_values<false>
+    {
+    };
+} // namespace velk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/collections/inplace_vector.h"
+#include "game/uniforms/uniforms.h"
+#include "game/uniforms/uniforms_name_entry.h"
+
+#include <cstddef>
+
+namespace velk
+{
+    inline constexpr std::size_t max_unit_build_kind_count = 20;
+
+    // The uniforms group "unit_build": the build kinds of buildable units; a build kind resolves to its position in the
+    // list.
+    class unit_build_uniforms final : public uniforms
+    {
+      public:
+        bool affects_simulation() const override { return true; }
+        bool should_load_with_patches() const override { return true; }
+        // "overwrite_build_kinds" and "build_kinds" by the patch merge rule.
+        void serialize_patch(serializer& s) override;
+        // Empties the list.
+        void reset_for_patches() override;
+        // The position-weighted checksum of the entries.
+        void make_checksum(u32& checksum) const override;
+        // "duplicate build_kinds found : [{}]".
+        void validate(uniforms_validation_params& params) override;
+
+        inplace_vector<uniforms_name_entry, max_unit_build_kind_count> build_kinds;
+    };
+} // namespace velk

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/resources/resource_system.h"
+#include "game/uniforms/game_uniforms.h"
+#include "game/uniforms/uniforms_registry.h"
+#include "tests/engine/resources/resource_test_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velk::testing
+{
+    // A temporary installation (the game's folder "base" and two mod folders)
+    // with a resource system over it and the game uniforms with their registry.
+    class uniforms_test : public ::testing::Test
+    {
+      protected:
+        uniforms_test()
+        {
+            resources.set_providers(folders.providers());
+            uniforms.create_registry(resources, nullptr);
+        }
+
+        // "<provider>/uniforms/<group>.uniforms".
+        void write(const std::string& provider, const std::string& group, const std::string& text) const
+        {
+            folders.write(relative_path(provider, group), text);
+        }
+
+        // Every group's file in the provider, each with the same text.
+        void write_every_group(const std::string& provider, const std::string& text = "{}") const
+        {
+            for (const uniforms_registry_entry& entry : registry().get_entries())
+            {
+                write(provider, entry.name, text);
+            }
+        }
+
+        std::string path(const std::string& provider, const std::string& group) const
+        {
+            return folders.path(relative_path(provider, group)).string();
+        }
+
+        uniforms_registry& registry() const { return *uniforms.get_registry(); }
+
+        const uniforms_registry_entry& entry(const std::string& name) const
+        {
+            for (const uniforms_registry_entry& candidate : registry().get_entries())
+            {
+                if (candidate.name == name)
+                {
+                    return candidate;
+                }
+            }
+            ADD_FAILURE() << "no uniforms group named " << name;
+            return registry().get_entries().front();
+        }
+
+        void setup(const std::string& name) { registry().setup(entry(name)); }
+
+        std::vector<std::string> unit_tag_names() const
+        {
+            std::vector<std::string> names;
+            for (const uniforms_name_entry& tag : uniforms.unit_tag.unit_tags)
+            {
+                names.push_back(tag.name);
+            }
+            return names;
+        }
+
+        static std::string relative_path(const std::string& provider, const std::string& group)
+        {
+            return provider + "/uniforms/" + group + ".uniforms";
+        }
+
+        resource_test_folders folders;
+        resource_system resources{nullptr};
+        game_uniforms uniforms;
+    };
+
+    // {"unit_tags": [{"name": "<prefix>0"}, ...]} with count tags, optionally
+    // with "overwrite_unit_tags".
+    inline std::string make_unit_tags_file(const std::string& prefix, int count, bool overwrite = false)
+    {
+        std::string text = overwrite ? "{\"overwrite_unit_tags\": true, \"unit_tags\": [" : "{\"unit_tags\": [";
+        for (int i = 0; i < count; ++i)
+        {
+            text += (i == 0 ? "" : ", ") + std::string("{\"name\": \"") + prefix + std::to_string(i) + "\"}";
+        }
+        return text + "]}";
+    }
+} // namespace velk::testing
