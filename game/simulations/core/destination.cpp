@@ -3,6 +3,7 @@
 #include "engine/serialization/serialize.h"
 #include "engine/strings/to_string.h"
 #include "game/simulations/core/unresolved_galaxy_offset.h"
+#include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/units/unit.h"
 
 #include <fmt/format.h>
@@ -11,8 +12,14 @@ namespace velk
 {
     void serialize(serializer& s, destination_snapshot& snapshot)
     {
-        serialize_with_default(s, "unit_id", snapshot.unit_id, named_integral<u32>());
+        serialize_with_default(s, "unit_id", snapshot.unit_id, entity_id());
         serialize_optional(s, "offset", snapshot.offset);
+    }
+
+    void serialize(serializer& s, destination& value)
+    {
+        serialize_entity_ptr(s, "unit", value.target);
+        serialize_optional(s, "offset", value.offset);
     }
 
     double3 destination::get_position() const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/utility/named_integral.h"
 #include "game/simulations/core/galaxy_offset.h"
+#include "game/simulations/entities/entity.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +15,7 @@ namespace velk
     struct destination_snapshot
     {
         // No value when the destination has no target.
-        named_integral<u32> unit_id;
+        entity_id unit_id;
         std::optional<galaxy_offset> offset;
 
         friend bool operator==(const destination_snapshot&, const destination_snapshot&) = default;
@@ -51,4 +51,9 @@ namespace velk
 
         destination_snapshot make_snapshot() const;
     };
+
+    // "unit" (the target's id, left out without a target; reading sets the
+    // target once every entity of the state has been read) and the optional
+    // "offset".
+    void serialize(serializer& s, destination& value);
 } // namespace velk

@@ -3,11 +3,23 @@
 #include "engine/utility/assert.h"
 #include "game/simulations/core/unresolved_galaxy_offset.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/weapons/weapon.h"
 
 namespace velk
 {
-    // Fire points resolve through the unit's weapons once weapons carry their
-    // mounts; until then they resolve like a kind that names no point.
+    namespace
+    {
+        // The weapon whose fire point the position names; none (after a
+        // report) without a unit or for an index that is not one of its weapons.
+        const weapon* find_fire_point_weapon(const galaxy_position& position, const unit* unit)
+        {
+            if (!VELK_CHECK(unit != nullptr))
+            {
+                return nullptr;
+            }
+            return unit->get_weapons().get_weapon(position.weapon_index);
+        }
+    } // namespace
 
     double3 galaxy_position::resolve(const galaxy_position& position, u32 frame, const unit* unit)
     {
@@ -16,12 +28,16 @@ namespace velk
         case galaxy_position_kind::unit_offset:
             return unresolved_galaxy_offset::resolve_for_frame(position.offset, frame, unit);
         case galaxy_position_kind::weapon_fire_point:
+            if (const weapon* fire_point_weapon = find_fire_point_weapon(position, unit))
+            {
+                return fire_point_weapon->get_muzzle_position(*unit, frame, position.fire_point_index);
+            }
             break;
         }
         return {};
     }
 
-    transform galaxy_position::resolve_local(const galaxy_position& position, u32, const unit*,
+    transform galaxy_position::resolve_local(const galaxy_position& position, u32 frame, const unit* unit,
                                              const transform& local_frame)
     {
         switch (position.kind)
@@ -31,6 +47,11 @@ namespace velk
                     position.rotation_space == galaxy_offset_space::unit ? position.rotation * local_frame.rotation
                                                                          : position.rotation};
         case galaxy_position_kind::weapon_fire_point:
+            if (const weapon* fire_point_weapon = find_fire_point_weapon(position, unit))
+            {
+                return fire_point_weapon->get_muzzle_transform(
+                    local_frame, fire_point_weapon->get_yaw_pitch_at_tick(frame), position.fire_point_index);
+            }
             break;
         }
         return {};
@@ -51,6 +72,13 @@ namespace velk
             }
             return position.rotation;
         case galaxy_position_kind::weapon_fire_point:
+            if (const weapon* fire_point_weapon = find_fire_point_weapon(position, unit))
+            {
+                const weapon_yaw_pitch angles = fire_point_weapon->get_yaw_pitch_at_tick(frame);
+                return weapon::compute_turret_orientation(*fire_point_weapon,
+                                                          unit->get_rendering_data().get_orientation_at_tick(frame),
+                                                          angles.yaw, angles.pitch);
+            }
             break;
         }
         return {};

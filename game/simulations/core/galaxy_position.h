@@ -31,11 +31,15 @@ namespace velk
         u64 fire_point_index = 0;
 
         // The point in the world as the unit is drawn in the given render
-        // frame; the origin for a kind that names no point.
+        // frame: the offset resolved against the unit, or the fire point
+        // (muzzle) of the unit's weapon with the turret angles of that frame;
+        // the origin for a kind that names no point.
         static double3 resolve(const galaxy_position& position, u32 frame, const unit* unit);
 
         // The point and its basis relative to a frame given in the unit's own
-        // space; the origin with the identity basis for a kind that names no
+        // space: the offset and rotation applied to the frame, or the fire
+        // point's transform for the weapon's turret angles of the render
+        // frame; the origin with the identity basis for a kind that names no
         // point.
         static transform resolve_local(const galaxy_position& position, u32 frame, const unit* unit,
                                        const transform& local_frame);
@@ -45,8 +49,10 @@ namespace velk
     struct unresolved_galaxy_rotation
     {
         // In unit space the rotation times the unit's basis as drawn in the
-        // given render frame, in global space the rotation itself; the
-        // identity for a kind that names no rotation.
+        // given render frame, in global space the rotation itself; for a fire
+        // point the weapon's turret orientation for the unit's orientation
+        // and the turret angles of that frame; the identity for a kind that
+        // names no rotation.
         static float3x3 resolve(const galaxy_position& position, u32 frame, const unit* unit);
     };
 } // namespace velk

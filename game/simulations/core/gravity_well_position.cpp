@@ -1,7 +1,9 @@
 #include "game/simulations/core/gravity_well_position.h"
 
+#include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
 #include "game/simulations/core/destination.h"
+#include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/units/unit.h"
 
 namespace velk
@@ -40,5 +42,11 @@ namespace velk
             return {};
         }
         return make(gravity_well, destination.get_position());
+    }
+
+    void serialize(serializer& s, gravity_well_position& position)
+    {
+        serialize_entity_ptr(s, "gravity_well", position.gravity_well);
+        serialize(s, "offset", position.offset);
     }
 } // namespace velk

@@ -4,6 +4,7 @@
 
 namespace velk
 {
+    class serializer;
     class unit;
     struct destination;
 
@@ -29,4 +30,8 @@ namespace velk
         // none.
         static gravity_well_position from_destination(const destination& destination);
     };
+
+    // "gravity_well" (the well's id; reading sets the well once every entity
+    // of the state has been read) and "offset".
+    void serialize(serializer& s, gravity_well_position& position);
 } // namespace velk

@@ -5,6 +5,17 @@
 
 namespace velk
 {
+    double3 unresolved_galaxy_offset::resolve(f32 tick_fraction) const
+    {
+        if (!VELK_CHECK(unit != nullptr))
+        {
+            return {};
+        }
+        const unit_tick_transforms& transforms = unit->get_tick_transforms();
+        return galaxy_offset::apply(offset, transforms.get_interpolated_position(tick_fraction),
+                                    transforms.get_interpolated_orientation(tick_fraction));
+    }
+
     double3 unresolved_galaxy_offset::resolve_for_frame(const galaxy_offset& offset, u32 frame, const velk::unit* unit)
     {
         if (!VELK_CHECK(unit != nullptr))

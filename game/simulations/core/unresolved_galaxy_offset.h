@@ -14,6 +14,12 @@ namespace velk
         velk::unit* unit = nullptr;
         galaxy_offset offset;
 
+        // The offset against the unit at the render instant, given as the
+        // fraction of the way from the unit's previous tick (0) to its
+        // current one (1): its position and basis are interpolated between
+        // the two ticks.
+        double3 resolve(f32 tick_fraction) const;
+
         // The offset against the unit as drawn in the given render frame: its
         // cached render position, with its cached basis when the frame has
         // one and its current basis otherwise; its current position and basis

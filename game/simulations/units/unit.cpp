@@ -8,7 +8,7 @@
 namespace velk
 {
     unit::unit(const unit_definition& definition)
-        : _definition(&definition), _without_physics_data(std::make_unique<unit_without_physics_data>()),
+        : definition_entity(definition), _without_physics_data(std::make_unique<unit_without_physics_data>()),
           _rendering_data(*this)
     {
     }
@@ -18,15 +18,9 @@ namespace velk
         VELK_ASSERT(_current_gravity_well == nullptr);
     }
 
-    void unit::set_id(named_integral<u32> id)
-    {
-        VELK_ASSERT(!_id.has_value());
-        _id = id;
-    }
-
     bool unit::is_gravity_well() const
     {
-        return _definition->gravity_well != nullptr;
+        return get_definition()->gravity_well != nullptr;
     }
 
     void unit::set_current_gravity_well(unit* gravity_well)
@@ -44,12 +38,22 @@ namespace velk
 
     const galaxy_transform& unit::get_transform() const
     {
-        return _without_physics_data->transforms.basis;
+        return get_tick_transforms().basis;
+    }
+
+    const unit_tick_transforms& unit::get_tick_transforms() const
+    {
+        return _without_physics_data->transforms;
+    }
+
+    unit_tick_transforms& unit::get_tick_transforms()
+    {
+        return _without_physics_data->transforms;
     }
 
     void unit::set_transform(const galaxy_transform& transform)
     {
-        unit_tick_transforms& transforms = _without_physics_data->transforms;
+        unit_tick_transforms& transforms = get_tick_transforms();
         transforms.previous_basis = transform;
         transforms.basis = transform;
         transforms.previous_position_after_gravity_well_displacement = transform.position;
@@ -58,6 +62,6 @@ namespace velk
 
     std::string unit::to_string() const
     {
-        return fmt::format("<unit({})[{}]>", _definition->get_name(), _id.value());
+        return fmt::format("<unit({})[{}]>", get_definition()->get_name(), get_id().value());
     }
 } // namespace velk

@@ -14,5 +14,14 @@ namespace velk
         // The current transform.
         galaxy_transform basis;
         float3 basis_velocity;
+
+        // The position at the fraction of the way from the previous tick (0)
+        // to the current one (1): the difference is taken in double precision,
+        // narrowed to float, scaled and added to the previous position.
+        double3 get_interpolated_position(f32 fraction) const;
+
+        // The orientation at the fraction of the way from the previous tick to
+        // the current one, interpolated spherically.
+        float3x3 get_interpolated_orientation(f32 fraction) const;
     };
 } // namespace velk

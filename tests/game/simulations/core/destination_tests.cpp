@@ -6,6 +6,7 @@
 #include "game/simulations/core/unresolved_galaxy_offset.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
+#include "game/simulations/weapons/weapon.h"
 #include "support/handler_recorder.h"
 #include "tests/engine/serialization/recording_formats.h"
 
@@ -29,9 +30,9 @@ namespace velk
             galaxy_fixture()
             {
                 star_definition.gravity_well = std::make_unique<gravity_well_definition>();
-                star.set_id(named_integral<u32>(3));
+                star.set_id(entity_id(3));
                 star.set_transform({{1000.0, 0.0, 0.0}, {}});
-                ship.set_id(named_integral<u32>(7));
+                ship.set_id(entity_id(7));
                 ship.set_transform({{1010.0, 20.0, 0.0}, turned});
                 ship.set_current_gravity_well(&star);
             }
@@ -69,7 +70,7 @@ namespace velk
             EXPECT_EQ(offset_destination.to_string(), "[to <unit(ship)[7]> with offset 1, 0.5, 0 (unit)]");
 
             const destination_snapshot snapshot = offset_destination.make_snapshot();
-            EXPECT_EQ(snapshot.unit_id, named_integral<u32>(7));
+            EXPECT_EQ(snapshot.unit_id, entity_id(7));
             EXPECT_EQ(snapshot.offset, offset_destination.offset);
             EXPECT_EQ(destination{}.make_snapshot(), destination_snapshot{});
         }
@@ -101,7 +102,7 @@ namespace velk
                 serialize(s, read);
             }
             EXPECT_TRUE(reader.errors.empty());
-            EXPECT_EQ(read.unit_id, named_integral<u32>(9));
+            EXPECT_EQ(read.unit_id, entity_id(9));
             EXPECT_EQ(read.offset, (galaxy_offset{galaxy_offset_space::unit, {1.f, 2.f, 3.f}}));
         }
 
@@ -206,6 +207,122 @@ namespace velk
             EXPECT_EQ(unresolved_galaxy_rotation::resolve(position, 0, &ship), float3x3{});
             const transform local = galaxy_position::resolve_local(position, 0, &ship, {{1.f, 1.f, 1.f}, turned});
             EXPECT_EQ(local, transform{});
+        }
+
+        TEST_F(galaxy_fixture, resolves_at_a_render_instant_between_the_previous_and_the_current_tick)
+        {
+            // A quarter turn about y between the ticks.
+            const float3x3 quarter{{0.f, 0.f, 1.f}, {0.f, 1.f, 0.f}, {-1.f, 0.f, 0.f}};
+            ship.get_tick_transforms().previous_basis = {{1000.0, 20.0, 0.0}, {}};
+            ship.get_tick_transforms().basis = {{1010.0, 20.0, 0.0}, quarter};
+            const unresolved_galaxy_offset offset{&ship, {galaxy_offset_space::unit, {1.f, 0.f, 0.f}}};
+            EXPECT_EQ(offset.resolve(0.f), (double3{1001.0, 20.0, 0.0}));
+            const double3 current = offset.resolve(1.f);
+            EXPECT_NEAR(current.x, 1010.0, 1e-5);
+            EXPECT_NEAR(current.z, 1.0, 1e-5);
+
+            const unit_tick_transforms& transforms = ship.get_tick_transforms();
+            EXPECT_EQ(transforms.get_interpolated_position(0.25f), (double3{1002.5, 20.0, 0.0}));
+            // Half of the turn, done twice, is the whole turn.
+            const float3x3 half = transforms.get_interpolated_orientation(0.5f);
+            const float3x3 twice = half * half;
+            for (const auto& [row, expected] :
+                 {std::pair{twice.r0, quarter.r0}, std::pair{twice.r1, quarter.r1}, std::pair{twice.r2, quarter.r2}})
+            {
+                EXPECT_NEAR(row.x, expected.x, 1e-5f);
+                EXPECT_NEAR(row.y, expected.y, 1e-5f);
+                EXPECT_NEAR(row.z, expected.z, 1e-5f);
+            }
+
+            handler_recorder recorder;
+            EXPECT_EQ((unresolved_galaxy_offset{nullptr, {}}.resolve(0.5f)), double3{});
+            EXPECT_EQ(recorder.assert_texts(), std::vector<std::string>{"unit != nullptr"});
+        }
+
+        // The ship carries a gun on a mount with the identity basis, its
+        // turret one unit up the ship's y axis, with two muzzles.
+        class fire_point_test : public galaxy_fixture
+        {
+          protected:
+            fire_point_test()
+            {
+                gun.turret_type = weapon_turret_type::gimbal;
+                gun.rendering_data.turret_position = {0.f, 1.f, 0.f};
+                gun.rendering_data.barrel_position = {0.f, 0.f, 1.f};
+                gun.rendering_data._muzzle_offsets.push_back({0.f, 0.f, 2.f});
+                gun.rendering_data._muzzle_offsets.push_back({1.f, 0.f, 0.f});
+                ship.get_weapons().add_weapon(&gun);
+                position.kind = galaxy_position_kind::weapon_fire_point;
+            }
+
+            // Frame 6 draws the turret turned half way round in yaw.
+            void smooth_in_frame_6()
+            {
+                gun.rendering_data._smooth_yaw_pitch_frame = 6;
+                gun.rendering_data.smoothed_yaw = 3.14159265f;
+            }
+
+            static void expect_near(const double3& actual, const double3& expected)
+            {
+                EXPECT_NEAR(actual.x, expected.x, 1e-5);
+                EXPECT_NEAR(actual.y, expected.y, 1e-5);
+                EXPECT_NEAR(actual.z, expected.z, 1e-5);
+            }
+
+            weapon_definition gun_definition{resource_id("gun"), {}};
+            weapon gun{gun_definition};
+            galaxy_position position;
+        };
+
+        TEST_F(fire_point_test, a_fire_point_sits_on_the_muzzle_of_the_turret_by_its_type)
+        {
+            // Unturned the turret has the ship's axes: up the ship's y (world
+            // -x) to the turret, two along its z (world y) to the muzzle.
+            EXPECT_EQ(galaxy_position::resolve(position, 4, &ship), (double3{1009.0, 22.0, 0.0}));
+            position.fire_point_index = 1;
+            EXPECT_EQ(galaxy_position::resolve(position, 4, &ship), (double3{1009.0, 20.0, 1.0}));
+            position.fire_point_index = 0;
+
+            // The biaxial barrel pivots one along the base's z (world y).
+            gun.turret_type = weapon_turret_type::biaxial;
+            EXPECT_EQ(galaxy_position::resolve(position, 4, &ship), (double3{1009.0, 23.0, 0.0}));
+            // Without turret the muzzle is an offset from the ship.
+            gun.turret_type = weapon_turret_type::none;
+            EXPECT_EQ(galaxy_position::resolve(position, 4, &ship), (double3{1010.0, 22.0, 0.0}));
+
+            // Turned round, the muzzle points the other way along world y.
+            gun.turret_type = weapon_turret_type::gimbal;
+            smooth_in_frame_6();
+            expect_near(galaxy_position::resolve(position, 6, &ship), {1009.0, 18.0, 0.0});
+            EXPECT_EQ(galaxy_position::resolve(position, 7, &ship), (double3{1009.0, 22.0, 0.0}));
+        }
+
+        TEST_F(fire_point_test, rotation_and_local_transform_follow_the_turret)
+        {
+            EXPECT_EQ(unresolved_galaxy_rotation::resolve(position, 4, &ship), turned);
+            smooth_in_frame_6();
+            const float3x3 turned_round = unresolved_galaxy_rotation::resolve(position, 6, &ship);
+            EXPECT_NEAR(turned_round.r0.z, -1.f, 1e-6f);
+            EXPECT_NEAR(turned_round.r1.x, -1.f, 1e-6f);
+            EXPECT_NEAR(turned_round.r2.y, -1.f, 1e-6f);
+
+            const transform local = galaxy_position::resolve_local(position, 4, &ship, {{1.f, 1.f, 1.f}, {}});
+            EXPECT_EQ(local.position, (float3{1.f, 2.f, 3.f}));
+            EXPECT_EQ(local.rotation, float3x3{});
+        }
+
+        TEST_F(fire_point_test, a_weapon_or_muzzle_the_unit_lacks_is_reported)
+        {
+            handler_recorder recorder;
+            position.weapon_index = 1;
+            EXPECT_EQ(galaxy_position::resolve(position, 4, &ship), double3{});
+            EXPECT_EQ(unresolved_galaxy_rotation::resolve(position, 4, &ship), float3x3{});
+            position.weapon_index = 0;
+            position.fire_point_index = 2;
+            galaxy_position::resolve(position, 4, &ship);
+            EXPECT_EQ(recorder.assert_texts(),
+                      (std::vector<std::string>{"index < _weapons.size()", "index < _weapons.size()", "i < _size"}));
+            EXPECT_EQ(to_string(weapon_turret_type::biaxial), "biaxial");
         }
 
         TEST(box_sphere_separation_test, distance_from_the_box_surface_towards_the_sphere)

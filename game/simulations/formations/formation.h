@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/simulations/entities/definition_entity.h"
+#include "game/simulations/formations/formation_definition.h"
+
+namespace velk
+{
+    // Units that fly together in a formation behind a leader.
+    // Its state comes with its own subsystem.
+    class formation final : public definition_entity<formation_definition>
+    {
+      public:
+        using definition_entity::definition_entity;
+    };
+} // namespace velk
