@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/utility/named_integral.h"
+#include "game/uniforms/validation_error_sink.h"
 #include "game/simulations/planets/planet_track_type.h"
 
 #include <array>
@@ -27,12 +28,11 @@ namespace velk
     // the contexts of the part it checks and clears them afterwards;
     // add_error prints the contexts that are set before the message, so that
     // every message says where the problem is.
-    class entity_definition_validation_params
+    class entity_definition_validation_params : public validation_error_sink
     {
       public:
         explicit entity_definition_validation_params(const game_uniforms* uniforms) : uniforms(uniforms) {}
-        virtual void add_error(std::string_view message);
-        virtual ~entity_definition_validation_params() = default;
+        void add_error(std::string_view message) override;
 
         const game_uniforms* uniforms;
         std::vector<std::string> errors;
