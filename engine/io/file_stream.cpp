@@ -183,6 +183,11 @@ namespace velk
         }
     }
 
+    bool file_stream::try_flush()
+    {
+        return _handle != nullptr && ::fflush(_handle) == 0;
+    }
+
     void file_stream_closer::operator()(file_stream* stream) const
     {
         stream->close();

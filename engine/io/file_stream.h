@@ -46,6 +46,9 @@ namespace velk
         u64 read_bytes(void* data, u64 size) override;
         void write_bytes(const void* data, u64 size) override;
         void flush() override;
+        // Flushes without reporting a failure; for paths that must not raise
+        // an alert, such as a crash handler. Answers whether it succeeded.
+        bool try_flush();
 
         bool is_writable() const { return _mode == file_mode::create_write || _mode == file_mode::append_write; }
         const std::filesystem::path& get_path() const { return _path; }
