@@ -65,9 +65,9 @@ namespace
     // without formatting, lock or debugger output.
     void stream_lines(benchmark::State& state)
     {
-        const std::string line = velk::app_output::format_log_line(
-            velk::app_output::make_log_time_text(std::chrono::system_clock::now()), 4242, "log_file_benchmark",
-            log_benchmark_message);
+        const std::string line =
+            velk::app_output::format_log_line(velk::app_output::make_log_time_text(std::chrono::system_clock::now()),
+                                              4242, "log_file_benchmark", log_benchmark_message);
         const std::filesystem::path path = get_benchmark_log().folder / "stream_lines.txt";
         velk::file_stream_ptr stream = velk::open_file_stream(path, velk::file_mode::create_write, true);
         for (auto _ : state)

@@ -198,9 +198,9 @@ namespace velk::crash_reporter_client
         // and is replaced at every start: it goes only where this user alone
         // keeps files, never into a folder shared with other users.
         const std::filesystem::path folder = std::filesystem::path(folder_text).lexically_normal();
-        const bool is_accepted = base != 2 && folder.is_absolute() &&
-                                 (is_crash_folder_inside(folder, roots.local_app_data) ||
-                                  is_crash_folder_inside(folder, roots.temp));
+        const bool is_accepted =
+            base != 2 && folder.is_absolute() &&
+            (is_crash_folder_inside(folder, roots.local_app_data) || is_crash_folder_inside(folder, roots.temp));
         if (!is_accepted)
         {
             VELK_LOG("WARNING: Crash folder not in a per-user folder, using '{}' instead. ini='{}' TempPath='{}' "
@@ -222,8 +222,8 @@ namespace velk::crash_reporter_client
         {
             return false;
         }
-        if (sdk::get_registry_dword(sdk::registry_hive::current_user, "SOFTWARE\\Ollvane\\Divirevi",
-                                    "ForceDisabled") == 1u)
+        if (sdk::get_registry_dword(sdk::registry_hive::current_user, "SOFTWARE\\Ollvane\\Divirevi", "ForceDisabled") ==
+            1u)
         {
             return false;
         }
@@ -234,7 +234,8 @@ namespace velk::crash_reporter_client
         crash_reporter.crash_event = sdk::create_event(event_name, true, false);
         crash_reporter.reporter_event = sdk::create_event(event_name + "_B", true, false);
 
-        const crash_folder_roots roots{sdk::get_temp_path(), sdk::get_known_folder_path(sdk::known_folder::local_app_data),
+        const crash_folder_roots roots{sdk::get_temp_path(),
+                                       sdk::get_known_folder_path(sdk::known_folder::local_app_data),
                                        sdk::get_known_folder_path(sdk::known_folder::common_app_data)};
         const std::filesystem::path crash_path =
             resolve_crash_folder(program_folder / "DODEVER64.ini", roots) / "QuarnCrash.log";

@@ -21,8 +21,8 @@ namespace velk
         // The record: product name (64 bytes), version text (64 bytes, the
         // last one zero), 64 zero bytes, the thread id, the x64 thread
         // context and the x64 exception record.
-        inline constexpr std::size_t record_size = 64 + 64 + 64 + 4 + sizeof(sdk::thread_context) +
-                                                   sizeof(sdk::exception_record);
+        inline constexpr std::size_t record_size =
+            64 + 64 + 64 + 4 + sizeof(sdk::thread_context) + sizeof(sdk::exception_record);
         static_assert(record_size == 1580);
         inline constexpr std::size_t record_thread_id_offset = 192;
         inline constexpr std::size_t record_context_offset = 196;

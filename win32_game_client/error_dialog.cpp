@@ -47,8 +47,8 @@ namespace velk
             dialog.items = {
                 {error_dialog::text_box_id, "EDIT", "", 7, 7, 463, 262,
                  styles::child | styles::visible | styles::border | styles::vertical_scroll | styles::tab_stop |
-                     styles::edit_multi_line | styles::edit_auto_vertical_scroll |
-                     styles::edit_auto_horizontal_scroll | styles::edit_read_only},
+                     styles::edit_multi_line | styles::edit_auto_vertical_scroll | styles::edit_auto_horizontal_scroll |
+                     styles::edit_read_only},
                 {error_dialog::skip_all_button_id, "BUTTON", "SKIP ALL", 257, 274, 69, 23, button_style},
                 {error_dialog::skip_button_id, "BUTTON", "SKIP", 329, 274, 69, 23, button_style},
                 {error_dialog::break_button_id, "BUTTON", "BREAK", 401, 274, 69, 23,

@@ -58,8 +58,7 @@ namespace velk
         crash_reporter_client::set_log_file(this);
 
         VELK_LOG("Opened log file. path='{}'. Will be '{}' on exit.", _running_path.string(), _final_path.string());
-        VELK_LOG("Version = {}.{}.{} ({})", app_version_major, app_version_minor, app_version_patch,
-                 app_build_number);
+        VELK_LOG("Version = {}.{}.{} ({})", app_version_major, app_version_minor, app_version_patch, app_build_number);
     }
 
     void log_file::write(std::string_view line)

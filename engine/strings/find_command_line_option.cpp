@@ -4,8 +4,7 @@
 
 namespace velk
 {
-    std::optional<std::string> find_command_line_option(std::span<const std::string> arguments,
-                                                        std::string_view option)
+    std::optional<std::string> find_command_line_option(std::span<const std::string> arguments, std::string_view option)
     {
         const auto found = std::find(arguments.begin(), arguments.end(), option);
         if (found == arguments.end() || found + 1 == arguments.end())

@@ -76,7 +76,8 @@ namespace velk::sdk
 
         window_rect map_dialog_units(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy)
         {
-            return {multiply_divide_rounded(x, dialog_base_unit_x, 4), multiply_divide_rounded(y, dialog_base_unit_y, 8),
+            return {multiply_divide_rounded(x, dialog_base_unit_x, 4),
+                    multiply_divide_rounded(y, dialog_base_unit_y, 8),
                     multiply_divide_rounded(x + cx, dialog_base_unit_x, 4),
                     multiply_divide_rounded(y + cy, dialog_base_unit_y, 8)};
         }
@@ -88,11 +89,12 @@ namespace velk::sdk
                 return {window.rect.left + dialog_frame_left, window.rect.top + dialog_frame_top};
             }
             const headless_window* parent = find_headless_window(window.parent);
-            const window_point parent_origin = parent != nullptr ? get_client_origin_on_screen(*parent) : window_point{};
+            const window_point parent_origin =
+                parent != nullptr ? get_client_origin_on_screen(*parent) : window_point{};
             return {parent_origin.x + window.rect.left, parent_origin.y + window.rect.top};
         }
 
-        window_point get_client_size(const headless_window& window)
+        window_point get_headless_client_size(const headless_window& window)
         {
             const std::int32_t width = window.rect.right - window.rect.left;
             const std::int32_t height = window.rect.bottom - window.rect.top;
@@ -142,14 +144,15 @@ namespace velk::sdk
                 rect.bottom = rect.top + height;
                 window = find_headless_window(handle);
             }
-            const window_point old_size = get_client_size(*window);
+            const window_point old_size = get_headless_client_size(*window);
             window->rect = rect;
-            const window_point new_size = get_client_size(*window);
+            const window_point new_size = get_headless_client_size(*window);
             if (old_size != new_size)
             {
-                call_headless_procedure(handle, window_messages::size, size_restored,
-                                        static_cast<message_lparam>(make_message_param(
-                                            static_cast<std::uint16_t>(new_size.x), static_cast<std::uint16_t>(new_size.y))));
+                call_headless_procedure(
+                    handle, window_messages::size, size_restored,
+                    static_cast<message_lparam>(make_message_param(static_cast<std::uint16_t>(new_size.x),
+                                                                   static_cast<std::uint16_t>(new_size.y))));
             }
         }
 
@@ -255,8 +258,7 @@ namespace velk::sdk
             window.text = resource->title;
             window.style = resource->style;
             window.procedure = procedure;
-            window.rect = {client.left, client.top,
-                           client.right + dialog_frame_left + dialog_frame_right,
+            window.rect = {client.left, client.top, client.right + dialog_frame_left + dialog_frame_right,
                            client.bottom + dialog_frame_top + dialog_frame_bottom};
         }
         for (const dialog_item_template& item : resource->items)
@@ -367,7 +369,7 @@ namespace velk::sdk
         {
             return false;
         }
-        const window_point size = get_client_size(*found);
+        const window_point size = get_headless_client_size(*found);
         rect = {0, 0, size.x, size.y};
         return true;
     }
@@ -416,8 +418,7 @@ namespace velk::sdk
         return find_headless_window(window) != nullptr;
     }
 
-    std::intptr_t send_message(window_handle window, message_id message, message_wparam wparam,
-                               message_lparam lparam)
+    std::intptr_t send_message(window_handle window, message_id message, message_wparam wparam, message_lparam lparam)
     {
         headless_window* found = find_headless_window(window);
         if (found == nullptr)

@@ -166,8 +166,7 @@ namespace velk::sdk
     bool update_window(window_handle window);
     // A control keeps the font that set_font gives it; a dialog passes the
     // message to its procedure.
-    std::intptr_t send_message(window_handle window, message_id message, message_wparam wparam,
-                               message_lparam lparam);
+    std::intptr_t send_message(window_handle window, message_id message, message_wparam wparam, message_lparam lparam);
 
     // One thing the user does in a dialog.
     struct dialog_user_action

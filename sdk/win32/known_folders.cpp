@@ -9,7 +9,7 @@ namespace velk::sdk
     namespace
     {
         // The variable's value when it is an absolute path.
-        std::filesystem::path get_absolute_path_variable(const char* name)
+        std::filesystem::path get_known_folder_variable(const char* name)
         {
             const std::optional<std::string> value = get_environment_variable(name);
             if (!value.has_value() || value->empty() || value->front() != '/')
@@ -25,12 +25,12 @@ namespace velk::sdk
         switch (folder)
         {
         case known_folder::local_app_data: {
-            std::filesystem::path path = get_absolute_path_variable("XDG_DATA_HOME");
+            std::filesystem::path path = get_known_folder_variable("XDG_DATA_HOME");
             if (!path.empty())
             {
                 return path;
             }
-            const std::filesystem::path home = get_absolute_path_variable("HOME");
+            const std::filesystem::path home = get_known_folder_variable("HOME");
             return home.empty() ? home : home / ".local" / "share";
         }
         case known_folder::common_app_data: {
@@ -51,7 +51,7 @@ namespace velk::sdk
 
     std::filesystem::path get_temp_path()
     {
-        std::filesystem::path path = get_absolute_path_variable("TMPDIR");
+        std::filesystem::path path = get_known_folder_variable("TMPDIR");
         if (path.empty())
         {
             path = "/tmp";

@@ -41,8 +41,7 @@ namespace velk::sdk
         return error ? std::filesystem::path() : path;
     }
 
-    bool create_process(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                        bool is_hidden)
+    bool create_process(const std::filesystem::path& program, const std::vector<std::string>& arguments, bool is_hidden)
     {
         if (!program.is_absolute())
         {

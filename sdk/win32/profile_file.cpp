@@ -54,8 +54,7 @@ namespace velk::sdk
         }
     } // namespace
 
-    std::optional<std::string> find_profile_value(std::string_view text, std::string_view section,
-                                                  std::string_view key)
+    std::optional<std::string> find_profile_value(std::string_view text, std::string_view section, std::string_view key)
     {
         bool is_in_section = false;
         std::size_t position = 0;

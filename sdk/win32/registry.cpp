@@ -37,8 +37,7 @@ namespace velk::sdk
     {
         registry_state& state = get_registry_state();
         std::lock_guard lock(state.mutex);
-        const auto found =
-            state.dwords.find({hive, fold_registry_name_case(key), fold_registry_name_case(value_name)});
+        const auto found = state.dwords.find({hive, fold_registry_name_case(key), fold_registry_name_case(value_name)});
         if (found == state.dwords.end())
         {
             return std::nullopt;

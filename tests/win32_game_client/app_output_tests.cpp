@@ -140,9 +140,8 @@ namespace velk
     {
         app_output output;
         std::optional<error_dialog_result> inner_answer;
-        sdk::queue_dialog_script({sdk::dialog_user_action::run([&] {
-                                      inner_answer = output.on_assert(app_output_test_source, 5, "inner", "");
-                                  }),
+        sdk::queue_dialog_script({sdk::dialog_user_action::run(
+                                      [&] { inner_answer = output.on_assert(app_output_test_source, 5, "inner", ""); }),
                                   sdk::dialog_user_action::press(error_dialog::skip_all_button_id)});
         EXPECT_EQ(output.on_alert(app_output_test_source, 4, "outer", ""), error_dialog_result::skip_and_ignore);
         EXPECT_EQ(inner_answer, error_dialog_result::skip);
@@ -239,8 +238,8 @@ namespace velk
             int error_number;
             std::string_view name;
         };
-        const name_case cases[] = {{11, "EAGAIN"}, {12, "ENOMEM"}, {14, "EFAULT"}, {22, "EINVAL"},
-                                   {132, "EOVERFLOW"}, {0, "???"}, {75, "???"}, {-1, "???"}};
+        const name_case cases[] = {{11, "EAGAIN"},     {12, "ENOMEM"}, {14, "EFAULT"}, {22, "EINVAL"},
+                                   {132, "EOVERFLOW"}, {0, "???"},     {75, "???"},    {-1, "???"}};
         for (const name_case& c : cases)
         {
             EXPECT_EQ(app_output::get_allocator_error_name(c.error_number), c.name) << c.error_number;

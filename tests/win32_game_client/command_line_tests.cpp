@@ -61,10 +61,9 @@ namespace velk
 
     TEST(command_line, launcher_arguments_by_prefix)
     {
-        const parsed_command_line parsed =
-            parse_arguments({"game", "-AUTH_LOGIN=login", "-AUTH_PASSWORD=p=ss word", "-AUTH_TYPE=exchangecode",
-                             "-epicapp=app", "-epicenv=Prod", "-epicusername=Ann", "-epicuserid=0123abc",
-                             "-epiclocale=en-US", "-AUTH_LOGIN=second"});
+        const parsed_command_line parsed = parse_arguments(
+            {"game", "-AUTH_LOGIN=login", "-AUTH_PASSWORD=p=ss word", "-AUTH_TYPE=exchangecode", "-epicapp=app",
+             "-epicenv=Prod", "-epicusername=Ann", "-epicuserid=0123abc", "-epiclocale=en-US", "-AUTH_LOGIN=second"});
         const launcher_arguments& launcher = parsed.launcher;
         EXPECT_EQ(launcher.auth_login, "login");
         EXPECT_EQ(launcher.auth_password, "p=ss word");
@@ -100,10 +99,10 @@ namespace velk
 
     TEST(command_line, text_joins_the_arguments_and_hides_the_launcher_secrets)
     {
-        const parsed_command_line parsed = parse_arguments(
-            {"/opt/korva/game", "--auto-start", "my setups/a b.json", "-AUTH_LOGIN=ann@example.com",
-             "-AUTH_PASSWORD=hunter2", "-epicuserid=0123abc", "-AUTH_TYPE=exchangecode", "-AUTH_PASSWORD=",
-             "-epicusername=Ann", "x-AUTH_PASSWORD=visible"});
+        const parsed_command_line parsed =
+            parse_arguments({"/opt/korva/game", "--auto-start", "my setups/a b.json", "-AUTH_LOGIN=ann@example.com",
+                             "-AUTH_PASSWORD=hunter2", "-epicuserid=0123abc", "-AUTH_TYPE=exchangecode",
+                             "-AUTH_PASSWORD=", "-epicusername=Ann", "x-AUTH_PASSWORD=visible"});
         // A quoted path with spaces arrives as one argument and is shown without quotes.
         EXPECT_EQ(parsed.command_line,
                   "/opt/korva/game --auto-start my setups/a b.json -AUTH_LOGIN=*** -AUTH_PASSWORD=*** "

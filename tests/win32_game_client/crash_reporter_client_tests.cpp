@@ -76,8 +76,7 @@ namespace velk
             view.is_reserved_zero = bytes.substr(128, 64) == std::string(64, '\0');
             std::memcpy(&view.thread_id, bytes.data() + crash_client::record_thread_id_offset, 4);
             std::memcpy(&view.context, bytes.data() + crash_client::record_context_offset, sizeof(view.context));
-            std::memcpy(&view.exception, bytes.data() + crash_client::record_exception_offset,
-                        sizeof(view.exception));
+            std::memcpy(&view.exception, bytes.data() + crash_client::record_exception_offset, sizeof(view.exception));
             return view;
         }
 

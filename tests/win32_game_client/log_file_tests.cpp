@@ -19,9 +19,9 @@ namespace velk
 
         std::time_t make_utc_time(int year, unsigned month, unsigned day, int hours, int minutes, int seconds)
         {
-            const std::chrono::sys_seconds time =
-                std::chrono::sys_days{std::chrono::year{year} / month / day} + std::chrono::hours{hours} +
-                std::chrono::minutes{minutes} + std::chrono::seconds{seconds};
+            const std::chrono::sys_seconds time = std::chrono::sys_days{std::chrono::year{year} / month / day} +
+                                                  std::chrono::hours{hours} + std::chrono::minutes{minutes} +
+                                                  std::chrono::seconds{seconds};
             return std::chrono::system_clock::to_time_t(time);
         }
     } // namespace
@@ -59,8 +59,8 @@ namespace velk
         const std::string running_name = running.filename().string();
         const std::string final_name = final_path.filename().string();
         std::smatch match;
-        ASSERT_TRUE(std::regex_match(final_name, match,
-                                     std::regex(R"(korva_log_180_(\[\d{4}-\d\d-\d\d\]\[\d\d-\d\d-\d\d\])_(\d+)\.txt)")));
+        ASSERT_TRUE(std::regex_match(
+            final_name, match, std::regex(R"(korva_log_180_(\[\d{4}-\d\d-\d\d\]\[\d\d-\d\d-\d\d\])_(\d+)\.txt)")));
         const std::string time_text = match[1];
         EXPECT_EQ(match[2], std::to_string(process_id));
         EXPECT_EQ(running_name, log_file::make_running_file_name(process_id, time_text));
