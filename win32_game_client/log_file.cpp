@@ -2,6 +2,7 @@
 
 #include "engine/io/filesystem_helpers.h"
 #include "engine/utility/assert.h"
+#include "sdk/win32/debugger.h"
 #include "sdk/win32/process.h"
 #include "win32_game_client/app_version.h"
 #include "win32_game_client/crash_reporter_client.h"
@@ -51,9 +52,12 @@ namespace velk
         _running_path = folder / make_running_file_name(process_id, time_text);
         _final_path = folder / make_final_file_name(process_id, time_text);
 
+        // Opened outside the log mutex: a failure is alerted, and the alert
+        // is logged, which takes the mutex.
+        file_stream_ptr stream = open_file_stream(_running_path, file_mode::create_write, true);
         {
             std::lock_guard lock(_mutex);
-            _stream = open_file_stream(_running_path, file_mode::create_write, true);
+            _stream = std::move(stream);
         }
         crash_reporter_client::set_log_file(this);
 
@@ -64,34 +68,50 @@ namespace velk
     void log_file::write(std::string_view line)
     {
         std::lock_guard lock(_mutex);
-        if (_stream != nullptr)
+        if (_stream != nullptr && !_stream->try_write_bytes(line.data(), line.size()))
         {
-            _stream->write_bytes(line.data(), line.size());
+            report_failure("write");
         }
     }
 
     void log_file::flush()
     {
         std::lock_guard lock(_mutex);
-        if (_stream != nullptr)
+        if (_stream != nullptr && !_stream->try_flush())
         {
-            _stream->flush();
+            report_failure("flush");
+        }
+    }
+
+    void log_file::report_failure(std::string_view operation)
+    {
+        if (!_has_reported_failure)
+        {
+            _has_reported_failure = true;
+            const std::string text =
+                fmt::format("WARNING: Log file {} failed; later failures are not told. path='{}'\n", operation,
+                            _running_path.string());
+            sdk::output_debug_string(text.c_str());
         }
     }
 
     void log_file::close_and_rename()
     {
         crash_reporter_client::forget_log_file(this);
-        std::error_code error;
+        file_stream_ptr stream;
         {
             std::lock_guard lock(_mutex);
-            if (_stream == nullptr)
-            {
-                return;
-            }
-            _stream.reset();
-            std::filesystem::rename(_running_path, _final_path, error);
+            stream = std::move(_stream);
         }
+        if (stream == nullptr)
+        {
+            return;
+        }
+        // Closed outside the log mutex, for a failure to close is reported,
+        // and the report is logged. No line reaches the file any more.
+        stream.reset();
+        std::error_code error;
+        std::filesystem::rename(_running_path, _final_path, error);
         if (error)
         {
             VELK_LOG("WARNING: Renaming the log file failed; it keeps its running name. path='{}' new_path='{}' "

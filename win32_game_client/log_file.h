@@ -30,7 +30,9 @@ namespace velk
         void open(const std::filesystem::path& user_path);
 
         // Writes the bytes of one line when the file is open. Every use of
-        // the file holds the log mutex, and only for the write itself.
+        // the file holds the log mutex, and only for the write itself. A
+        // failing write or flush is told once to the debugger output only:
+        // an alert would come back here as a log line.
         void write(std::string_view line);
         void flush();
         // Closes the file and renames it to its final name; when the rename
@@ -51,9 +53,13 @@ namespace velk
         static std::string make_final_file_name(u32 process_id, std::string_view time_text);
 
       private:
+        // Under the log mutex.
+        void report_failure(std::string_view operation);
+
         std::mutex _mutex;
         file_stream_ptr _stream;
         std::filesystem::path _running_path;
         std::filesystem::path _final_path;
+        bool _has_reported_failure = false;
     };
 } // namespace velk

@@ -46,8 +46,10 @@ namespace velk
         u64 read_bytes(void* data, u64 size) override;
         void write_bytes(const void* data, u64 size) override;
         void flush() override;
-        // Flushes without reporting a failure; for paths that must not raise
-        // an alert, such as a crash handler. Answers whether it succeeded.
+        // Write and flush without reporting a failure, for writers that must
+        // not raise an alert (the log, whose alerts would be logged again, and
+        // crash handlers). Each answers whether it succeeded.
+        bool try_write_bytes(const void* data, u64 size);
         bool try_flush();
 
         bool is_writable() const { return _mode == file_mode::create_write || _mode == file_mode::append_write; }

@@ -1,6 +1,7 @@
 #include "win32_game_client/log_file.h"
 
 #include "app_output_fixture.h"
+#include "sdk/win32/dialogs.h"
 #include "sdk/win32/process.h"
 #include "support/handler_recorder.h"
 #include "win32_game_client/app_output.h"
@@ -105,17 +106,64 @@ namespace velk
     TEST_F(log_file_test, a_file_that_cannot_be_opened_leaves_lines_to_the_debugger_output)
     {
         velk::testing::write_file_bytes(_folder / "logs", "a file where the folder should be");
-        const velk::testing::handler_recorder recorder(error_handler_result::skip, true);
-        log_file log;
+        // With the sinks installed, as at start-up: the failures are alerted
+        // (and logged) while the log opens.
+        app_output output;
+        output.install_sinks();
+        log_file& log = output.get_log_file();
         log.open(_folder.path());
         EXPECT_FALSE(log.is_open());
-        ASSERT_FALSE(recorder.alert_texts().empty());
-        EXPECT_EQ(recorder.alert_texts().back(),
-                  fmt::format("Open file failed. path='{}' mode=create_write", log.get_running_path().string()));
-        log.write("nowhere\n");
+        const std::vector<sdk::dialog_record> dialogs = sdk::get_shown_dialogs();
+        ASSERT_FALSE(dialogs.empty());
+        EXPECT_TRUE(dialogs.back().controls[0].text.starts_with(
+            fmt::format("Open file failed. path='{}' mode=create_write\r\n", log.get_running_path().string())));
+        // The dialog still names the running path.
+        EXPECT_TRUE(dialogs.back().controls[0].text.ends_with(fmt::format("log={}", log.get_running_path().string())));
+        VELK_LOG("nowhere");
         log.flush();
         log.close_and_rename();
+        app_output::remove_sinks();
         EXPECT_FALSE(std::filesystem::exists(log.get_final_path()));
+    }
+
+    TEST_F(log_file_test, a_full_disk_is_told_once_without_alerts)
+    {
+        // The running file's name is known but for its second: every name of
+        // the next seconds leads to a device that is always full.
+        const u32 process_id = sdk::get_current_process_id();
+        std::filesystem::create_directories(_folder / "logs");
+        const std::time_t now = std::time(nullptr);
+        for (std::time_t t = now - 1; t <= now + 5; ++t)
+        {
+            std::filesystem::create_symlink(
+                "/dev/full",
+                _folder.path() / "logs" / log_file::make_running_file_name(process_id, log_file::make_time_text(t)));
+        }
+        app_output output;
+        output.install_sinks();
+        log_file& log = output.get_log_file();
+        ::testing::internal::CaptureStderr();
+        log.open(_folder.path());
+        ASSERT_TRUE(log.is_open());
+        for (int i = 0; i < 1000; ++i)
+        {
+            VELK_LOG("line {} of a log that cannot be written", i);
+        }
+        log.flush();
+        log.flush();
+        const std::string debugger_output = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(sdk::get_shown_dialogs().empty());
+        const std::string warning =
+            fmt::format("WARNING: Log file write failed; later failures are not told. path='{}'\n",
+                        log.get_running_path().string());
+        const std::size_t first = debugger_output.find(warning);
+        EXPECT_NE(first, std::string::npos);
+        EXPECT_EQ(debugger_output.find("WARNING: Log file", first + 1), std::string::npos);
+        // Closing cannot write the buffered bytes either, which is reported
+        // through the sinks without holding the log.
+        log.close_and_rename();
+        app_output::remove_sinks();
+        EXPECT_FALSE(log.is_open());
     }
 
     TEST_F(log_file_test, a_failed_rename_keeps_the_running_name)
