@@ -20,7 +20,7 @@ namespace velk
 
         constexpr const char* app_output_test_source = "win32_game_client/worker_source.cpp";
 
-        std::vector<std::string> get_warning_lines(const std::vector<std::string>& lines)
+        std::vector<std::string> get_timeout_warning_lines(const std::vector<std::string>& lines)
         {
             std::vector<std::string> warnings;
             for (const std::string& line : lines)
@@ -172,7 +172,7 @@ namespace velk
 
         output.get_log_file().close_and_rename();
         app_output::remove_sinks();
-        EXPECT_TRUE(get_warning_lines(read_lines(output.get_log_file().get_final_path())).empty());
+        EXPECT_TRUE(get_timeout_warning_lines(read_lines(output.get_log_file().get_final_path())).empty());
     }
 
     TEST_F(app_output_test, workers_time_out_after_one_second_and_their_requests_are_still_shown)
@@ -221,7 +221,8 @@ namespace velk
 
         output.get_log_file().close_and_rename();
         app_output::remove_sinks();
-        const std::vector<std::string> warnings = get_warning_lines(read_lines(output.get_log_file().get_final_path()));
+        const std::vector<std::string> warnings =
+            get_timeout_warning_lines(read_lines(output.get_log_file().get_final_path()));
         ASSERT_EQ(warnings.size(), 3u);
         EXPECT_EQ(get_log_message(warnings[0]),
                   "WARNING: Timed out waiting for error_dialog_result (most likely due to deadlock between "

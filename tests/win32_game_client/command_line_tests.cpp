@@ -9,13 +9,13 @@ namespace velk
 {
     namespace
     {
-        parsed_command_line parse_arguments(std::initializer_list<const char*> arguments)
+        parsed_command_line parse_test_command_line(std::initializer_list<const char*> arguments)
         {
             const std::vector<const char*> vector(arguments);
             return parse_command_line(vector);
         }
 
-        using optional_text = std::optional<std::string>;
+        using command_line_optional_text = std::optional<std::string>;
     } // namespace
 
     TEST(command_line, options_take_the_next_argument_of_their_first_exact_occurrence)
@@ -23,10 +23,10 @@ namespace velk
         struct option_case
         {
             std::vector<const char*> arguments;
-            optional_text auto_start;
-            optional_text dump_json_schemas_path;
-            optional_text dump_sync_error_record_path;
-            optional_text join_game;
+            command_line_optional_text auto_start;
+            command_line_optional_text dump_json_schemas_path;
+            command_line_optional_text dump_sync_error_record_path;
+            command_line_optional_text join_game;
         };
         const option_case cases[] = {
             {{"game"}, {}, {}, {}, {}},
@@ -61,7 +61,7 @@ namespace velk
 
     TEST(command_line, launcher_arguments_by_prefix)
     {
-        const parsed_command_line parsed = parse_arguments(
+        const parsed_command_line parsed = parse_test_command_line(
             {"game", "-AUTH_LOGIN=login", "-AUTH_PASSWORD=p=ss word", "-AUTH_TYPE=exchangecode", "-epicapp=app",
              "-epicenv=Prod", "-epicusername=Ann", "-epicuserid=0123abc", "-epiclocale=en-US", "-AUTH_LOGIN=second"});
         const launcher_arguments& launcher = parsed.launcher;
@@ -90,19 +90,19 @@ namespace velk
         };
         for (const prefix_case& c : cases)
         {
-            const parsed_command_line single = parse_arguments({"game", c.argument});
+            const parsed_command_line single = parse_test_command_line({"game", c.argument});
             EXPECT_EQ(single.launcher.auth_login, c.auth_login) << c.argument;
             EXPECT_EQ(single.launcher.epic_locale, c.epic_locale) << c.argument;
         }
-        EXPECT_EQ(parse_arguments({"game"}).launcher, launcher_arguments{});
+        EXPECT_EQ(parse_test_command_line({"game"}).launcher, launcher_arguments{});
     }
 
     TEST(command_line, text_joins_the_arguments_and_hides_the_launcher_secrets)
     {
-        const parsed_command_line parsed =
-            parse_arguments({"/opt/korva/game", "--auto-start", "my setups/a b.json", "-AUTH_LOGIN=ann@example.com",
-                             "-AUTH_PASSWORD=hunter2", "-epicuserid=0123abc", "-AUTH_TYPE=exchangecode",
-                             "-AUTH_PASSWORD=", "-epicusername=Ann", "x-AUTH_PASSWORD=visible"});
+        const parsed_command_line parsed = parse_test_command_line(
+            {"/opt/korva/game", "--auto-start", "my setups/a b.json", "-AUTH_LOGIN=ann@example.com",
+             "-AUTH_PASSWORD=hunter2", "-epicuserid=0123abc", "-AUTH_TYPE=exchangecode",
+             "-AUTH_PASSWORD=", "-epicusername=Ann", "x-AUTH_PASSWORD=visible"});
         // A quoted path with spaces arrives as one argument and is shown without quotes.
         EXPECT_EQ(parsed.command_line,
                   "/opt/korva/game --auto-start my setups/a b.json -AUTH_LOGIN=*** -AUTH_PASSWORD=*** "
@@ -117,7 +117,7 @@ namespace velk
 
     TEST(command_line, arguments_become_well_formed_utf8)
     {
-        const parsed_command_line parsed = parse_arguments({"game", "--auto-start", "caf\xc3\xa9\xff.json"});
+        const parsed_command_line parsed = parse_test_command_line({"game", "--auto-start", "caf\xc3\xa9\xff.json"});
         EXPECT_EQ(parsed.auto_start, "caf\xc3\xa9\xef\xbf\xbd.json");
         EXPECT_EQ(parsed.command_line, "game --auto-start caf\xc3\xa9\xef\xbf\xbd.json");
 

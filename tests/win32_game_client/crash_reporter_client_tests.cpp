@@ -80,7 +80,7 @@ namespace velk
             return view;
         }
 
-        std::string zero_padded(std::string_view text)
+        std::string zero_padded_record_text(std::string_view text)
         {
             std::string padded(text);
             padded.resize(64, '\0');
@@ -88,7 +88,7 @@ namespace velk
         }
 
         // The single log file of a child run.
-        std::filesystem::path find_single_log(const std::filesystem::path& folder)
+        std::filesystem::path find_single_child_log(const std::filesystem::path& folder)
         {
             std::filesystem::path found;
             for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -224,8 +224,8 @@ namespace velk
         EXPECT_EQ(bytes.substr(crash_client::record_size),
                   std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2));
         const crash_record_view record = read_crash_record(bytes);
-        EXPECT_EQ(record.product, zero_padded("korva"));
-        EXPECT_EQ(record.version, zero_padded("180"));
+        EXPECT_EQ(record.product, zero_padded_record_text("korva"));
+        EXPECT_EQ(record.version, zero_padded_record_text("180"));
         EXPECT_TRUE(record.is_reserved_zero);
         EXPECT_EQ(record.thread_id, sdk::get_current_thread_id());
         EXPECT_EQ(record.context.context_flags, sdk::context_full);
@@ -245,7 +245,7 @@ namespace velk
         crash_client::make_record(record, std::string(70, 'v'), 0xA1B2C3D4, context, exception);
         const std::string bytes(reinterpret_cast<const char*>(record), sizeof(record));
         const crash_record_view view = read_crash_record(bytes);
-        EXPECT_EQ(view.product, zero_padded("korva"));
+        EXPECT_EQ(view.product, zero_padded_record_text("korva"));
         // At most 63 bytes of the version: its last byte stays zero.
         EXPECT_EQ(view.version, std::string(63, 'v') + '\0');
         EXPECT_EQ(view.thread_id, 0xA1B2C3D4u);
@@ -273,8 +273,8 @@ namespace velk
         const std::string bytes = velk::testing::read_file_bytes(get_crash_file());
         ASSERT_EQ(bytes.size(), 1580u);
         const crash_record_view record = read_crash_record(bytes);
-        EXPECT_EQ(record.product, zero_padded("korva"));
-        EXPECT_EQ(record.version, zero_padded("180"));
+        EXPECT_EQ(record.product, zero_padded_record_text("korva"));
+        EXPECT_EQ(record.version, zero_padded_record_text("180"));
         EXPECT_TRUE(record.is_reserved_zero);
         EXPECT_NE(record.thread_id, 0u);
         EXPECT_EQ(record.context.context_flags, sdk::context_full);
@@ -286,7 +286,7 @@ namespace velk
         EXPECT_EQ(record.exception.information[1], reinterpret_cast<std::uintptr_t>(page));
 
         // The log was flushed before the process died.
-        const std::string log = velk::testing::read_file_bytes(find_single_log(user_folder / "logs"));
+        const std::string log = velk::testing::read_file_bytes(find_single_child_log(user_folder / "logs"));
         EXPECT_NE(log.find("] the last line before the crash\n"), std::string::npos) << log;
     }
 
@@ -307,7 +307,7 @@ namespace velk
         EXPECT_EQ(record.exception.code, crash_client::abort_exception_code);
         EXPECT_NE(record.exception.address, 0u);
         EXPECT_NE(record.context.rip, 0u);
-        const std::string log = velk::testing::read_file_bytes(find_single_log(user_folder / "logs"));
+        const std::string log = velk::testing::read_file_bytes(find_single_child_log(user_folder / "logs"));
         EXPECT_NE(log.find("] the last line before the crash\n"), std::string::npos) << log;
     }
 } // namespace velk

@@ -14,13 +14,13 @@ namespace velk
 
         // The dialog as the headless window system first shows it: a client
         // area of 716 by 494 pixels inside a window of 732 by 533.
-        constexpr window_rect first_window{0, 0, 732, 533};
-        constexpr window_rect first_text_box{11, 11, 705, 437};
-        constexpr window_rect first_break{602, 445, 705, 483};
-        constexpr window_rect first_skip{494, 445, 597, 483};
-        constexpr window_rect first_skip_all{386, 445, 489, 483};
+        constexpr window_rect first_dialog_window{0, 0, 732, 533};
+        constexpr window_rect first_dialog_text_box{11, 11, 705, 437};
+        constexpr window_rect first_dialog_break{602, 445, 705, 483};
+        constexpr window_rect first_dialog_skip{494, 445, 597, 483};
+        constexpr window_rect first_dialog_skip_all{386, 445, 489, 483};
 
-        const sdk::dialog_control_record* find_control(const sdk::dialog_record& dialog, u32 id)
+        const sdk::dialog_control_record* find_error_dialog_control(const sdk::dialog_record& dialog, u32 id)
         {
             for (const sdk::dialog_control_record& control : dialog.controls)
             {
@@ -32,13 +32,14 @@ namespace velk
             return nullptr;
         }
 
-        void expect_controls(const sdk::dialog_record& dialog, const window_rect& text_box, const window_rect& break_,
-                             const window_rect& skip, const window_rect& skip_all)
+        void expect_error_dialog_controls(const sdk::dialog_record& dialog, const window_rect& text_box,
+                                          const window_rect& break_, const window_rect& skip,
+                                          const window_rect& skip_all)
         {
-            EXPECT_EQ(find_control(dialog, error_dialog::text_box_id)->rect, text_box);
-            EXPECT_EQ(find_control(dialog, error_dialog::break_button_id)->rect, break_);
-            EXPECT_EQ(find_control(dialog, error_dialog::skip_button_id)->rect, skip);
-            EXPECT_EQ(find_control(dialog, error_dialog::skip_all_button_id)->rect, skip_all);
+            EXPECT_EQ(find_error_dialog_control(dialog, error_dialog::text_box_id)->rect, text_box);
+            EXPECT_EQ(find_error_dialog_control(dialog, error_dialog::break_button_id)->rect, break_);
+            EXPECT_EQ(find_error_dialog_control(dialog, error_dialog::skip_button_id)->rect, skip);
+            EXPECT_EQ(find_error_dialog_control(dialog, error_dialog::skip_all_button_id)->rect, skip_all);
         }
     } // namespace
 
@@ -87,11 +88,11 @@ namespace velk
         EXPECT_EQ(dialogs[0].resource_id, 102u);
         EXPECT_EQ(dialogs[0].owner, static_cast<sdk::window_handle>(0x1234));
         EXPECT_EQ(dialogs[0].title, "ALERT @ source(1)");
-        const sdk::dialog_control_record& text_box = *find_control(dialogs[0], error_dialog::text_box_id);
+        const sdk::dialog_control_record& text_box = *find_error_dialog_control(dialogs[0], error_dialog::text_box_id);
         EXPECT_EQ(text_box.text, "one\r\ntwo\r\r\nthree\r\n");
-        EXPECT_EQ(find_control(dialogs[0], error_dialog::break_button_id)->text, "BREAK");
-        EXPECT_EQ(find_control(dialogs[0], error_dialog::skip_button_id)->text, "SKIP");
-        EXPECT_EQ(find_control(dialogs[0], error_dialog::skip_all_button_id)->text, "SKIP ALL");
+        EXPECT_EQ(find_error_dialog_control(dialogs[0], error_dialog::break_button_id)->text, "BREAK");
+        EXPECT_EQ(find_error_dialog_control(dialogs[0], error_dialog::skip_button_id)->text, "SKIP");
+        EXPECT_EQ(find_error_dialog_control(dialogs[0], error_dialog::skip_all_button_id)->text, "SKIP ALL");
 
         // One font, made at the first showing and kept.
         const sdk::font_description font = sdk::get_font_description(text_box.font);
@@ -101,7 +102,7 @@ namespace velk
         EXPECT_EQ(font.weight, 0);
         EXPECT_EQ(font.char_set, 0);
         EXPECT_EQ(font.pitch_and_family, 32);
-        EXPECT_EQ(find_control(dialogs[1], error_dialog::text_box_id)->font, text_box.font);
+        EXPECT_EQ(find_error_dialog_control(dialogs[1], error_dialog::text_box_id)->font, text_box.font);
 
         EXPECT_EQ(error_dialog::convert_line_feeds("\n\n"), "\r\n\r\n");
         EXPECT_EQ(error_dialog::convert_line_feeds("no breaks"), "no breaks");
@@ -109,8 +110,8 @@ namespace velk
 
     TEST(error_dialog_layout, controls_stretch_or_follow_the_corner)
     {
-        const error_dialog_control_layout stretch{error_dialog::text_box_id, 0, first_text_box, 716, 494};
-        const error_dialog_control_layout corner{error_dialog::break_button_id, 1, first_break, 716, 494};
+        const error_dialog_control_layout stretch{error_dialog::text_box_id, 0, first_dialog_text_box, 716, 494};
+        const error_dialog_control_layout corner{error_dialog::break_button_id, 1, first_dialog_break, 716, 494};
         struct size_case
         {
             i32 width;
@@ -119,7 +120,7 @@ namespace velk
             window_rect break_button;
         };
         const size_case cases[] = {
-            {716, 494, first_text_box, first_break},
+            {716, 494, first_dialog_text_box, first_dialog_break},
             {916, 594, {11, 11, 905, 537}, {802, 545, 905, 583}},
             {716, 1494, {11, 11, 705, 1437}, {602, 1445, 705, 1483}},
             {1916, 494, {11, 11, 1905, 437}, {1802, 445, 1905, 483}},
@@ -149,19 +150,22 @@ namespace velk
 
         const std::vector<sdk::dialog_record> dialogs = sdk::get_shown_dialogs();
         ASSERT_EQ(dialogs.size(), 4u);
-        EXPECT_EQ(dialogs[0].window, first_window);
-        expect_controls(dialogs[0], first_text_box, first_break, first_skip, first_skip_all);
+        EXPECT_EQ(dialogs[0].window, first_dialog_window);
+        expect_error_dialog_controls(dialogs[0], first_dialog_text_box, first_dialog_break, first_dialog_skip,
+                                     first_dialog_skip_all);
 
         // The second dialog opened at the first one's place, then was enlarged.
         EXPECT_EQ(dialogs[1].window, enlarged);
-        expect_controls(dialogs[1], {11, 11, 905, 537}, {802, 545, 905, 583}, {694, 545, 797, 583},
-                        {586, 545, 689, 583});
+        expect_error_dialog_controls(dialogs[1], {11, 11, 905, 537}, {802, 545, 905, 583}, {694, 545, 797, 583},
+                                     {586, 545, 689, 583});
 
         EXPECT_EQ(dialogs[2].window, (window_rect{10, 20, 10 + 732, 20 + 533}));
-        expect_controls(dialogs[2], first_text_box, first_break, first_skip, first_skip_all);
+        expect_error_dialog_controls(dialogs[2], first_dialog_text_box, first_dialog_break, first_dialog_skip,
+                                     first_dialog_skip_all);
 
         EXPECT_EQ(dialogs[3].window, dialogs[2].window);
-        expect_controls(dialogs[3], first_text_box, first_break, first_skip, first_skip_all);
+        expect_error_dialog_controls(dialogs[3], first_dialog_text_box, first_dialog_break, first_dialog_skip,
+                                     first_dialog_skip_all);
         EXPECT_GT(dialogs[1].invalidate_count, 0u);
     }
 } // namespace velk

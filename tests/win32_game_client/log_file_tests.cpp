@@ -18,7 +18,7 @@ namespace velk
     {
         using log_file_test = velk::testing::app_output_test;
 
-        std::time_t make_utc_time(int year, unsigned month, unsigned day, int hours, int minutes, int seconds)
+        std::time_t make_log_test_utc_time(int year, unsigned month, unsigned day, int hours, int minutes, int seconds)
         {
             const std::chrono::sys_seconds time = std::chrono::sys_days{std::chrono::year{year} / month / day} +
                                                   std::chrono::hours{hours} + std::chrono::minutes{minutes} +
@@ -29,9 +29,9 @@ namespace velk
 
     TEST(log_file_names, carry_the_opening_time_and_the_process_id)
     {
-        const std::string time_text = log_file::make_time_text(make_utc_time(2026, 12, 15, 20, 54, 34));
+        const std::string time_text = log_file::make_time_text(make_log_test_utc_time(2026, 12, 15, 20, 54, 34));
         EXPECT_EQ(time_text, "[2026-12-15][20-54-34]");
-        EXPECT_EQ(log_file::make_time_text(make_utc_time(2027, 1, 2, 3, 4, 5)), "[2027-01-02][03-04-05]");
+        EXPECT_EQ(log_file::make_time_text(make_log_test_utc_time(2027, 1, 2, 3, 4, 5)), "[2027-01-02][03-04-05]");
         EXPECT_EQ(log_file::make_running_file_name(4242, time_text), "korva_log_4242_[2026-12-15][20-54-34].txt");
         EXPECT_EQ(log_file::make_final_file_name(4242, time_text), "korva_log_180_[2026-12-15][20-54-34]_4242.txt");
         // Two runs with different process ids: different names.
