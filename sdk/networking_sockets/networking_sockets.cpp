@@ -448,7 +448,7 @@ namespace velk::sdk::networking_sockets
             std::vector<std::pair<connection_handle, ENetHost*>> own_hosts;
             for (auto& [handle, record] : state.connections)
             {
-                if (record->owns_host)
+                if (record->owns_host && record->host != nullptr)
                 {
                     own_hosts.emplace_back(handle, record->host);
                 }
