@@ -42,6 +42,7 @@ namespace velk
         // The largest packet type's size: the memory pool's object size.
         u64 get_max_packet_size() const { return _max_packet_size; }
         memory_pool& get_memory_pool() { return *_memory_pool; }
+        const memory_pool& get_memory_pool() const { return *_memory_pool; }
 
       private:
         template <typename Packet> void add_factory();

@@ -24,8 +24,9 @@ namespace velk
     } // namespace steam_packet_sender_detail
 
     steam_packet_sender::steam_packet_sender(create_packet_writer_function create_packet_writer,
-                                             close_connection_function close_connection)
-        : _create_packet_writer(std::move(create_packet_writer)), _close_connection(std::move(close_connection))
+                                             close_connection_function close_connection, u64 max_backlog_size)
+        : _create_packet_writer(std::move(create_packet_writer)), _close_connection(std::move(close_connection)),
+          _max_backlog_size(max_backlog_size)
     {
     }
 
@@ -92,11 +93,11 @@ namespace velk
     void steam_packet_sender::enqueue(u32 connection, i32 send_flags, std::span<const u8> data)
     {
         connection_queue& queue = _queues[connection];
-        if (queue.size + data.size() > max_send_backlog_size)
+        if (queue.size + data.size() > _max_backlog_size)
         {
             VELK_LOG("WARNING: Connection[{}] has {} bytes waiting to be sent; {} more would pass the limit of {}. "
                      "Closing the connection.",
-                     connection, queue.size, data.size(), max_send_backlog_size);
+                     connection, queue.size, data.size(), _max_backlog_size);
             _queues.erase(connection);
             if (_close_connection)
             {

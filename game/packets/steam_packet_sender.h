@@ -2,6 +2,7 @@
 
 #include "engine/utility/integer_types.h"
 #include "game/packets/packet_id.h"
+#include "game/packets/packet_limits.h"
 #include "game/packets/packet_writer.h"
 
 #include <deque>
@@ -26,10 +27,11 @@ namespace velk
         using close_connection_function = std::function<void(u32 connection)>;
 
         // The writer function lends writers over the owner's buffers. Without
-        // a close function a connection past its backlog limit is closed
-        // through the library.
+        // a close function a connection whose queue would pass the backlog
+        // limit is closed through the library.
         explicit steam_packet_sender(create_packet_writer_function create_packet_writer,
-                                     close_connection_function close_connection = {});
+                                     close_connection_function close_connection = {},
+                                     u64 max_backlog_size = max_send_backlog_size);
         ~steam_packet_sender();
 
         steam_packet_sender(const steam_packet_sender&) = delete;
@@ -71,6 +73,7 @@ namespace velk
 
         create_packet_writer_function _create_packet_writer;
         close_connection_function _close_connection;
+        u64 _max_backlog_size;
         // Ordered by connection, so that flushing is the same on every run.
         std::map<u32, connection_queue> _queues;
     };

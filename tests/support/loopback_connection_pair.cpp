@@ -36,9 +36,7 @@ namespace velk::testing
         }
     }
 
-    loopback_connection_pair::loopback_connection_pair() : loopback_connection_pair(options{})
-    {
-    }
+    loopback_connection_pair::loopback_connection_pair() : loopback_connection_pair(options{}) {}
 
     loopback_connection_pair::loopback_connection_pair(const options& chosen)
     {
@@ -57,8 +55,8 @@ namespace velk::testing
 
         ns::ip_addr listen_address;
         listen_address.parse_string("127.0.0.1:0");
-        _listen_socket = sockets->create_listen_socket_ip(listen_address, static_cast<int>(values.size()),
-                                                          values.data());
+        _listen_socket =
+            sockets->create_listen_socket_ip(listen_address, static_cast<int>(values.size()), values.data());
         ns::ip_addr bound;
         if (_listen_socket == ns::invalid_listen_socket || !sockets->get_listen_socket_address(_listen_socket, &bound))
         {
@@ -67,8 +65,8 @@ namespace velk::testing
         _port = bound.port;
         ns::ip_addr server_address;
         server_address.set_ipv4(0x7f000001, _port);
-        _client_connection = sockets->connect_by_ip_address(server_address, static_cast<int>(values.size()),
-                                                            values.data());
+        _client_connection =
+            sockets->connect_by_ip_address(server_address, static_cast<int>(values.size()), values.data());
         if (_client_connection == ns::invalid_connection)
         {
             return;
@@ -76,7 +74,8 @@ namespace velk::testing
         const bool was_seen = pump_until([this, sockets] {
             for (const ns::connection_status_changed& change : recorded_status_changes())
             {
-                if (change.info.listen_socket == _listen_socket && change.info.state == ns::connection_state::connecting &&
+                if (change.info.listen_socket == _listen_socket &&
+                    change.info.state == ns::connection_state::connecting &&
                     _server_connection == ns::invalid_connection)
                 {
                     _server_connection = change.connection;
@@ -115,7 +114,8 @@ namespace velk::testing
     }
 
     std::vector<std::vector<std::uint8_t>> loopback_connection_pair::receive(
-        sdk::networking_sockets::connection_handle connection, std::size_t count, std::chrono::milliseconds time_limit)
+        sdk::networking_sockets::connection_handle connection, std::size_t count, std::chrono::milliseconds time_limit,
+        std::vector<std::int32_t>* flags)
     {
         namespace ns = sdk::networking_sockets;
         std::vector<std::vector<std::uint8_t>> received;
@@ -127,6 +127,10 @@ namespace velk::testing
                 {
                     const auto* bytes = static_cast<const std::uint8_t*>(messages[i]->data);
                     received.emplace_back(bytes, bytes + messages[i]->size);
+                    if (flags != nullptr)
+                    {
+                        flags->push_back(messages[i]->flags);
+                    }
                     messages[i]->release();
                 }
                 return received.size() >= count;

@@ -41,10 +41,12 @@ namespace velk::testing
         sdk::networking_sockets::connection_handle server_connection() const { return _server_connection; }
         sdk::networking_sockets::connection_handle client_connection() const { return _client_connection; }
 
-        // Receives on the connection until count messages arrived or the time is up.
+        // Receives on the connection until count messages arrived or the time
+        // is up; the send flags of each message go to flags when asked for.
         std::vector<std::vector<std::uint8_t>> receive(sdk::networking_sockets::connection_handle connection,
                                                        std::size_t count,
-                                                       std::chrono::milliseconds time_limit = std::chrono::seconds(10));
+                                                       std::chrono::milliseconds time_limit = std::chrono::seconds(10),
+                                                       std::vector<std::int32_t>* flags = nullptr);
 
       private:
         sdk::networking_sockets::listen_socket_handle _listen_socket = 0;

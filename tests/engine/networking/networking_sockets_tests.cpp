@@ -59,10 +59,7 @@ namespace velk
                 return last;
             }
 
-            static std::vector<std::uint8_t> bytes_of(const std::string& text)
-            {
-                return {text.begin(), text.end()};
-            }
+            static std::vector<std::uint8_t> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
         };
 
         TEST_F(networking_sockets_test, connecting_and_accepting_goes_through_the_states_on_both_sides)
@@ -262,8 +259,8 @@ namespace velk
                 return order.size() >= 3;
             });
             EXPECT_EQ(order, "abc");
-            EXPECT_EQ(from, (std::vector{first.server_connection(), second.server_connection(),
-                                         first.server_connection()}));
+            EXPECT_EQ(from,
+                      (std::vector{first.server_connection(), second.server_connection(), first.server_connection()}));
             EXPECT_EQ(sockets().receive_messages_on_poll_group(group + 100, nullptr, 1), -1);
             EXPECT_TRUE(sockets().destroy_poll_group(group));
         }
@@ -293,8 +290,7 @@ namespace velk
                       ns::result::ok);
             EXPECT_EQ(status.state, ns::connection_state::connected);
             EXPECT_GE(status.ping, 0);
-            EXPECT_EQ(sockets().get_connection_real_time_status(9999, &status, 0, nullptr),
-                      ns::result::no_connection);
+            EXPECT_EQ(sockets().get_connection_real_time_status(9999, &status, 0, nullptr), ns::result::no_connection);
 
             std::int32_t mtu_data_size = 0;
             std::size_t size = sizeof(mtu_data_size);
@@ -315,14 +311,11 @@ namespace velk
                 bool parses;
                 const char* printed;
             };
-            for (const text_case& c : {text_case{"127.0.0.1:7", true, "127.0.0.1:7"},
-                                       text_case{"10.1.2.3", true, "10.1.2.3:0"},
-                                       text_case{"[::1]:27015", true, "[::1]:27015"},
-                                       text_case{"::", true, "[::]:0"},
-                                       text_case{"localhost:7", false, ""},
-                                       text_case{"127.0.0.1:65536", false, ""},
-                                       text_case{"127.0.0.1:", false, ""},
-                                       text_case{"1.2.3.4:5x", false, ""}})
+            for (const text_case& c :
+                 {text_case{"127.0.0.1:7", true, "127.0.0.1:7"}, text_case{"10.1.2.3", true, "10.1.2.3:0"},
+                  text_case{"[::1]:27015", true, "[::1]:27015"}, text_case{"::", true, "[::]:0"},
+                  text_case{"localhost:7", false, ""}, text_case{"127.0.0.1:65536", false, ""},
+                  text_case{"127.0.0.1:", false, ""}, text_case{"1.2.3.4:5x", false, ""}})
             {
                 ns::ip_addr address;
                 EXPECT_EQ(address.parse_string(c.text), c.parses) << c.text;

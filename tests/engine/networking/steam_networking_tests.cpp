@@ -68,9 +68,8 @@ namespace velk
             steam_networking::debug_output(important, "i");
             steam_networking::debug_output(warning, "w");
             steam_networking::debug_output(verbose, "v");
-            EXPECT_EQ(recorder.log_texts(),
-                      (std::vector<std::string>{"plain", "[Error] broken", "[Bug] b", "[Important] i", "[Warning] w",
-                                                "v"}));
+            EXPECT_EQ(recorder.log_texts(), (std::vector<std::string>{"plain", "[Error] broken", "[Bug] b",
+                                                                      "[Important] i", "[Warning] w", "v"}));
         }
 
         TEST(steam_networking, start_routes_the_library_output_to_the_log_and_a_second_start_alerts)
@@ -132,7 +131,7 @@ namespace velk
                 return text.find("connection_status_changed_callback") == std::string::npos;
             });
             EXPECT_EQ(registrations, (std::vector<std::string>{"Added connection_status_changed_callback [2345]",
-                                                                      "Removed connection_status_changed_callback [2345]"}));
+                                                               "Removed connection_status_changed_callback [2345]"}));
         }
 
         TEST_F(dispatcher_test, a_change_for_an_unregistered_id_is_logged_unless_its_state_is_none)
@@ -146,9 +145,10 @@ namespace velk
             EXPECT_TRUE(recorder.log_texts().empty());
             status.info.state = ns::connection_state::closed_by_peer;
             steam_networking_callback_dispatcher::on_connection_status_changed(&status);
-            EXPECT_EQ(recorder.log_texts(),
-                      (std::vector<std::string>{
-                          "Ignoring SteamNetConnectionStatusChangedCallback_t (handler unregistered?). hConn=77 (1234)"}));
+            EXPECT_EQ(
+                recorder.log_texts(),
+                (std::vector<std::string>{
+                    "Ignoring SteamNetConnectionStatusChangedCallback_t (handler unregistered?). hConn=77 (1234)"}));
         }
 
         TEST_F(dispatcher_test, run_callbacks_routes_each_connection_to_the_owner_of_its_id)
