@@ -41,6 +41,15 @@ namespace
         velk::get_log_handler() = [](const char*, velk::u32, const char*) {};
     }
 
+    // The packet that carries the state, referring to its bytes.
+    velk::start_loading_simulation_state_packet make_state_packet(const std::vector<velk::u8>& simulation_state)
+    {
+        velk::start_loading_simulation_state_packet packet;
+        packet.simulation_state.data = simulation_state;
+        packet.queued_tick_on_server = velk::simulation_tick(1);
+        return packet;
+    }
+
     // A 20 MB state written into a start_loading_simulation_state packet
     // and compressed at level 1.
     void compress_state_packet(benchmark::State& state)
@@ -48,9 +57,7 @@ namespace
         silence_logs();
         const std::vector<velk::u8> simulation_state = make_state();
         velk::packet_buffers buffers;
-        velk::start_loading_simulation_state_packet packet;
-        packet.simulation_state.data = simulation_state;
-        packet.queued_tick_on_server = velk::simulation_tick(1);
+        velk::start_loading_simulation_state_packet packet = make_state_packet(simulation_state);
         std::optional<velk::packet_writer> writer;
         std::size_t compressed_size = 0;
         for (auto _ : state)
@@ -69,9 +76,7 @@ namespace
         silence_logs();
         const std::vector<velk::u8> simulation_state = make_state();
         velk::packet_buffers buffers;
-        velk::start_loading_simulation_state_packet packet;
-        packet.simulation_state.data = simulation_state;
-        packet.queued_tick_on_server = velk::simulation_tick(1);
+        velk::start_loading_simulation_state_packet packet = make_state_packet(simulation_state);
         std::optional<velk::packet_writer> writer;
         buffers.create_packet_writer(writer, nullptr);
         const velk::packet_write_result written = writer->write_packet(packet);

@@ -26,25 +26,17 @@ namespace velk
 
         void debug_output(sdk::networking_sockets::debug_output_type type, const char* message)
         {
-            using sdk::networking_sockets::debug_output_type;
+            // Levels 1 to 4 carry their name; the others are plain messages.
+            constexpr const char* level_names[] = {"Bug", "Error", "Important", "Warning"};
             const char* const text = message != nullptr ? message : "";
-            switch (type)
+            const auto level = static_cast<int>(type);
+            if (level >= 1 && level <= 4)
             {
-            case debug_output_type::bug:
-                VELK_LOG("[{}] {}", "Bug", text);
-                break;
-            case debug_output_type::error:
-                VELK_LOG("[{}] {}", "Error", text);
-                break;
-            case debug_output_type::important:
-                VELK_LOG("[{}] {}", "Important", text);
-                break;
-            case debug_output_type::warning:
-                VELK_LOG("[{}] {}", "Warning", text);
-                break;
-            default:
+                VELK_LOG("[{}] {}", level_names[level - 1], text);
+            }
+            else
+            {
                 VELK_LOG("{}", text);
-                break;
             }
         }
 

@@ -36,6 +36,20 @@ namespace velk::testing
         }
     }
 
+    void networking_library_test::SetUp()
+    {
+        char error[1024] = {};
+        ASSERT_TRUE(sdk::networking_sockets::init(nullptr, error)) << error;
+        recorded_status_changes().clear();
+    }
+
+    void networking_library_test::TearDown()
+    {
+        sdk::networking_sockets::test_hooks::clear_forced_send_results();
+        sdk::networking_sockets::kill();
+        recorded_status_changes().clear();
+    }
+
     loopback_connection_pair::loopback_connection_pair() : loopback_connection_pair(options{}) {}
 
     loopback_connection_pair::loopback_connection_pair(const options& chosen)

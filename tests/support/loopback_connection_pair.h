@@ -2,6 +2,8 @@
 
 #include "sdk/networking_sockets/networking_sockets.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -15,6 +17,14 @@ namespace velk::testing
     // Runs the library's callbacks until the condition holds or the time is up.
     bool pump_until(const std::function<bool()>& condition,
                     std::chrono::milliseconds time_limit = std::chrono::seconds(10));
+
+    // Tests with the networking library running from set-up to teardown.
+    class networking_library_test : public ::testing::Test
+    {
+      protected:
+        void SetUp() override;
+        void TearDown() override;
+    };
 
     // A listen socket on 127.0.0.1 (a port the system picks) and one client
     // connected to it and accepted, both reporting to record_status_change.

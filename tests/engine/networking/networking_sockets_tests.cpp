@@ -10,26 +10,13 @@
 
 namespace velk
 {
-    namespace
+    namespace networking_sockets_tests_detail
     {
         namespace ns = sdk::networking_sockets;
 
-        class networking_sockets_test : public ::testing::Test
+        class networking_sockets_test : public testing::networking_library_test
         {
           protected:
-            void SetUp() override
-            {
-                char error[1024] = {};
-                ASSERT_TRUE(ns::init(nullptr, error)) << error;
-                testing::recorded_status_changes().clear();
-            }
-            void TearDown() override
-            {
-                ns::test_hooks::clear_forced_send_results();
-                ns::kill();
-                testing::recorded_status_changes().clear();
-            }
-
             static ns::sockets& sockets() { return *ns::get_sockets(); }
 
             // The states the connection went through, in order.
@@ -327,5 +314,5 @@ namespace velk
                 }
             }
         }
-    } // namespace
+    } // namespace networking_sockets_tests_detail
 } // namespace velk

@@ -12,7 +12,7 @@
 
 namespace velk
 {
-    namespace
+    namespace steam_networking_tests_detail
     {
         namespace ns = sdk::networking_sockets;
 
@@ -199,5 +199,5 @@ namespace velk
             dispatcher.run_callbacks();
             dispatcher.remove_connection_status_changed_callback(2345, &server);
         }
-    } // namespace
+    } // namespace steam_networking_tests_detail
 } // namespace velk

@@ -13,7 +13,7 @@
 
 namespace velk
 {
-    namespace
+    namespace packet_codec_tests_detail
     {
         // 100 bits of fields under id 3.
         class hundred_bit_packet final : public basic_packet<packet_id::execute_command>
@@ -262,5 +262,5 @@ namespace velk
                       std::vector<std::string>{"Finalized aggregate packet into 1048525 bytes."});
             EXPECT_EQ(receiver.drops.count, 0u);
         }
-    } // namespace
+    } // namespace packet_codec_tests_detail
 } // namespace velk

@@ -10,7 +10,7 @@
 
 namespace velk
 {
-    namespace
+    namespace packet_pool_tests_detail
     {
         TEST(packet_id, names_and_directions)
         {
@@ -85,5 +85,5 @@ namespace velk
             }
             EXPECT_EQ(recorder.alert_texts(), std::vector<std::string>{"pool(packet_pool) has 1 unreleased objects"});
         }
-    } // namespace
+    } // namespace packet_pool_tests_detail
 } // namespace velk

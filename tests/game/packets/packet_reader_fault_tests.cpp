@@ -13,7 +13,7 @@
 
 namespace velk
 {
-    namespace
+    namespace packet_reader_fault_tests_detail
     {
         void append_u16(std::vector<u8>& bytes, u16 value)
         {
@@ -277,5 +277,5 @@ namespace velk
                 EXPECT_LE(side.buffers.decompression_buffer.data_size, max_packet_data_size);
             }
         }
-    } // namespace
+    } // namespace packet_reader_fault_tests_detail
 } // namespace velk

@@ -17,24 +17,13 @@
 
 namespace velk
 {
-    namespace
+    namespace steam_packet_sender_tests_detail
     {
         namespace ns = sdk::networking_sockets;
 
-        class steam_packet_sender_test : public ::testing::Test
+        class steam_packet_sender_test : public testing::networking_library_test
         {
           protected:
-            void SetUp() override
-            {
-                char error[1024] = {};
-                ASSERT_TRUE(ns::init(nullptr, error)) << error;
-            }
-            void TearDown() override
-            {
-                ns::test_hooks::clear_forced_send_results();
-                ns::kill();
-            }
-
             static std::vector<u8> bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
             testing::packet_codec_side side{packet_direction::server_to_client};
@@ -335,5 +324,5 @@ namespace velk
                 EXPECT_EQ(read.queue_time_ms, written.queue_time_ms);
             }
         }
-    } // namespace
+    } // namespace steam_packet_sender_tests_detail
 } // namespace velk
