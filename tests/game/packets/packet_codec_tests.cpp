@@ -154,7 +154,10 @@ namespace velk
                                                    compressed_case{packet_id::generate_simulation_state_response,
                                                                    packet_direction::client_to_server},
                                                    compressed_case{packet_id::start_loading_simulation_state,
-                                                                   packet_direction::server_to_client}));
+                                                                   packet_direction::server_to_client}),
+                                 [](const ::testing::TestParamInfo<compressed_case>& info) {
+                                     return std::string(to_string(info.param.id));
+                                 });
 
         TEST(packet_writer, a_state_larger_than_the_buffers_moves_to_larger_ones)
         {
