@@ -68,7 +68,7 @@ namespace velk
         {
             testing::loopback_connection_pair pair;
             ASSERT_TRUE(pair.is_connected());
-            for (const auto [from, to] : {std::pair{pair.client_connection(), pair.server_connection()},
+            for (const auto& [from, to] : {std::pair{pair.client_connection(), pair.server_connection()},
                                           std::pair{pair.server_connection(), pair.client_connection()}})
             {
                 std::vector<std::vector<std::uint8_t>> sent;
