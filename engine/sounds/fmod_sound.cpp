@@ -63,8 +63,7 @@ namespace velk
         }
     }
 
-    fmod_sound::fmod_sound(resource_id id, resource_address address)
-        : _id(std::move(id)), _address(std::move(address))
+    fmod_sound::fmod_sound(resource_id id, resource_address address) : _id(std::move(id)), _address(std::move(address))
     {
     }
 

@@ -9,8 +9,7 @@ namespace velk
     {
     }
 
-    resource_address fmod_sound_factory::get_resource_address(const resource_id& id, const void*,
-                                                              bool& report_missing)
+    resource_address fmod_sound_factory::get_resource_address(const resource_id& id, const void*, bool& report_missing)
     {
         if (id.empty())
         {

@@ -253,10 +253,10 @@ namespace velk
         int speaker_mode_channels = 0;
         if (_system != nullptr)
         {
-            check_fmod_result(_system->get_driver_info(0, name, sizeof name, nullptr, &system_rate, &mode,
-                                                       &speaker_mode_channels),
-                              "_system->getDriverInfo(0, name, 256, nullptr, &system_rate, &speaker_mode, "
-                              "&speaker_mode_channels)");
+            check_fmod_result(
+                _system->get_driver_info(0, name, sizeof name, nullptr, &system_rate, &mode, &speaker_mode_channels),
+                "_system->getDriverInfo(0, name, 256, nullptr, &system_rate, &speaker_mode, "
+                "&speaker_mode_channels)");
         }
         return fmt::format("{} : systemrate={} , speakermode={} ({})", name, system_rate,
                            fmod_sound_system_detail::get_speaker_mode_name(mode), speaker_mode_channels);
@@ -363,8 +363,10 @@ namespace velk
         }
         if (params.attributes_3d.has_value())
         {
-            const sdk::fmod::vector3 position = fmod_sound_system_detail::to_fmod_vector(params.attributes_3d->position);
-            const sdk::fmod::vector3 velocity = fmod_sound_system_detail::to_fmod_vector(params.attributes_3d->velocity);
+            const sdk::fmod::vector3 position =
+                fmod_sound_system_detail::to_fmod_vector(params.attributes_3d->position);
+            const sdk::fmod::vector3 velocity =
+                fmod_sound_system_detail::to_fmod_vector(params.attributes_3d->velocity);
             check_fmod_channel_result(channel->set_3d_attributes(&position, &velocity),
                                       "_channel->set3DAttributes(&position, &velocity)");
             check_fmod_channel_result(

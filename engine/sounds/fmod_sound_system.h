@@ -98,8 +98,7 @@ namespace velk
         u64 get_streaming_sound_count() const;
 
       private:
-        void play(sound_channel_group group, fmod_sound& sound, const sound_play_params& params,
-                  fmod_sound_hook* hook);
+        void play(sound_channel_group group, fmod_sound& sound, const sound_play_params& params, fmod_sound_hook* hook);
         sdk::fmod::channel* play_fmod_sound(sdk::fmod::sound* sound, sound_channel_group group, u32 priority,
                                             const sound_play_params& params);
         std::unique_ptr<fmod_streaming_sound> create_streaming_sound(fmod_sound& sound, sound_channel_group group,
@@ -122,7 +121,7 @@ namespace velk
     {
         // FMOD's system callback for a change of the device list; the user
         // data is the sound system.
-        sdk::fmod::result fmod_system_callback(sdk::fmod::system* system, std::uint32_t type, void* data1,
-                                               void* data2, void* user_data);
+        sdk::fmod::result fmod_system_callback(sdk::fmod::system* system, std::uint32_t type, void* data1, void* data2,
+                                               void* user_data);
     } // namespace fmod_sound_system_details
 } // namespace velk

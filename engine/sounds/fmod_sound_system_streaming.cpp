@@ -21,7 +21,8 @@ namespace velk
             return nullptr;
         }
         bool report_missing = true;
-        resource_address address = _sound_data_factory.get_resource_address(sound.get_data_id(), nullptr, report_missing);
+        resource_address address =
+            _sound_data_factory.get_resource_address(sound.get_data_id(), nullptr, report_missing);
         if (address.empty())
         {
             return nullptr;
@@ -37,9 +38,8 @@ namespace velk
         ex_info.file_user_read = &fmod_streaming_file_callbacks::read;
         ex_info.file_user_seek = &fmod_streaming_file_callbacks::seek;
         ex_info.file_user_data = streaming_sound.get();
-        streaming_sound->sound = create_fmod_sound(sound.get_create_params(),
-                                                   sdk::fmod::mode_nonblocking | sdk::fmod::mode_create_stream,
-                                                   &ex_info, "");
+        streaming_sound->sound = create_fmod_sound(
+            sound.get_create_params(), sdk::fmod::mode_nonblocking | sdk::fmod::mode_create_stream, &ex_info, "");
         return streaming_sound;
     }
 
@@ -57,9 +57,9 @@ namespace velk
             std::uint32_t percent_buffered = 0;
             bool is_starving = false;
             bool is_disk_busy = false;
-            const bool is_state_read = check_fmod_result(
-                ss->sound->get_open_state(&state, &percent_buffered, &is_starving, &is_disk_busy),
-                "ss->sound->getOpenState(&open_state, &percent_buffered, &starving, &disk_busy)");
+            const bool is_state_read =
+                check_fmod_result(ss->sound->get_open_state(&state, &percent_buffered, &is_starving, &is_disk_busy),
+                                  "ss->sound->getOpenState(&open_state, &percent_buffered, &starving, &disk_busy)");
             // A starving stream stays muted until data arrives again.
             if (ss->channel != nullptr)
             {

@@ -166,8 +166,8 @@ namespace velk::sdk::fmod
     }
 
     system::system()
-        : _master_channel_group(*this, "ChannelGroup"), _clock(&fmod_system_detail::read_steady_clock),
-          _drivers{driver_info{"Silent output"}}
+        : _master_channel_group(*this, "ChannelGroup"),
+          _clock(&fmod_system_detail::read_steady_clock), _drivers{driver_info{"Silent output"}}
     {
     }
 
@@ -276,7 +276,8 @@ namespace velk::sdk::fmod
                 return result::err_uninitialized;
             }
             const std::uint64_t now = _clock();
-            const double elapsed_ms = now > _last_update_time ? static_cast<double>(now - _last_update_time) / 1e6 : 0.0;
+            const double elapsed_ms =
+                now > _last_update_time ? static_cast<double>(now - _last_update_time) / 1e6 : 0.0;
             _last_update_time = now;
             for (const std::unique_ptr<channel::state>& state : _channel_states)
             {
@@ -581,9 +582,9 @@ namespace velk::sdk::fmod
     int system::get_playing_channel_count() const
     {
         std::lock_guard lock(_mutex);
-        return static_cast<int>(std::count_if(
-            _channel_states.begin(), _channel_states.end(),
-            [](const std::unique_ptr<channel::state>& state) { return state->handle != nullptr; }));
+        return static_cast<int>(
+            std::count_if(_channel_states.begin(), _channel_states.end(),
+                          [](const std::unique_ptr<channel::state>& state) { return state->handle != nullptr; }));
     }
 
     void system::set_clock(std::function<std::uint64_t()> clock)

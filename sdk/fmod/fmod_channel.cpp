@@ -205,7 +205,8 @@ namespace velk::sdk::fmod
             *position = static_cast<std::uint32_t>(playing->position_ms);
             return result::ok;
         case time_unit::pcm:
-            *position = static_cast<std::uint32_t>(playing->position_ms * playing->played->_length.sample_rate / 1000.0);
+            *position =
+                static_cast<std::uint32_t>(playing->position_ms * playing->played->_length.sample_rate / 1000.0);
             return result::ok;
         default:
             return result::err_invalid_param;

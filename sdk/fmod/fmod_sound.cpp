@@ -337,11 +337,13 @@ namespace velk::sdk::fmod
             }
         }
         // An open not yet begun is dropped; one under way is waited for.
-        std::erase_if(_file_jobs, [&](const file_job& job) { return job.released == nullptr && job.target == &released; });
+        std::erase_if(_file_jobs,
+                      [&](const file_job& job) { return job.released == nullptr && job.target == &released; });
         _file_thread_signal.wait(lock, [&] { return _file_job_in_progress != &released; });
 
-        const auto still_found = std::find_if(
-            _sounds.begin(), _sounds.end(), [&](const std::unique_ptr<sound>& live) { return live.get() == &released; });
+        const auto still_found = std::find_if(_sounds.begin(), _sounds.end(), [&](const std::unique_ptr<sound>& live) {
+            return live.get() == &released;
+        });
         std::unique_ptr<sound> owned = std::move(*still_found);
         _sounds.erase(still_found);
         if (owned->_is_file_open)
@@ -378,9 +380,8 @@ namespace velk::sdk::fmod
         std::unique_lock lock(_mutex);
         while (true)
         {
-            _file_thread_signal.wait(lock, [&] {
-                return _is_file_thread_stopping || (!_is_file_thread_held && !_file_jobs.empty());
-            });
+            _file_thread_signal.wait(
+                lock, [&] { return _is_file_thread_stopping || (!_is_file_thread_held && !_file_jobs.empty()); });
             if (_file_jobs.empty())
             {
                 break;
@@ -435,9 +436,8 @@ namespace velk::sdk::fmod
     bool system::wait_for_file_thread_idle()
     {
         std::unique_lock lock(_mutex);
-        _file_thread_signal.wait(lock, [&] {
-            return _file_job_in_progress == nullptr && (_file_jobs.empty() || _is_file_thread_held);
-        });
+        _file_thread_signal.wait(
+            lock, [&] { return _file_job_in_progress == nullptr && (_file_jobs.empty() || _is_file_thread_held); });
         return _file_jobs.empty();
     }
 } // namespace velk::sdk::fmod

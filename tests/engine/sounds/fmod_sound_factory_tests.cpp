@@ -194,8 +194,8 @@ namespace velk
         json_string_writer plain_writer;
         serialize(plain_writer.get_serializer(), plain);
         const std::string plain_text = plain_writer.get_string();
-        for (const char* key : {"sound_group", "is_looping", "is_positionable", "is_streaming", "priority",
-                                "min_attenuation_distance"})
+        for (const char* key :
+             {"sound_group", "is_looping", "is_positionable", "is_streaming", "priority", "min_attenuation_distance"})
         {
             EXPECT_EQ(plain_text.find(key), std::string::npos) << key;
         }
@@ -232,8 +232,10 @@ namespace velk
         write_ogg("present", 100);
         start();
         std::vector<std::string> errors;
-        EXPECT_TRUE(sound_factory.check_id(resource_id("present"), [&](std::string_view e) { errors.emplace_back(e); }));
-        EXPECT_FALSE(sound_factory.check_id(resource_id("absent"), [&](std::string_view e) { errors.emplace_back(e); }));
+        EXPECT_TRUE(
+            sound_factory.check_id(resource_id("present"), [&](std::string_view e) { errors.emplace_back(e); }));
+        EXPECT_FALSE(
+            sound_factory.check_id(resource_id("absent"), [&](std::string_view e) { errors.emplace_back(e); }));
         EXPECT_EQ(errors, std::vector<std::string>{"fmod_sound does not exist : absent"});
 
         velk::testing::handler_recorder recorder;

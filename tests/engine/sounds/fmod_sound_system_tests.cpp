@@ -109,8 +109,8 @@ namespace velk
             velk::testing::handler_recorder recorder(error_handler_result::skip, true);
             start();
             EXPECT_EQ(recorder.log_texts(),
-                      std::vector<std::string>{
-                          "FMOD Initialized. Version=131584 Driver=Silent output : systemrate=48000 , speakermode=stereo (2)"});
+                      std::vector<std::string>{"FMOD Initialized. Version=131584 Driver=Silent output : "
+                                               "systemrate=48000 , speakermode=stereo (2)"});
         }
         EXPECT_EQ(system().get_max_channels(), 32);
         EXPECT_EQ(system().get_init_flags(), fmod::init_vol0_becomes_virtual);
@@ -175,8 +175,8 @@ namespace velk
     TEST_F(fmod_sound_system_test, set_up_needs_library_version_2_00_01)
     {
         const fmod_library_answers restore;
-        for (const auto& [version, passes] : std::vector<std::pair<u32, bool>>{
-                 {0x00020000, false}, {0x00020001, true}, {0x00020206, true}})
+        for (const auto& [version, passes] :
+             std::vector<std::pair<u32, bool>>{{0x00020000, false}, {0x00020001, true}, {0x00020206, true}})
         {
             SCOPED_TRACE(version);
             fmod::set_library_version(version);
@@ -241,12 +241,12 @@ namespace velk
         write_sound("click", R"({"priority": 9})");
         start();
         fmod_sound& click = get_sound("click");
-        for (const auto& [group, expected] : std::vector<std::pair<sound_channel_group, int>>{
-                 {sound_channel_group::gui, 9},
-                 {sound_channel_group::music, 19},
-                 {sound_channel_group::dialogue, 29},
-                 {sound_channel_group::effects, 39},
-                 {sound_channel_group::movie, 49}})
+        for (const auto& [group, expected] :
+             std::vector<std::pair<sound_channel_group, int>>{{sound_channel_group::gui, 9},
+                                                              {sound_channel_group::music, 19},
+                                                              {sound_channel_group::dialogue, 29},
+                                                              {sound_channel_group::effects, 39},
+                                                              {sound_channel_group::movie, 49}})
         {
             fmod_sound_hook hook;
             sounds.play_sound(group, click, 1.0f, &hook);
