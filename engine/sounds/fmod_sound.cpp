@@ -71,14 +71,7 @@ namespace velk
 
     void fmod_sound::load(resource_system& resources)
     {
-        _sound_group.reset();
-        _is_looping = false;
-        _is_positionable = false;
-        _is_streaming = false;
-        _min_attenuation_distance = 0.0f;
-        _priority = 0;
-        _data = resource_id();
-        clear_resolved_data();
+        reset_fields(0.0f);
         if (_address.empty())
         {
             return;
@@ -106,15 +99,7 @@ namespace velk
 
     void fmod_sound::read_definition(std::string text, std::string source_name)
     {
-        _sound_group.reset();
-        _is_looping = false;
-        _is_positionable = false;
-        _is_streaming = false;
-        _min_attenuation_distance = 1.0f;
-        _priority = 0;
-        _data = resource_id();
-        clear_resolved_data();
-
+        reset_fields(1.0f);
         json_reader reader(std::move(text), std::move(source_name), fmod_sound_detail::report_unused_sound_keys);
         serializer s(reader);
         serialize(s, *this);
@@ -127,6 +112,18 @@ namespace velk
             reader.add_error(fmt::format("priority must be < {}", priority_count));
         }
         reader.report_errors();
+    }
+
+    void fmod_sound::reset_fields(f32 min_attenuation_distance)
+    {
+        _sound_group.reset();
+        _is_looping = false;
+        _is_positionable = false;
+        _is_streaming = false;
+        _min_attenuation_distance = min_attenuation_distance;
+        _priority = 0;
+        _data = resource_id();
+        clear_resolved_data();
     }
 
     void fmod_sound::use_own_audio()

@@ -67,6 +67,9 @@ namespace velk
       private:
         static constexpr u32 unresolved_version = 4294967295;
 
+        // Every field as before a read; the distance differs between a sound
+        // of audio alone (0) and a definition's default (1).
+        void reset_fields(f32 min_attenuation_distance);
         void use_own_audio();
 
         resource_id _id;

@@ -293,6 +293,9 @@ namespace velk::sdk::fmod
         // The playback's state under the system's lock; null once it ended,
         // with the result that then answers.
         state* find_state(result& failure) const;
+        // Runs the action on the playback's state under the system's lock;
+        // answers ok, or the result of a handle whose playback ended.
+        template <typename Action> result with_state(Action&& action) const;
 
         system& _system;
         state* _state = nullptr;

@@ -20,19 +20,24 @@ namespace velk::sdk::fmod
         return _state;
     }
 
+    template <typename Action> result channel::with_state(Action&& action) const
+    {
+        std::lock_guard lock(_system._mutex);
+        result failure = result::ok;
+        if (state* playing = find_state(failure))
+        {
+            action(*playing);
+        }
+        return failure;
+    }
+
     result channel::set_volume(float volume)
     {
         if (!std::isfinite(volume))
         {
             return result::err_invalid_float;
         }
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (state* playing = find_state(failure))
-        {
-            playing->volume = volume;
-        }
-        return failure;
+        return with_state([&](state& playing) { playing.volume = volume; });
     }
 
     result channel::get_volume(float* volume) const
@@ -41,13 +46,7 @@ namespace velk::sdk::fmod
         {
             return result::err_invalid_param;
         }
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (const state* playing = find_state(failure))
-        {
-            *volume = playing->volume;
-        }
-        return failure;
+        return with_state([&](state& playing) { *volume = playing.volume; });
     }
 
     result channel::is_playing(bool* is_playing) const
@@ -56,32 +55,18 @@ namespace velk::sdk::fmod
         {
             return result::err_invalid_param;
         }
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        *is_playing = find_state(failure) != nullptr;
-        return failure;
+        *is_playing = false;
+        return with_state([&](state&) { *is_playing = true; });
     }
 
     result channel::stop()
     {
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (state* playing = find_state(failure))
-        {
-            _system.end_channel(*playing, result::err_invalid_handle);
-        }
-        return failure;
+        return with_state([&](state& playing) { _system.end_channel(playing, result::err_invalid_handle); });
     }
 
     result channel::set_paused(bool is_paused)
     {
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (state* playing = find_state(failure))
-        {
-            playing->is_paused = is_paused;
-        }
-        return failure;
+        return with_state([&](state& playing) { playing.is_paused = is_paused; });
     }
 
     result channel::get_paused(bool* is_paused) const
@@ -90,24 +75,12 @@ namespace velk::sdk::fmod
         {
             return result::err_invalid_param;
         }
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (const state* playing = find_state(failure))
-        {
-            *is_paused = playing->is_paused;
-        }
-        return failure;
+        return with_state([&](state& playing) { *is_paused = playing.is_paused; });
     }
 
     result channel::set_mute(bool is_muted)
     {
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (state* playing = find_state(failure))
-        {
-            playing->is_muted = is_muted;
-        }
-        return failure;
+        return with_state([&](state& playing) { playing.is_muted = is_muted; });
     }
 
     result channel::get_mute(bool* is_muted) const
@@ -116,13 +89,7 @@ namespace velk::sdk::fmod
         {
             return result::err_invalid_param;
         }
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (const state* playing = find_state(failure))
-        {
-            *is_muted = playing->is_muted;
-        }
-        return failure;
+        return with_state([&](state& playing) { *is_muted = playing.is_muted; });
     }
 
     result channel::set_priority(int priority)
@@ -131,13 +98,7 @@ namespace velk::sdk::fmod
         {
             return result::err_invalid_param;
         }
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (state* playing = find_state(failure))
-        {
-            playing->priority = priority;
-        }
-        return failure;
+        return with_state([&](state& playing) { playing.priority = priority; });
     }
 
     result channel::get_priority(int* priority) const
@@ -146,13 +107,7 @@ namespace velk::sdk::fmod
         {
             return result::err_invalid_param;
         }
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (const state* playing = find_state(failure))
-        {
-            *priority = playing->priority;
-        }
-        return failure;
+        return with_state([&](state& playing) { *priority = playing.priority; });
     }
 
     result channel::set_position(std::uint32_t position, time_unit unit)
@@ -220,38 +175,30 @@ namespace velk::sdk::fmod
         {
             return result::err_invalid_param;
         }
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (state* playing = find_state(failure))
-        {
+        return with_state([&](state& playing) {
             if (position != nullptr)
             {
-                playing->position = *position;
+                playing.position = *position;
             }
             if (velocity != nullptr)
             {
-                playing->velocity = *velocity;
+                playing.velocity = *velocity;
             }
-        }
-        return failure;
+        });
     }
 
     result channel::get_3d_attributes(vector3* position, vector3* velocity) const
     {
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (const state* playing = find_state(failure))
-        {
+        return with_state([&](state& playing) {
             if (position != nullptr)
             {
-                *position = playing->position;
+                *position = playing.position;
             }
             if (velocity != nullptr)
             {
-                *velocity = playing->velocity;
+                *velocity = playing.velocity;
             }
-        }
-        return failure;
+        });
     }
 
     result channel::set_3d_min_max_distance(float min_distance, float max_distance)
@@ -264,32 +211,24 @@ namespace velk::sdk::fmod
         {
             return result::err_invalid_param;
         }
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (state* playing = find_state(failure))
-        {
-            playing->min_distance = min_distance;
-            playing->max_distance = max_distance;
-        }
-        return failure;
+        return with_state([&](state& playing) {
+            playing.min_distance = min_distance;
+            playing.max_distance = max_distance;
+        });
     }
 
     result channel::get_3d_min_max_distance(float* min_distance, float* max_distance) const
     {
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        if (const state* playing = find_state(failure))
-        {
+        return with_state([&](state& playing) {
             if (min_distance != nullptr)
             {
-                *min_distance = playing->min_distance;
+                *min_distance = playing.min_distance;
             }
             if (max_distance != nullptr)
             {
-                *max_distance = playing->max_distance;
+                *max_distance = playing.max_distance;
             }
-        }
-        return failure;
+        });
     }
 
     result channel::get_current_sound(sound** current) const
@@ -298,11 +237,8 @@ namespace velk::sdk::fmod
         {
             return result::err_invalid_param;
         }
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        const state* playing = find_state(failure);
-        *current = playing != nullptr ? playing->played : nullptr;
-        return failure;
+        *current = nullptr;
+        return with_state([&](state& playing) { *current = playing.played; });
     }
 
     result channel::get_channel_group(channel_group** group) const
@@ -311,10 +247,7 @@ namespace velk::sdk::fmod
         {
             return result::err_invalid_param;
         }
-        std::lock_guard lock(_system._mutex);
-        result failure = result::ok;
-        const state* playing = find_state(failure);
-        *group = playing != nullptr ? playing->group : nullptr;
-        return failure;
+        *group = nullptr;
+        return with_state([&](state& playing) { *group = playing.group; });
     }
 } // namespace velk::sdk::fmod
