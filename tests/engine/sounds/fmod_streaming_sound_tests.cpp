@@ -208,7 +208,8 @@ namespace velk
         EXPECT_EQ(resources.get_open_stream_count(), 0u);
     }
 
-    TEST_F(fmod_streaming_sound_test, playing_from_another_thread_during_the_clean_up_is_safe)
+    TEST_F(fmod_streaming_sound_test,
+           plays_from_another_thread_and_file_reads_on_fmods_thread_are_safe_during_the_clean_up)
     {
         start();
         fmod_sound& briefing = get_sound("briefing");
