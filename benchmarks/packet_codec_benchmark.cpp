@@ -124,7 +124,7 @@ namespace
 
     void silence_logs()
     {
-        velk::get_log_handler() = [](const char*, velk::u32, const char*) {};
+        velk::get_log_handler() = [](const char*, velk::u32, std::string_view) {};
     }
 
     // Writes the update through a fresh writer over the owner's buffers, then

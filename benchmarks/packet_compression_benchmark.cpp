@@ -38,7 +38,7 @@ namespace
 
     void silence_logs()
     {
-        velk::get_log_handler() = [](const char*, velk::u32, const char*) {};
+        velk::get_log_handler() = [](const char*, velk::u32, std::string_view) {};
     }
 
     // The packet that carries the state, referring to its bytes.

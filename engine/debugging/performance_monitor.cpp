@@ -3,7 +3,7 @@
 #include "engine/collections/collection_functions.h"
 #include "engine/debugging/performance_monitor_registry.h"
 #include "engine/utility/assert.h"
-#include "engine/utility/get_elapsed_seconds.h"
+#include "engine/utility/get_monotonic_nanoseconds.h"
 #include "sdk/win32/performance_counter.h"
 
 namespace velk

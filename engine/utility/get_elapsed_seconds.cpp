@@ -1,15 +1,9 @@
 #include "engine/utility/get_elapsed_seconds.h"
 
-#include <chrono>
+#include "engine/utility/get_monotonic_nanoseconds.h"
 
 namespace velk
 {
-    i64 get_monotonic_nanoseconds()
-    {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-
     f64 get_elapsed_seconds()
     {
         static const i64 start = get_monotonic_nanoseconds();

@@ -8,7 +8,4 @@ namespace velk
     // millisecond resolution; 0 on the first call. For presentation and
     // latency only: it never feeds the simulation.
     f64 get_elapsed_seconds();
-
-    // Nanoseconds of the monotonic clock from an unspecified start.
-    i64 get_monotonic_nanoseconds();
 } // namespace velk

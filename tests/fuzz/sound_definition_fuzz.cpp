@@ -22,7 +22,7 @@ namespace velk::sound_definition_fuzz
             std::abort();
         };
         get_alert_handler() = [](const char*, u32, const char*, const char*) { return error_handler_result::skip; };
-        get_log_handler() = [](const char*, u32, const char*) {};
+        get_log_handler() = [](const char*, u32, std::string_view) {};
         return true;
     }
 } // namespace velk::sound_definition_fuzz
