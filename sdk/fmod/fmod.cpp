@@ -181,4 +181,19 @@ namespace velk::sdk::fmod
         delete this;
         return result::ok;
     }
+
+    result channel::is_playing(bool* playing) const
+    {
+        if (playing == nullptr)
+        {
+            return result::err_invalid_param;
+        }
+        *playing = false;
+        return result::ok;
+    }
+
+    result channel::stop()
+    {
+        return result::ok;
+    }
 } // namespace velk::sdk::fmod

@@ -76,6 +76,15 @@ namespace velk::sdk::fmod
         std::uint32_t _max_audible_set_count = 0;
     };
 
+    // A channel one sound plays on. Nothing plays here, so a channel is
+    // never playing.
+    class channel
+    {
+      public:
+        result is_playing(bool* playing) const;
+        result stop();
+    };
+
     class system
     {
       public:

@@ -1,0 +1,27 @@
+#include "game/simulations/units/phase_lanes/phase_lane_type.h"
+
+#include "engine/utility/assert.h"
+
+namespace velk
+{
+    std::string_view to_string(phase_lane_type type)
+    {
+        switch (type)
+        {
+        case phase_lane_type::normal:
+            return "normal";
+        case phase_lane_type::star:
+            return "star";
+        case phase_lane_type::wormhole:
+            return "wormhole";
+        case phase_lane_type::stabilized_gravity_wells:
+            return "stabilized_gravity_wells";
+        case phase_lane_type::ability:
+            return "ability";
+        case phase_lane_type::count:
+            VELK_ASSERT(false);
+            return "???";
+        }
+        return {};
+    }
+} // namespace velk
