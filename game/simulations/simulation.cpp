@@ -48,7 +48,11 @@ namespace velk
 
     void simulation::setup(u64 random_seed, const simulation_options& options)
     {
-        VELK_ASSERT(!_random_stream.is_valid());
+        // A second setup would reseed a running game: refused.
+        if (!VELK_CHECK(!_random_stream.is_valid()))
+        {
+            return;
+        }
         VELK_LOG("Setup simulation. random_seed={}", random_seed);
         _random_seed = named_integral<u64>(random_seed);
         _random_stream.seed(random_seed);
@@ -299,7 +303,10 @@ namespace velk
 
     unit* simulation::stage_create_phase_lane(const phase_lane_params& params)
     {
-        VELK_ASSERT(params.gravity_well_a != params.gravity_well_b);
+        if (!VELK_CHECK(params.gravity_well_a != params.gravity_well_b))
+        {
+            return nullptr;
+        }
         const unit_definition* definition = _uniforms.unit.default_phase_lane.get();
         create_unit_params create_params(create_unit_source::create_phase_lane, definition, galaxy_transform{});
         create_params.phase_lane_params = params;

@@ -99,7 +99,8 @@ namespace velk
         simulation& operator=(const simulation&) = delete;
 
         // A new game: seeds the random stream, starts the clock at tick 0 and
-        // takes the options. The stream must not be seeded yet.
+        // takes the options. The stream must not be seeded yet (a second
+        // setup asserts and changes nothing).
         void setup(u64 random_seed, const simulation_options& options);
         // Installs the options and each seated player's name, AI settings and
         // human state, then commits what setup staged.
@@ -154,7 +155,8 @@ namespace velk
         void execute_tick(simulation_command_callback command_callback);
 
         // Stages a new phase lane between two different gravity wells,
-        // committed at the end of the tick.
+        // committed at the end of the tick; none (and an assertion) for a
+        // lane from a well to itself.
         unit* stage_create_phase_lane(const phase_lane_params& params);
 
         // The random stream; drawing while a parallel section runs is a

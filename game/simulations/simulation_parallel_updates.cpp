@@ -19,7 +19,8 @@ namespace velk
     {
         const simulation_counter_sample sample(get_counter(counter::update_unit_move));
         const profile_zone zone("update_unit_move");
-        const std::vector<unit*>& bucket = _units._unit_move_update_buckets.get_bucket_for_tick(_time.get_current_tick());
+        const std::vector<unit*>& bucket =
+            _units._unit_move_update_buckets.get_bucket_for_tick(_time.get_current_tick());
         const f32 dt = _units._unit_move_update_buckets.get_update_interval_seconds();
         run_simulation_pass(*this, "update_move_segments_parallel", "update_move_segments_serial",
                             _options.is_parallel_unit_move_enabled, bucket,
@@ -145,7 +146,7 @@ namespace velk
     }
 
     void simulation::process_rotation_of_child_fixtures_block(f32 dt, const std::vector<unit*>& gravity_wells,
-                                                             u64 begin, u64 end)
+                                                              u64 begin, u64 end)
     {
         const profile_zone zone("process_rotation_of_child_fixtures_block");
         for (u64 i = begin; i < end; ++i)

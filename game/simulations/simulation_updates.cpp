@@ -1,7 +1,7 @@
 #include "engine/debugging/profile_zone.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/unity/player_unity_definition.h"
-#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_event_listener.h"
 #include "game/simulations/units/antimatter/unit_antimatter.h"

@@ -24,7 +24,10 @@ namespace velk
         // Releases and destroys the ability, taking it off both lists.
         void release_ability(ability* released);
 
-        const std::vector<ability*>& get_abilities_with_active_actions() const { return _abilities_with_active_actions; }
+        const std::vector<ability*>& get_abilities_with_active_actions() const
+        {
+            return _abilities_with_active_actions;
+        }
         const std::vector<ability*>& get_abilities_with_passive_actions() const
         {
             return _abilities_with_passive_actions;

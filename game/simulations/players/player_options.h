@@ -13,7 +13,10 @@ namespace velk
         player_options();
 
         bool is_enabled(player_option option) const { return _options[static_cast<std::size_t>(option)]; }
-        void set_enabled(player_option option, bool is_enabled) { _options[static_cast<std::size_t>(option)] = is_enabled; }
+        void set_enabled(player_option option, bool is_enabled)
+        {
+            _options[static_cast<std::size_t>(option)] = is_enabled;
+        }
 
       private:
         std::array<bool, static_cast<std::size_t>(player_option::count)> _options{};

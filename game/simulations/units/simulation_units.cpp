@@ -5,9 +5,9 @@
 #include "engine/math/math_functions.h"
 #include "game/simulations/abilities/simulation_abilities.h"
 #include "game/simulations/audit/simulation_audit_record.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
-#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_event_listener.h"
 #include "game/simulations/unit_items/unit_items.h"
@@ -396,8 +396,7 @@ namespace velk
         if (params.torpedo_params.has_value())
         {
             const torpedo_params& torpedo = *params.torpedo_params;
-            if (torpedo.source_unit != nullptr && torpedo.source_unit->has_physics_data() &&
-                created.has_physics_data())
+            if (torpedo.source_unit != nullptr && torpedo.source_unit->has_physics_data() && created.has_physics_data())
             {
                 const unit_rigid_body& source = torpedo.source_unit->get_physics_data().rigid_body;
                 unit_rigid_body& body = created.get_physics_data().rigid_body;
@@ -440,8 +439,8 @@ namespace velk
             VELK_ASSERT(params.max_shield_points_percentage >= 0.f);
             unit_health& health = created.get_health();
             health.update_max_points(*definition.health);
-            health.current_hull_points =
-                params.max_hull_points_percentage * health.max_non_crippled_hull_points + health.max_crippled_hull_points;
+            health.current_hull_points = params.max_hull_points_percentage * health.max_non_crippled_hull_points +
+                                         health.max_crippled_hull_points;
             health.current_armor_points = params.max_armor_points_percentage * health.max_armor_points;
             health.current_shield_points = params.max_shield_points_percentage * health.max_shield_points;
         }

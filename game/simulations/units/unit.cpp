@@ -136,9 +136,8 @@ namespace velk
                 const f32 tilt =
                     unit_detail::draw_from_range(stream, fixture.axis_tilt_angle) * unit_detail::degrees_to_radians;
                 const float3 forward = float3{direction.x, 0.f, direction.z}.get_normalized_or_x_axis();
-                const float3x3 frame =
-                    float3x3::make_rotation_forward_up(forward, {0.f, 1.f, 0.f}) *
-                    float3x3::make_rotation_axis_angle(forward, tilt);
+                const float3x3 frame = float3x3::make_rotation_forward_up(forward, {0.f, 1.f, 0.f}) *
+                                       float3x3::make_rotation_axis_angle(forward, tilt);
                 _gravity_well_fixture_data->_rotation_axis = frame.r1;
             }
         }

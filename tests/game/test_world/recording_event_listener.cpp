@@ -34,8 +34,7 @@ namespace velk::testing
         _events.push_back("released " + released_unit.to_string());
     }
 
-    void recording_event_listener::handle_unit_existence_lost(unit& lost_unit, unit_existence_lost_reason reason,
-                                                              unit*)
+    void recording_event_listener::handle_unit_existence_lost(unit& lost_unit, unit_existence_lost_reason reason, unit*)
     {
         _events.push_back(fmt::format("existence_lost {} {}", lost_unit.to_string(), static_cast<int>(reason)));
     }
@@ -45,8 +44,7 @@ namespace velk::testing
     {
         _events.push_back(fmt::format("owner_changed {} {} {} {}", changed_unit.to_string(),
                                       recording_event_listener_detail::player_text(old_owner),
-                                      recording_event_listener_detail::player_text(new_owner),
-                                      suppress_notifications));
+                                      recording_event_listener_detail::player_text(new_owner), suppress_notifications));
     }
 
     void recording_event_listener::handle_unit_shield_burst_effect_requested(unit& requesting_unit)

@@ -16,8 +16,7 @@ namespace velk::testing
         // The loaded data, kept until the process ends.
         struct loaded_data
         {
-            loaded_data()
-                : resources(nullptr), texts(resources), factories(resources, &texts, &uniforms)
+            loaded_data() : resources(nullptr), texts(resources), factories(resources, &texts, &uniforms)
             {
                 resources.set_providers(
                     {resource_provider(VELK_PROJECT_DIR "/data", resource_provider_type::base_folder),

@@ -45,6 +45,14 @@ namespace velk::testing
         // The entity pools sized for the largest games; small heap-backed
         // pools otherwise.
         bool preallocate_pools = false;
+
+        // The options of a world that is not set up yet.
+        static test_world_options not_set_up()
+        {
+            test_world_options options;
+            options.is_setup = false;
+            return options;
+        }
     };
 
     // The one world the simulation's tests run in: a real simulation over

@@ -1,5 +1,5 @@
-#include "engine/utility/fletcher32.h"
 #include "engine/localization/localized_text_factory.h"
+#include "engine/utility/fletcher32.h"
 #include "game/simulations/entities/resolve_references_params.h"
 #include "support/handler_recorder.h"
 #include "tests/game/uniforms/uniforms_test_fixture.h"

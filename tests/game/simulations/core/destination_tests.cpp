@@ -8,8 +8,8 @@
 #include "game/simulations/units/unit_definition.h"
 #include "game/simulations/weapons/weapon.h"
 #include "support/handler_recorder.h"
-#include "tests/game/test_world/test_world.h"
 #include "tests/engine/serialization/recording_formats.h"
+#include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
 
