@@ -12,6 +12,7 @@
 #include "game/simulations/players/exploration/player_explore.h"
 #include "game/simulations/players/missions/player_missions.h"
 #include "game/simulations/players/modifiers/player_modifiers.h"
+#include "game/simulations/players/player_alliances.h"
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/player_human_state.h"
 #include "game/simulations/players/player_options.h"
@@ -70,6 +71,7 @@ namespace velk
         simulation_tick next_culture_tick{0};
 
         player_options options;
+        player_alliances alliances;
         player_ai ai;
         player_modifiers modifiers;
         player_influence influence;

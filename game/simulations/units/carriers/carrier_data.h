@@ -15,6 +15,9 @@ namespace velk
     {
       public:
         u32 get_slot_count() const { return _slot_count; }
+        // The slot records come with the unit components; so far only their
+        // count.
+        void set_slot_count(u32 slot_count) { _slot_count = slot_count; }
 
         void update(simulation&, f32) {}
         // Creates the slots from the definition.

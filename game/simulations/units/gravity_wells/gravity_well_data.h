@@ -55,6 +55,10 @@ namespace velk
         bool is_owned() const { return _is_owned; }
         void set_owner(named_integral<u16> player_index, bool is_owned);
 
+        // The cap on the phase-resonance synchronizers that count per player
+        // in this well; the galaxy generator writes it.
+        i32 max_player_phase_resonance_points = 0;
+
         this_unit_ptr this_unit;
 
       private:
