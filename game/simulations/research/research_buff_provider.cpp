@@ -12,31 +12,6 @@
 
 namespace velk
 {
-    namespace research_buff_provider_detail
-    {
-        // A list that is written only when it holds something; reading a
-        // file without the key leaves it empty.
-        template <typename T> void serialize_list(serializer& s, std::string_view key, std::vector<T>& values)
-        {
-            if (s.is_reading())
-            {
-                values.clear();
-                bool is_present = false;
-                s.get_reader().read_presence(key, is_present);
-                if (is_present)
-                {
-                    serialize_vector(s, key, values);
-                }
-                return;
-            }
-            s.get_writer().write_presence(key, !values.empty());
-            if (!values.empty())
-            {
-                serialize_vector(s, key, values);
-            }
-        }
-    } // namespace research_buff_provider_detail
-
     void serialize(serializer& s, research_buff_provider& provider)
     {
         serialize_enum_by_name(s, "scope", provider.scope);
@@ -44,13 +19,12 @@ namespace velk
         {
             serialize_object(s, "all_owned_units_target_filter", provider.all_owned_units_target_filter);
         }
-        research_buff_provider_detail::serialize_list(s, "extra_level_prerequisites",
-                                                      provider.extra_level_prerequisites);
+        serialize_optional_vector(s, "extra_level_prerequisites", provider.extra_level_prerequisites);
         serialize_resource_ptr(s, "action_data_source", provider.action_data_source);
         // Reading takes the new id and drops the cached buff.
         serialize_resource_ptr(s, "buff", provider.buff);
         serialize_resource_ptr_with_default(s, "tooltip_sub_header_label", provider.tooltip_sub_header_label, "");
-        research_buff_provider_detail::serialize_list(s, "tooltip_lines", provider.tooltip_lines);
+        serialize_optional_vector(s, "tooltip_lines", provider.tooltip_lines);
     }
 
     void validate(const research_buff_provider& provider, validation_error_sink& errors,

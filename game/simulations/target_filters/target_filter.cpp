@@ -6,29 +6,6 @@
 
 namespace velk
 {
-    namespace target_filter_detail
-    {
-        template <typename T> void serialize_list(serializer& s, std::string_view key, std::vector<T>& values)
-        {
-            if (s.is_reading())
-            {
-                values.clear();
-                bool is_present = false;
-                s.get_reader().read_presence(key, is_present);
-                if (is_present)
-                {
-                    serialize_vector(s, key, values);
-                }
-                return;
-            }
-            s.get_writer().write_presence(key, !values.empty());
-            if (!values.empty())
-            {
-                serialize_vector(s, key, values);
-            }
-        }
-    } // namespace target_filter_detail
-
     bool target_filter::is_self_only() const
     {
         return unit_types.empty() && ownerships.size() == 1 && ownerships.front() == target_ownership::self;
@@ -38,7 +15,7 @@ namespace velk
 
     void serialize(serializer& s, target_filter& filter)
     {
-        target_filter_detail::serialize_list(s, "unit_types", filter.unit_types);
-        target_filter_detail::serialize_list(s, "ownerships", filter.ownerships);
+        serialize_optional_vector(s, "unit_types", filter.unit_types);
+        serialize_optional_vector(s, "ownerships", filter.ownerships);
     }
 } // namespace velk

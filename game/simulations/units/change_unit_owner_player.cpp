@@ -10,14 +10,6 @@
 
 namespace velk
 {
-    namespace change_unit_owner_player_detail
-    {
-        std::string owner_text(const player* owner)
-        {
-            return owner != nullptr ? owner->to_string() : std::string("null");
-        }
-    } // namespace change_unit_owner_player_detail
-
     void change_unit_owner_player(simulation& simulation, unit* unit, player* new_owner_player, bool keep_out_of_owner,
                                   bool skip_audit, bool suppress_notifications)
     {
@@ -50,8 +42,8 @@ namespace velk
         if (!skip_audit && simulation.has_audit_log())
         {
             simulation.write_audit_log(fmt::format("Changed Unit Owner : unit={} , old={} , new={}", unit->to_string(),
-                                                   change_unit_owner_player_detail::owner_text(old_owner_player),
-                                                   change_unit_owner_player_detail::owner_text(new_owner_player)));
+                                                   to_string_or_null(old_owner_player),
+                                                   to_string_or_null(new_owner_player)));
         }
     }
 } // namespace velk

@@ -45,13 +45,6 @@ namespace velk
 {
     namespace simulation_units_detail
     {
-        std::size_t phase_lane_list_index(const unit& phase_lane)
-        {
-            const phase_lane_type type = phase_lane.get_phase_lane_data()->get_type();
-            VELK_ASSERT(type < phase_lane_type::count);
-            return std::min(static_cast<std::size_t>(type), static_cast<std::size_t>(phase_lane_type::count) - 1);
-        }
-
         bool is_without_physics_and_not_attached(const unit& each)
         {
             if (each.has_physics_data())
@@ -98,11 +91,6 @@ namespace velk
                     return key.second < entry.queued_unit->get_id();
                 });
             queue.insert(position, {tick, &queued});
-        }
-
-        std::string owner_text(const player* owner)
-        {
-            return owner != nullptr ? owner->to_string() : std::string("null");
         }
     } // namespace simulation_units_detail
 
@@ -157,7 +145,7 @@ namespace velk
         if (added.is_phase_lane())
         {
             _all_phase_lanes.push_back(&added);
-            _phase_lanes_by_type[simulation_units_detail::phase_lane_list_index(added)].push_back(&added);
+            _phase_lanes_by_type[get_phase_lane_type_index(added.get_phase_lane_data()->get_type())].push_back(&added);
         }
         update_list(_fleets, added, added.is_fleet(), true);
         update_list(_rally_points, added, definition.rally_point != nullptr, true);
@@ -200,7 +188,8 @@ namespace velk
         if (removed.is_phase_lane())
         {
             remove_value(_all_phase_lanes, &removed);
-            remove_value(_phase_lanes_by_type[simulation_units_detail::phase_lane_list_index(removed)], &removed);
+            remove_value(_phase_lanes_by_type[get_phase_lane_type_index(removed.get_phase_lane_data()->get_type())],
+                         &removed);
         }
         update_list(_fleets, removed, removed.is_fleet(), false);
         update_list(_rally_points, removed, definition.rally_point != nullptr, false);
@@ -252,7 +241,7 @@ namespace velk
             const profile_zone audit_zone("audit");
             _simulation.write_audit_log(fmt::format("Creating Unit ({}) : {}. id={} , owner_player={}",
                                                     to_string(params.source), params.unit_definition->get_name(), id,
-                                                    simulation_units_detail::owner_text(params.owner_player)));
+                                                    to_string_or_null(params.owner_player)));
         }
         unit* const created_unit = _registry.try_create_entity(params.unit_definition, id);
         if (!VELK_CHECK(created_unit != nullptr))

@@ -7,14 +7,6 @@
 
 namespace velk::testing
 {
-    namespace recording_event_listener_detail
-    {
-        std::string player_text(const player* owner)
-        {
-            return owner != nullptr ? owner->to_string() : std::string("null");
-        }
-    } // namespace recording_event_listener_detail
-
     void recording_event_listener::handle_unit_made_dead(unit& dead_unit, const unit_death_context&)
     {
         _events.push_back("made_dead " + dead_unit.to_string());
@@ -43,8 +35,8 @@ namespace velk::testing
                                                              bool suppress_notifications)
     {
         _events.push_back(fmt::format("owner_changed {} {} {} {}", changed_unit.to_string(),
-                                      recording_event_listener_detail::player_text(old_owner),
-                                      recording_event_listener_detail::player_text(new_owner), suppress_notifications));
+                                      to_string_or_null(old_owner), to_string_or_null(new_owner),
+                                      suppress_notifications));
     }
 
     void recording_event_listener::handle_unit_shield_burst_effect_requested(unit& requesting_unit)

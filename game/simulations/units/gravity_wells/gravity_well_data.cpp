@@ -9,16 +9,6 @@
 
 namespace velk
 {
-    namespace gravity_well_data_detail
-    {
-        std::size_t phase_lane_type_index(const unit& phase_lane)
-        {
-            const phase_lane_type type = phase_lane.get_phase_lane_data()->get_type();
-            VELK_ASSERT(type < phase_lane_type::count);
-            return std::min(static_cast<std::size_t>(type), static_cast<std::size_t>(phase_lane_type::count) - 1);
-        }
-    } // namespace gravity_well_data_detail
-
     void gravity_well_data::add_fixture(unit* fixture)
     {
         add_unique(_fixtures, fixture);
@@ -31,8 +21,7 @@ namespace velk
 
     const std::vector<unit*>& gravity_well_data::get_phase_lanes_by_type(phase_lane_type type) const
     {
-        VELK_ASSERT(type < phase_lane_type::count);
-        return _phase_lanes_by_type[std::min(static_cast<std::size_t>(type), _phase_lanes_by_type.size() - 1)];
+        return _phase_lanes_by_type[get_phase_lane_type_index(type)];
     }
 
     void gravity_well_data::add_phase_lane(unit* phase_lane)
@@ -42,13 +31,15 @@ namespace velk
             return;
         }
         add_unique(_all_phase_lanes, phase_lane);
-        _phase_lanes_by_type[gravity_well_data_detail::phase_lane_type_index(*phase_lane)].push_back(phase_lane);
+        _phase_lanes_by_type[get_phase_lane_type_index(phase_lane->get_phase_lane_data()->get_type())].push_back(
+            phase_lane);
     }
 
     void gravity_well_data::remove_phase_lane(unit* phase_lane)
     {
         remove_value(_all_phase_lanes, phase_lane);
-        remove_value(_phase_lanes_by_type[gravity_well_data_detail::phase_lane_type_index(*phase_lane)], phase_lane);
+        remove_value(_phase_lanes_by_type[get_phase_lane_type_index(phase_lane->get_phase_lane_data()->get_type())],
+                     phase_lane);
     }
 
     void gravity_well_data::predict_next_gravity_well_displacement(float3& displacement, f32) const

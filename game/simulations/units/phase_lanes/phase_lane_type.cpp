@@ -2,6 +2,8 @@
 
 #include "engine/utility/assert.h"
 
+#include <algorithm>
+
 namespace velk
 {
     std::string_view to_string(phase_lane_type type)
@@ -23,5 +25,11 @@ namespace velk
             return "???";
         }
         return {};
+    }
+
+    std::size_t get_phase_lane_type_index(phase_lane_type type)
+    {
+        VELK_ASSERT(type < phase_lane_type::count);
+        return std::min(static_cast<std::size_t>(type), static_cast<std::size_t>(phase_lane_type::count) - 1);
     }
 } // namespace velk
