@@ -20,3 +20,7 @@ if(NOT BACKTRACE_LIBRARY)
 endif()
 add_library(velk_backtrace INTERFACE)
 target_link_libraries(velk_backtrace INTERFACE "${BACKTRACE_LIBRARY}")
+
+# ENet carries the networking-sockets stand-in; Zstandard compresses packets.
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+find_package(zstd REQUIRED)

@@ -2,6 +2,7 @@
 #include "engine/io/miniz_zip_reader.h"
 #include "support/handler_recorder.h"
 #include "tests/engine/io/command_output.h"
+#include "tests/engine/io/stream_text.h"
 #include "tests/engine/io/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,8 @@ namespace velk
         using velk::testing::temp_folder;
         using velk::testing::write_file_bytes;
 
-        std::string to_string(const byte_buffer& buffer)
-        {
-            return std::string(reinterpret_cast<const char*>(buffer.data.get()), buffer.data_size);
-        }
-
         // The payload the archive makers below store: bytes i * 7 % 251.
-        std::string make_payload()
+        std::string make_reader_payload()
         {
             std::string payload(100000, '\0');
             for (std::size_t i = 0; i < payload.size(); ++i)
@@ -89,9 +85,9 @@ namespace velk
         ASSERT_EQ(reader.get_error(), "");
 
         handler_recorder recorder(error_handler_result::skip, true);
-        EXPECT_EQ(to_string(reader.read_file("meta_data.json")), meta_data);
-        EXPECT_EQ(to_string(reader.read_file("data/payload.bin")), make_payload());
-        EXPECT_EQ(to_string(reader.read_file(utf8_name)), "name");
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("meta_data.json")), meta_data);
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("data/payload.bin")), make_reader_payload());
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file(utf8_name)), "name");
         const byte_buffer empty = reader.read_file("empty.txt");
         EXPECT_EQ(empty.data_size, 0u);
 
@@ -114,7 +110,7 @@ namespace velk
     {
         const temp_folder folder;
         std::filesystem::create_directory(folder / "data");
-        velk::testing::write_file_bytes(folder / "data" / "payload.bin", make_payload());
+        velk::testing::write_file_bytes(folder / "data" / "payload.bin", make_reader_payload());
         velk::testing::write_file_bytes(folder / "meta_data.json", meta_data);
         const auto made = run_command(
             fmt::format("cd '{}' && zip -q -r tool.zip meta_data.json data/payload.bin", folder.path().string()));
@@ -128,8 +124,8 @@ namespace velk
         miniz_zip_reader reader;
         reader.open_from_stream(stream);
         ASSERT_EQ(reader.get_error(), "");
-        EXPECT_EQ(to_string(reader.read_file("meta_data.json")), meta_data);
-        EXPECT_EQ(to_string(reader.read_file("data/payload.bin")), make_payload());
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("meta_data.json")), meta_data);
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("data/payload.bin")), make_reader_payload());
     }
 
     TEST(miniz_zip_reader, an_empty_stream_is_an_error_for_every_read)
@@ -244,7 +240,7 @@ namespace velk
                       std::vector<std::string>{fmt::format("mz_zip_reader_extract_to_mem failed : {}", c.entry)});
             // The other entries still read.
             recorder.clear();
-            EXPECT_EQ(to_string(reader.read_file(utf8_name)), "name");
+            EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file(utf8_name)), "name");
             EXPECT_TRUE(recorder.alerts().empty());
         }
     }
