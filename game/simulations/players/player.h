@@ -22,6 +22,7 @@
 #include "game/simulations/players/unity/player_unity.h"
 #include "game/simulations/players/victory/player_victory.h"
 #include "game/simulations/players/victory/player_victory_state.h"
+#include "game/simulations/players/player_index.h"
 #include "game/simulations/time/simulation_tick.h"
 
 #include <optional>
@@ -33,13 +34,6 @@ namespace velk
     class ability;
     class research_subject;
     class simulation;
-
-    struct player_index_tag;
-    // A player's place in the game: 0 to 9 for playable players, above for
-    // NPC players; no value for none.
-    using player_index = named_integral<u16, player_index_tag>;
-
-    inline constexpr u16 playable_player_count = 10;
 
     // A player of a game: a human, a computer player or an NPC faction. So
     // far what the simulation object and its tick read and call; each
