@@ -22,6 +22,8 @@ namespace velk
         command_frame_queue() = default;
         command_frame_queue(const command_frame_queue&) = delete;
         command_frame_queue& operator=(const command_frame_queue&) = delete;
+        command_frame_queue(command_frame_queue&&) = default;
+        command_frame_queue& operator=(command_frame_queue&&) = default;
 
         bool empty() const { return _command_frames.empty(); }
         u64 size() const { return _command_frames.size(); }
