@@ -118,8 +118,9 @@ namespace velk
     template <counted_enum E>
     void serialize_optional_enum_by_value(serializer& s, std::string_view key, std::optional<E>& value)
     {
-        detail::serialize_optional_using(
-            s, key, value, [](serializer& s, std::string_view key, E& present) { serialize_enum_by_value(s, key, present); });
+        detail::serialize_optional_using(s, key, value, [](serializer& s, std::string_view key, E& present) {
+            serialize_enum_by_value(s, key, present);
+        });
     }
 
     // Enumerations with a name table travel by name wherever a value does.

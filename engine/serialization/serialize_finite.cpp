@@ -43,8 +43,9 @@ namespace velk
 
     void serialize_optional_finite(serializer& s, std::string_view key, std::optional<f32>& value)
     {
-        detail::serialize_optional_using(
-            s, key, value, [](serializer& s, std::string_view key, f32& present) { serialize_finite(s, key, present); });
+        detail::serialize_optional_using(s, key, value, [](serializer& s, std::string_view key, f32& present) {
+            serialize_finite(s, key, present);
+        });
     }
 
     void check_finite_after_read(serializer& s, std::string_view key, f32& value)

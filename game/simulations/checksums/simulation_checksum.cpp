@@ -63,9 +63,10 @@ namespace velk
         {
             return true;
         }
-        VELK_ALERT("Simulation checksum does not match after '{}'.\n\nactual  : {}\nexpected: {}\n\nTo debug ensure the "
-                   "appropriate tracer settings in 'game_client.simulation_checksum_tracer.*'\nhave been enabled.",
-                   context, actual.to_string(), expected.to_string());
+        VELK_ALERT(
+            "Simulation checksum does not match after '{}'.\n\nactual  : {}\nexpected: {}\n\nTo debug ensure the "
+            "appropriate tracer settings in 'game_client.simulation_checksum_tracer.*'\nhave been enabled.",
+            context, actual.to_string(), expected.to_string());
         return false;
     }
 

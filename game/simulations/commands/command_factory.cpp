@@ -1,5 +1,6 @@
 #include "game/simulations/commands/command.h"
 
+#include "engine/utility/assert.h"
 #include "game/simulations/commands/debug_action_command.h"
 #include "game/simulations/commands/economy_commands.h"
 #include "game/simulations/commands/fleet_and_unit_item_commands.h"
@@ -8,7 +9,6 @@
 #include "game/simulations/commands/research_commands.h"
 #include "game/simulations/commands/structure_commands.h"
 #include "game/simulations/commands/unit_order_commands.h"
-#include "engine/utility/assert.h"
 
 namespace velk
 {

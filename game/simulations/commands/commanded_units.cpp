@@ -36,8 +36,7 @@ namespace velk
         return units;
     }
 
-    unit* get_commanded_unit(simulation& simulation, entity_id unit_id, player_index player,
-                             command_unit_filter filter)
+    unit* get_commanded_unit(simulation& simulation, entity_id unit_id, player_index player, command_unit_filter filter)
     {
         return find_commanded_unit(simulation, unit_id, player, filter);
     }

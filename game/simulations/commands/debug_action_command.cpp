@@ -49,25 +49,31 @@ namespace velk
                                                                  debug_action_field::asset_values};
             static constexpr debug_action_field give_npc_reputation[] = {debug_action_field::player_index_with_default,
                                                                          debug_action_field::npc_reputation_points};
-            static constexpr debug_action_field create_unit[] = {debug_action_field::unit_definition, debug_action_field::gravity_well_id,
-                                                                 debug_action_field::position,        debug_action_field::player_index,
-                                                                 debug_action_field::count,           debug_action_field::fully_upgraded};
-            static constexpr debug_action_field create_fleet[] = {debug_action_field::gravity_well_id, debug_action_field::position,
-                                                                  debug_action_field::player_index};
-            static constexpr debug_action_field change_unit_ownership[] = {debug_action_field::unit_id,
-                                                                           debug_action_field::player_index_with_default};
-            static constexpr debug_action_field change_unit_stage[] = {debug_action_field::unit_id, debug_action_field::new_stage_index};
+            static constexpr debug_action_field create_unit[] = {
+                debug_action_field::unit_definition, debug_action_field::gravity_well_id,
+                debug_action_field::position,        debug_action_field::player_index,
+                debug_action_field::count,           debug_action_field::fully_upgraded};
+            static constexpr debug_action_field create_fleet[] = {
+                debug_action_field::gravity_well_id, debug_action_field::position, debug_action_field::player_index};
+            static constexpr debug_action_field change_unit_ownership[] = {
+                debug_action_field::unit_id, debug_action_field::player_index_with_default};
+            static constexpr debug_action_field change_unit_stage[] = {debug_action_field::unit_id,
+                                                                       debug_action_field::new_stage_index};
             static constexpr debug_action_field toggle_player_option[] = {debug_action_field::player_index_with_default,
                                                                           debug_action_field::player_option};
-            static constexpr debug_action_field teleport_units[] = {debug_action_field::gravity_well_id, debug_action_field::position,
-                                                                    debug_action_field::unit_ids};
+            static constexpr debug_action_field teleport_units[] = {
+                debug_action_field::gravity_well_id, debug_action_field::position, debug_action_field::unit_ids};
             static constexpr debug_action_field set_simulation_options[] = {debug_action_field::simulation_options};
-            static constexpr debug_action_field start_npc_auction[] = {debug_action_field::player_index, debug_action_field::auction_index};
-            static constexpr debug_action_field toggle_alliance[] = {debug_action_field::player_index, debug_action_field::other_player_index,
+            static constexpr debug_action_field start_npc_auction[] = {debug_action_field::player_index,
+                                                                       debug_action_field::auction_index};
+            static constexpr debug_action_field toggle_alliance[] = {debug_action_field::player_index,
+                                                                     debug_action_field::other_player_index,
                                                                      debug_action_field::alliance_type};
-            static constexpr debug_action_field give_unit_item[] = {debug_action_field::player_index, debug_action_field::unit_id,
+            static constexpr debug_action_field give_unit_item[] = {debug_action_field::player_index,
+                                                                    debug_action_field::unit_id,
                                                                     debug_action_field::unit_item_definition};
-            static constexpr debug_action_field receive_alliance_offer[] = {debug_action_field::player_index, debug_action_field::offer};
+            static constexpr debug_action_field receive_alliance_offer[] = {debug_action_field::player_index,
+                                                                            debug_action_field::offer};
             static constexpr debug_action_field set_bonus_max_supply[] = {debug_action_field::player_index_with_default,
                                                                           debug_action_field::bonus_max_supply};
             switch (action)

@@ -99,7 +99,8 @@ namespace velk
 
     u32 use_npc_reputation_reward_command::get_checksum() const
     {
-        return npc_player_index.raw_value() + fletcher32_of(reward_index) + target_id.raw_value() + checksum_command_offset(target_offset);
+        return npc_player_index.raw_value() + fletcher32_of(reward_index) + target_id.raw_value() +
+               checksum_command_offset(target_offset);
     }
 
     void reveal_npc_command::serialize(serializer& s)

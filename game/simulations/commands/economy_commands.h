@@ -17,7 +17,9 @@ namespace velk
     class change_npc_auction_influence_points_bid_command final : public command
     {
       public:
-        change_npc_auction_influence_points_bid_command() : command(command_id::change_npc_auction_influence_points_bid) {}
+        change_npc_auction_influence_points_bid_command() : command(command_id::change_npc_auction_influence_points_bid)
+        {
+        }
 
         void execute(simulation& simulation, player_index issuing_player) override;
         void serialize(serializer& s) override;
@@ -95,7 +97,10 @@ namespace velk
     class increase_player_phase_resonance_track_level_command final : public command
     {
       public:
-        increase_player_phase_resonance_track_level_command() : command(command_id::increase_player_phase_resonance_track_level) {}
+        increase_player_phase_resonance_track_level_command()
+            : command(command_id::increase_player_phase_resonance_track_level)
+        {
+        }
 
         void execute(simulation& simulation, player_index issuing_player) override;
         void serialize(serializer& s) override;

@@ -61,7 +61,8 @@ namespace velk
 
     u32 purchase_unit_item_command::get_checksum() const
     {
-        return purchasing_unit_id.raw_value() + item_definition_index.raw_value() + item_index.raw_value() + checksum_bool(will_use_market);
+        return purchasing_unit_id.raw_value() + item_definition_index.raw_value() + item_index.raw_value() +
+               checksum_bool(will_use_market);
     }
 
     void move_unit_item_command::serialize(serializer& s)

@@ -31,7 +31,8 @@ namespace velk
 
     u32 set_player_human_state_command::get_checksum() const
     {
-        return static_cast<u32>(human_state) + (enable_ai_difficulty.has_value() ? static_cast<u32>(*enable_ai_difficulty) : 0u);
+        return static_cast<u32>(human_state) +
+               (enable_ai_difficulty.has_value() ? static_cast<u32>(*enable_ai_difficulty) : 0u);
     }
 
     void break_alliance_command::serialize(serializer& s)
@@ -87,7 +88,9 @@ namespace velk
 
     u32 sync_error_detected_command::get_checksum() const
     {
-        return sync_error.tick.raw_value() + sync_error.player_index_a.raw_value() + sync_error.player_index_b.raw_value() + sync_error.checksum_a.tick.raw_value() + sync_error.checksum_b.tick.raw_value();
+        return sync_error.tick.raw_value() + sync_error.player_index_a.raw_value() +
+               sync_error.player_index_b.raw_value() + sync_error.checksum_a.tick.raw_value() +
+               sync_error.checksum_b.tick.raw_value();
     }
 
     void change_player_bookmark_command::serialize(serializer& s)

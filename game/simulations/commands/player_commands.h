@@ -151,7 +151,10 @@ namespace velk
     class toggle_is_player_automation_feature_enabled_command final : public command
     {
       public:
-        toggle_is_player_automation_feature_enabled_command() : command(command_id::toggle_is_player_automation_feature_enabled) {}
+        toggle_is_player_automation_feature_enabled_command()
+            : command(command_id::toggle_is_player_automation_feature_enabled)
+        {
+        }
 
         void execute(simulation& simulation, player_index issuing_player) override;
         void serialize(serializer& s) override;

@@ -19,7 +19,8 @@ namespace velk
 
     u32 build_unit_command::get_checksum() const
     {
-        return checksum_unit_ids(factory_ids) + fleet_id.raw_value() + unit_definition_index.raw_value() + fletcher32_of(offset) + fletcher32_of(count) + checksum_bool(will_use_market);
+        return checksum_unit_ids(factory_ids) + fleet_id.raw_value() + unit_definition_index.raw_value() +
+               fletcher32_of(offset) + fletcher32_of(count) + checksum_bool(will_use_market);
     }
 
     void stop_build_unit_command::serialize(serializer& s)
@@ -33,7 +34,8 @@ namespace velk
 
     u32 stop_build_unit_command::get_checksum() const
     {
-        return checksum_unit_ids(factory_ids) + fleet_id.raw_value() + unit_definition_index.raw_value() + fletcher32_of(count);
+        return checksum_unit_ids(factory_ids) + fleet_id.raw_value() + unit_definition_index.raw_value() +
+               fletcher32_of(count);
     }
 
     void move_build_unit_command::serialize(serializer& s)
@@ -47,7 +49,8 @@ namespace velk
 
     u32 move_build_unit_command::get_checksum() const
     {
-        return factory_id.raw_value() + to_move_deliverable_id.raw_value() + fletcher32_of(to_move_count) + move_before_deliverable_id.raw_value();
+        return factory_id.raw_value() + to_move_deliverable_id.raw_value() + fletcher32_of(to_move_count) +
+               move_before_deliverable_id.raw_value();
     }
 
     void build_exotic_command::serialize(serializer& s)
@@ -107,12 +110,14 @@ namespace velk
         serialize_with_default(s, "factory_id", factory_id, entity_id());
         serialize_with_default(s, "deliverable_id", deliverable_id, named_integral<u32>());
         serialize_unit_ids(s, "factory_ids", factory_ids);
-        serialize_with_default(s, "deliverable_definition_index", deliverable_definition_index, entity_definition_index());
+        serialize_with_default(s, "deliverable_definition_index", deliverable_definition_index,
+                               entity_definition_index());
         velk::serialize(s, "destination", destination);
     }
 
     u32 set_unit_factory_deliverable_destination_command::get_checksum() const
     {
-        return factory_id.raw_value() + deliverable_id.raw_value() + checksum_unit_ids(factory_ids) + deliverable_definition_index.raw_value() + checksum_destination_snapshot(destination);
+        return factory_id.raw_value() + deliverable_id.raw_value() + checksum_unit_ids(factory_ids) +
+               deliverable_definition_index.raw_value() + checksum_destination_snapshot(destination);
     }
 } // namespace velk

@@ -127,7 +127,10 @@ namespace velk
     class set_unit_factory_deliverable_destination_command final : public command
     {
       public:
-        set_unit_factory_deliverable_destination_command() : command(command_id::set_unit_factory_deliverable_destination) {}
+        set_unit_factory_deliverable_destination_command()
+            : command(command_id::set_unit_factory_deliverable_destination)
+        {
+        }
 
         void execute(simulation& simulation, player_index issuing_player) override;
         void serialize(serializer& s) override;

@@ -27,7 +27,10 @@ namespace velk
 
     u32 build_structure_command::get_checksum() const
     {
-        return checksum_definition_id(structure_definition.get_id()) + planet_id.raw_value() + position.gravity_well_id.raw_value() + static_cast<u32>(position.offset.space) + fletcher32_of(position.offset.offset) + checksum_bool(use_anchor_structure) + fletcher32_of(count) + checksum_bool(will_use_market);
+        return checksum_definition_id(structure_definition.get_id()) + planet_id.raw_value() +
+               position.gravity_well_id.raw_value() + static_cast<u32>(position.offset.space) +
+               fletcher32_of(position.offset.offset) + checksum_bool(use_anchor_structure) + fletcher32_of(count) +
+               checksum_bool(will_use_market);
     }
 
     void stop_build_structure_command::serialize(serializer& s)

@@ -20,7 +20,8 @@ namespace velk
 
     u32 move_command::get_checksum() const
     {
-        return checksum_unit_ids(mover_ids) + target_id.raw_value() + checksum_command_offset(target_offset) + checksum_bool(do_threat_avoidance_pathing) + checksum_bool(is_queued) + fletcher32_of(spacing_scalar);
+        return checksum_unit_ids(mover_ids) + target_id.raw_value() + checksum_command_offset(target_offset) +
+               checksum_bool(do_threat_avoidance_pathing) + checksum_bool(is_queued) + fletcher32_of(spacing_scalar);
     }
 
     void rotate_command::serialize(serializer& s)
@@ -47,7 +48,8 @@ namespace velk
 
     u32 attack_command::get_checksum() const
     {
-        return checksum_unit_ids(attacker_ids) + checksum_unit_ids(target_ids) + checksum_bool(focus_fire) + checksum_bool(is_queued);
+        return checksum_unit_ids(attacker_ids) + checksum_unit_ids(target_ids) + checksum_bool(focus_fire) +
+               checksum_bool(is_queued);
     }
 
     void retreat_command::serialize(serializer& s)
@@ -98,7 +100,8 @@ namespace velk
 
     u32 use_ability_command::get_checksum() const
     {
-        return checksum_unit_ids(user_ids) + ability_index.raw_value() + target_id.raw_value() + checksum_command_offset(target_offset) + checksum_bool(is_queued);
+        return checksum_unit_ids(user_ids) + ability_index.raw_value() + target_id.raw_value() +
+               checksum_command_offset(target_offset) + checksum_bool(is_queued);
     }
 
     void increase_ability_level_command::serialize(serializer& s)
@@ -193,7 +196,8 @@ namespace velk
 
     u32 use_item_ability_command::get_checksum() const
     {
-        return item_id.raw_value() + target_id.raw_value() + checksum_command_offset(target_offset) + checksum_bool(is_queued);
+        return item_id.raw_value() + target_id.raw_value() + checksum_command_offset(target_offset) +
+               checksum_bool(is_queued);
     }
 
     void toggle_is_item_ability_auto_cast_enabled_command::serialize(serializer& s)

@@ -234,7 +234,10 @@ namespace velk
     class toggle_is_item_ability_auto_cast_enabled_command final : public command
     {
       public:
-        toggle_is_item_ability_auto_cast_enabled_command() : command(command_id::toggle_is_item_ability_auto_cast_enabled) {}
+        toggle_is_item_ability_auto_cast_enabled_command()
+            : command(command_id::toggle_is_item_ability_auto_cast_enabled)
+        {
+        }
 
         void execute(simulation& simulation, player_index issuing_player) override;
         void serialize(serializer& s) override;

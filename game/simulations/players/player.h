@@ -15,6 +15,7 @@
 #include "game/simulations/players/player_alliances.h"
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/player_human_state.h"
+#include "game/simulations/players/player_index.h"
 #include "game/simulations/players/player_options.h"
 #include "game/simulations/players/player_units.h"
 #include "game/simulations/players/research/player_research.h"
@@ -22,7 +23,6 @@
 #include "game/simulations/players/unity/player_unity.h"
 #include "game/simulations/players/victory/player_victory.h"
 #include "game/simulations/players/victory/player_victory_state.h"
-#include "game/simulations/players/player_index.h"
 #include "game/simulations/time/simulation_tick.h"
 
 #include <optional>

@@ -79,7 +79,8 @@ namespace velk
             EXPECT_EQ(recorder.alert_texts(),
                       std::vector<std::string>{"Simulation checksum does not match after 'load_recorded_game'.\n\n"
                                                "actual  : " +
-                                               actual.to_string() + "\nexpected: " + make_numbered_checksum().to_string() +
+                                               actual.to_string() +
+                                               "\nexpected: " + make_numbered_checksum().to_string() +
                                                "\n\nTo debug ensure the appropriate tracer settings in "
                                                "'game_client.simulation_checksum_tracer.*'\nhave been enabled."});
         }
@@ -87,7 +88,8 @@ namespace velk
         TEST(simulation_checksum_test, the_record_is_stored_in_field_order_with_the_quality_as_a_number)
         {
             const std::string text = velk::testing::to_json_text(make_numbered_checksum());
-            const std::string start = "{\n    \"quality\": 2,\n    \"tick\": 12,\n    \"options\": 1,\n    \"random_stream\": 2,";
+            const std::string start =
+                "{\n    \"quality\": 2,\n    \"tick\": 12,\n    \"options\": 1,\n    \"random_stream\": 2,";
             EXPECT_EQ(text.substr(0, start.size()), start);
             EXPECT_NE(text.find("\"formations\": 6,\n    \"planet_modules\": 7,"), std::string::npos) << text;
             simulation_checksum read;
@@ -120,10 +122,9 @@ namespace velk
             actual.entries[1].p = 5;
             actual.entries[2].unit_id = entity_id();
             simulation_checksum_snapshot::compare(simulation_tick(7), actual, expected);
-            EXPECT_EQ(recorder.alert_texts(),
-                      std::vector<std::string>{"checksum snapshot does not match @ 7.\n\n"
-                                               "[1] f=10 , p=5 != [1] f=10 , p=1\n"
-                                               "[none] f=20 , p=2 != [2] f=20 , p=2\n"});
+            EXPECT_EQ(recorder.alert_texts(), std::vector<std::string>{"checksum snapshot does not match @ 7.\n\n"
+                                                                       "[1] f=10 , p=5 != [1] f=10 , p=1\n"
+                                                                       "[none] f=20 , p=2 != [2] f=20 , p=2\n"});
 
             recorder.clear();
             for (simulation_checksum_snapshot_entry& entry : actual.entries)

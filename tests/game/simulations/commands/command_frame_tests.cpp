@@ -76,7 +76,8 @@ namespace velk
             EXPECT_EQ(read.execute_tick, simulation_tick(5));
             EXPECT_EQ(read.player_index, player_index(2));
             ASSERT_NE(read.command, nullptr);
-            EXPECT_EQ(velk::testing::write_command_json(*read.command), velk::testing::write_command_json(*frame.command));
+            EXPECT_EQ(velk::testing::write_command_json(*read.command),
+                      velk::testing::write_command_json(*frame.command));
         }
 
         TEST(command_frame_test, a_copy_is_a_new_command_with_equal_fields_and_latency_data)
@@ -109,7 +110,9 @@ namespace velk
             {
                 queue.push(make_stop_frame(tick));
             }
-            const auto position = [&queue](u32 tick) { return queue.upper_bound(simulation_tick(tick)) - queue.begin(); };
+            const auto position = [&queue](u32 tick) {
+                return queue.upper_bound(simulation_tick(tick)) - queue.begin();
+            };
             EXPECT_EQ(position(4), 0);
             EXPECT_EQ(position(5), 2);
             EXPECT_EQ(position(6), 3);

@@ -28,7 +28,8 @@ namespace velk
                 own_a = world.create_unit("test_ship", well, world.sim.get_players().get_player(player_index(0)));
                 own_b = world.create_unit("test_ship", well, world.sim.get_players().get_player(player_index(0)));
                 enemy = world.create_unit("test_ship", well, world.sim.get_players().get_player(player_index(1)));
-                unit* released = world.create_unit("test_ship", well, world.sim.get_players().get_player(player_index(0)));
+                unit* released =
+                    world.create_unit("test_ship", well, world.sim.get_players().get_player(player_index(0)));
                 released_id = released->get_id();
                 world.sim.get_units().stage_release_unit(*released);
                 world.commit();
@@ -46,8 +47,9 @@ namespace velk
         {
             commanded_units_fixture fixture;
             simulation& sim = fixture.world.sim;
-            const std::vector<entity_id> ids = {fixture.own_b->get_id(), fixture.enemy->get_id(), fixture.released_id,
-                                                entity_id(), fixture.own_a->get_id(), fixture.own_b->get_id()};
+            const std::vector<entity_id> ids = {fixture.own_b->get_id(), fixture.enemy->get_id(),
+                                                fixture.released_id,     entity_id(),
+                                                fixture.own_a->get_id(), fixture.own_b->get_id()};
             EXPECT_EQ(get_commanded_units(sim, ids, player_index(0)),
                       (std::vector<unit*>{fixture.own_b, fixture.own_a, fixture.own_b}));
             EXPECT_EQ(get_commanded_units(sim, ids, player_index(1)), std::vector<unit*>{fixture.enemy});

@@ -144,10 +144,7 @@ namespace velk
         std::vector<probe*>& get_probe_slots(entity_registry<probe>& registry);
         template <std::vector<probe*> entity_registry<probe>::*List> struct probe_slots_access
         {
-            friend std::vector<probe*>& get_probe_slots(entity_registry<probe>& registry)
-            {
-                return registry.*List;
-            }
+            friend std::vector<probe*>& get_probe_slots(entity_registry<probe>& registry) { return registry.*List; }
         };
         template struct probe_slots_access<&entity_registry<probe>::_entities>;
 

@@ -1,5 +1,5 @@
-#include "game/simulations/time/simulation_time.h"
 #include "game/simulations/time/advance_progress.h"
+#include "game/simulations/time/simulation_time.h"
 #include "game/simulations/time/simulation_time_scale.h"
 #include "support/handler_recorder.h"
 #include "support/json_text.h"
@@ -117,7 +117,7 @@ namespace velk
                 f32 result;
             };
             const progress_case cases[] = {
-                {0.f, 2.f, 0.5f, 0.25f}, {0.9f, 2.f, 1.f, 1.f},  {0.2f, 0.f, 0.f, 1.f},  {0.f, -1.f, 0.1f, 1.f},
+                {0.f, 2.f, 0.5f, 0.25f}, {0.9f, 2.f, 1.f, 1.f},    {0.2f, 0.f, 0.f, 1.f}, {0.f, -1.f, 0.1f, 1.f},
                 {0.5f, 1.f, -2.f, 0.f},  {0.5f, 4.f, -1.f, 0.25f}, {1.f, 0.f, -5.f, 1.f},
             };
             for (const progress_case& each : cases)
