@@ -30,7 +30,7 @@ namespace velk
             return command_frame{simulation_tick(tick), player_index(2), std::move(stop)};
         }
 
-        std::string write_json(const std::function<void(serializer&)>& body)
+        std::string write_frames_json(const std::function<void(serializer&)>& body)
         {
             json_string_writer writer;
             body(writer.get_serializer());
@@ -38,7 +38,7 @@ namespace velk
         }
 
         // The ticks of the queue's frames, front first.
-        std::vector<u32> ticks_of(const command_frame_queue& queue)
+        std::vector<u32> frame_ticks_of(const command_frame_queue& queue)
         {
             std::vector<u32> ticks;
             for (const command_frame& frame : queue)
@@ -52,7 +52,7 @@ namespace velk
         {
             command_frame frame = make_stop_frame(5, {entity_id(0), entity_id(9)});
             frame.command->get_latency_data() = {1.25f, simulation_tick(3)};
-            const std::string text = write_json([&](serializer& s) { serialize(s, frame); });
+            const std::string text = write_frames_json([&](serializer& s) { serialize(s, frame); });
             EXPECT_EQ(text, R"({
     "execute_tick": 5,
     "player_index": 2,
@@ -116,16 +116,16 @@ namespace velk
             EXPECT_EQ(position(4), 0);
             EXPECT_EQ(position(5), 2);
             EXPECT_EQ(position(6), 3);
-            EXPECT_EQ(ticks_of(queue), (std::vector<u32>{5, 5, 6}));
+            EXPECT_EQ(frame_ticks_of(queue), (std::vector<u32>{5, 5, 6}));
 
             handler_recorder recorder;
             queue.push(make_stop_frame(4));
             EXPECT_EQ(recorder.assert_texts(),
                       std::vector<std::string>{"_command_frames.back().execute_tick <= frame.execute_tick"});
-            EXPECT_EQ(ticks_of(queue), (std::vector<u32>{5, 5, 6, 4}));
+            EXPECT_EQ(frame_ticks_of(queue), (std::vector<u32>{5, 5, 6, 4}));
 
             queue.pop_front();
-            EXPECT_EQ(ticks_of(queue), (std::vector<u32>{5, 6, 4}));
+            EXPECT_EQ(frame_ticks_of(queue), (std::vector<u32>{5, 6, 4}));
             command_frame_queue later;
             later.push(make_stop_frame(9));
             recorder.clear();
@@ -133,7 +133,7 @@ namespace velk
             appended.push(make_stop_frame(2));
             appended.append(later);
             EXPECT_TRUE(later.empty());
-            EXPECT_EQ(ticks_of(appended), (std::vector<u32>{2, 9}));
+            EXPECT_EQ(frame_ticks_of(appended), (std::vector<u32>{2, 9}));
             EXPECT_TRUE(recorder.assert_texts().empty());
         }
 
@@ -183,18 +183,18 @@ namespace velk
             }
             const auto read_view = [&queue](simulation_tick tick) {
                 command_frame_queue_view view{&queue, tick};
-                const std::string text = write_json([&](serializer& s) { serialize(s, view); });
+                const std::string text = write_frames_json([&](serializer& s) { serialize(s, view); });
                 command_frame_queue read;
                 json_string_reader reader(text, true);
                 reader.get_reader().set_log_errors_only(true);
                 serialize(reader.get_serializer(), read);
                 EXPECT_TRUE(reader.get_reader().get_errors().empty()) << text;
-                return ticks_of(read);
+                return frame_ticks_of(read);
             };
             EXPECT_EQ(read_view(simulation_tick()), (std::vector<u32>{3, 4, 6}));
             EXPECT_EQ(read_view(simulation_tick(3)), (std::vector<u32>{4, 6}));
             EXPECT_EQ(read_view(simulation_tick(6)), std::vector<u32>{});
-            EXPECT_EQ(write_json([&](serializer& s) {
+            EXPECT_EQ(write_frames_json([&](serializer& s) {
                           command_frame_queue_view view{&queue, simulation_tick(6)};
                           serialize(s, view);
                       }),
@@ -212,7 +212,7 @@ namespace velk
             reader.get_reader().set_log_errors_only(true);
             serialize(reader.get_serializer(), read);
             EXPECT_TRUE(reader.get_reader().get_errors().empty());
-            EXPECT_EQ(ticks_of(read), (std::vector<u32>{6, 5}));
+            EXPECT_EQ(frame_ticks_of(read), (std::vector<u32>{6, 5}));
             EXPECT_EQ(read.front().command->get_command_id(), command_id::surrender);
             EXPECT_FALSE(read.front().player_index.has_value());
             EXPECT_EQ(read.back().command->get_command_id(), command_id::stop_units);
@@ -252,7 +252,7 @@ namespace velk
                 serializer s(reader);
                 serialize(s, read);
                 EXPECT_EQ(reader.get_first_error(), each.error);
-                EXPECT_EQ(ticks_of(read), std::vector<u32>{3}) << each.error;
+                EXPECT_EQ(frame_ticks_of(read), std::vector<u32>{3}) << each.error;
 
                 command_frame frame;
                 json_string_reader json(fmt::format(R"({{"execute_tick": {}, "command_id": {}, "command": {{}}}})",

@@ -177,7 +177,7 @@ namespace velk
             return cases;
         }
 
-        std::vector<std::string> expected_keys(const std::vector<std::string_view>& own_keys)
+        std::vector<std::string> expected_command_keys(const std::vector<std::string_view>& own_keys)
         {
             std::vector<std::string> keys = {"latency_data"};
             keys.insert(keys.end(), own_keys.begin(), own_keys.end());
@@ -198,7 +198,7 @@ namespace velk
 
         // The command read back from JSON text, from the binary stream and
         // from a bit buffer carries the same fields and checksum.
-        void expect_round_trips(command& original)
+        void expect_command_round_trips(command& original)
         {
             using namespace velk::testing;
             const std::string text = write_command_json(original);
@@ -228,7 +228,7 @@ namespace velk
                 EXPECT_FALSE(made->get_serialized_size().has_value());
                 // Ids without a value are written as they are, so an empty
                 // command is written without an assertion and reads back.
-                expect_round_trips(*made);
+                expect_command_round_trips(*made);
             }
         }
 
@@ -276,9 +276,9 @@ namespace velk
             {
                 const command_ptr filled = make_filled_command(each.id);
                 EXPECT_EQ(velk::testing::get_top_level_keys(velk::testing::write_command_json(*filled)),
-                          expected_keys(each.keys))
+                          expected_command_keys(each.keys))
                     << each.name;
-                expect_round_trips(*filled);
+                expect_command_round_trips(*filled);
             }
         }
 
@@ -339,8 +339,8 @@ namespace velk
                 std::vector<std::string_view> keys = {"action"};
                 keys.insert(keys.end(), each.keys.begin(), each.keys.end());
                 const std::string text = velk::testing::write_command_json(*filled);
-                EXPECT_EQ(velk::testing::get_top_level_keys(text), expected_keys(keys)) << "action " << action;
-                expect_round_trips(*filled);
+                EXPECT_EQ(velk::testing::get_top_level_keys(text), expected_command_keys(keys)) << "action " << action;
+                expect_command_round_trips(*filled);
 
                 // The other actions' fields are neither written nor checksummed.
                 debug_action_command every_field_set;

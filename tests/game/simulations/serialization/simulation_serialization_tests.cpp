@@ -237,6 +237,26 @@ namespace velk
                 return text.text;
             }
 
+            // The state in a bit buffer of exactly its size, as a counting
+            // pass measures it.
+            std::vector<u8> write_bits(state& original)
+            {
+                const auto write = [&](bitbuffer_writer& writer) {
+                    serializer s(writer);
+                    simulation_serializer_params params(&factories, nullptr, false);
+                    s.set_params(&params);
+                    original.serialize(s);
+                    simulation_serializer_params::remove(s);
+                };
+                bitbuffer_writer counter = bitbuffer_writer::make_counting();
+                write(counter);
+                std::vector<u8> data((counter.get_bit_position() + 7) / 8);
+                bitbuffer_writer writer(data, nullptr);
+                write(writer);
+                EXPECT_EQ(writer.get_bit_position(), counter.get_bit_position());
+                return data;
+            }
+
             // Reads the JSON text into a fresh state after the version check;
             // the reader's errors go to the log.
             std::vector<std::string> read_json(const std::string& text, state& loaded)
@@ -280,19 +300,7 @@ namespace velk
     {
         state original(pools);
         fill(original);
-        const auto write = [&](bitbuffer_writer& writer) {
-            serializer s(writer);
-            simulation_serializer_params params(&factories, nullptr, false);
-            s.set_params(&params);
-            original.serialize(s);
-            simulation_serializer_params::remove(s);
-        };
-        bitbuffer_writer counter = bitbuffer_writer::make_counting();
-        write(counter);
-        std::vector<u8> data((counter.get_bit_position() + 7) / 8);
-        bitbuffer_writer writer(data, nullptr);
-        write(writer);
-        EXPECT_EQ(writer.get_bit_position(), counter.get_bit_position());
+        const std::vector<u8> data = write_bits(original);
 
         state loaded(pools);
         bitbuffer_reader reader(data);
@@ -467,18 +475,7 @@ namespace velk
         EXPECT_TRUE(read_json(write_json(original), from_json).empty());
         EXPECT_EQ(ids_of(from_json.probes), (std::vector<u32>{7, 3, 12}));
 
-        const auto write = [&](bitbuffer_writer& writer) {
-            serializer s(writer);
-            simulation_serializer_params params(&factories, nullptr, false);
-            s.set_params(&params);
-            original.serialize(s);
-            simulation_serializer_params::remove(s);
-        };
-        bitbuffer_writer counter = bitbuffer_writer::make_counting();
-        write(counter);
-        std::vector<u8> data((counter.get_bit_position() + 7) / 8);
-        bitbuffer_writer writer(data, nullptr);
-        write(writer);
+        const std::vector<u8> data = write_bits(original);
         state from_bits(pools);
         bitbuffer_reader reader(data);
         serializer s(reader);
