@@ -81,6 +81,7 @@ namespace velk
             }
         }
 
+        // The low bytes of the value, at most 8.
         void append_le(std::string& bytes, u64 value, int size)
         {
             for (int i = 0; i < size; ++i)
@@ -144,7 +145,9 @@ namespace velk
                     append_le(out, extra.size(), 2);
                     if (is_central)
                     {
-                        append_le(out, 0, 2 + 2 + 2 + 4);
+                        // No comment, disk 0, no attributes.
+                        append_le(out, 0, 2 + 2 + 2);
+                        append_le(out, 0, 4);
                         append_le(out, local_offset, 4);
                     }
                     out += entry.name;
