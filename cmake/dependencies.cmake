@@ -28,3 +28,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         DESTINATION "${PROJECT_BINARY_DIR}/backtrace_include")
     target_include_directories(velk_backtrace SYSTEM INTERFACE "${PROJECT_BINARY_DIR}/backtrace_include")
 endif()
+
+# ENet carries the networking-sockets stand-in; Zstandard compresses packets.
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+find_package(zstd REQUIRED)

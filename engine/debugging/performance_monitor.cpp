@@ -3,9 +3,8 @@
 #include "engine/collections/collection_functions.h"
 #include "engine/debugging/performance_monitor_registry.h"
 #include "engine/utility/assert.h"
+#include "engine/utility/get_monotonic_nanoseconds.h"
 #include "sdk/win32/performance_counter.h"
-
-#include <chrono>
 
 namespace velk
 {
@@ -16,13 +15,6 @@ namespace velk
             i64 count = 0;
             sdk::query_performance_counter(&count);
             return count;
-        }
-
-        i64 read_monotonic_nanoseconds()
-        {
-            return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                .count();
         }
 
         f32 ticks_to_milliseconds(u64 ticks)
@@ -43,7 +35,7 @@ namespace velk
     } // namespace
 
     performance_monitor::performance_monitor(std::string name)
-        : _name(std::move(name)), _period_start_nanoseconds(read_monotonic_nanoseconds())
+        : _name(std::move(name)), _period_start_nanoseconds(get_monotonic_nanoseconds())
     {
     }
 
@@ -96,7 +88,7 @@ namespace velk
 
     void performance_monitor::update_all(performance_monitor_registry& registry)
     {
-        update_all(registry, read_monotonic_nanoseconds());
+        update_all(registry, get_monotonic_nanoseconds());
     }
 
     void performance_monitor::update_all(performance_monitor_registry& registry, i64 now_nanoseconds)

@@ -183,6 +183,16 @@ namespace velk
         }
     }
 
+    bool file_stream::try_write_bytes(const void* data, u64 size)
+    {
+        return _handle != nullptr && is_writable() && ::fwrite(data, 1, size, _handle) == size;
+    }
+
+    bool file_stream::try_flush()
+    {
+        return _handle != nullptr && ::fflush(_handle) == 0;
+    }
+
     void file_stream_closer::operator()(file_stream* stream) const
     {
         stream->close();

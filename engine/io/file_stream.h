@@ -46,6 +46,11 @@ namespace velk
         u64 read_bytes(void* data, u64 size) override;
         void write_bytes(const void* data, u64 size) override;
         void flush() override;
+        // Write and flush without reporting a failure, for writers that must
+        // not raise an alert (the log, whose alerts would be logged again, and
+        // crash handlers). Each answers whether it succeeded.
+        bool try_write_bytes(const void* data, u64 size);
+        bool try_flush();
 
         bool is_writable() const { return _mode == file_mode::create_write || _mode == file_mode::append_write; }
         const std::filesystem::path& get_path() const { return _path; }

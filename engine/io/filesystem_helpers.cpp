@@ -64,4 +64,9 @@ namespace velk
         }
         return text;
     }
+    std::string path_to_utf8(const std::filesystem::path& path)
+    {
+        const std::u8string text = path.u8string();
+        return std::string(text.begin(), text.end());
+    }
 } // namespace velk

@@ -12,6 +12,9 @@ namespace velk
     // argument the unqualified name also finds the standard one.
     void create_directories(const std::filesystem::path& path);
 
+    // The path's text in UTF-8, for messages and for the engine's string APIs.
+    std::string path_to_utf8(const std::filesystem::path& path);
+
     // The full path of the first entry below the folder (at any depth, in the
     // platform's directory order) whose file name equals the file name of
     // sought_path: the text after its last "\" or "/", compared case-sensitively.

@@ -1,5 +1,6 @@
 #include "engine/localization/localized_text_factory.h"
 
+#include "engine/io/filesystem_helpers.h"
 #include "engine/io/stream.h"
 #include "engine/localization/localized_text.h"
 #include "engine/resources/resource_system.h"
@@ -17,10 +18,10 @@ namespace velk
 {
     namespace
     {
-        constexpr const char* type_name = "localized_text";
-        constexpr const char* type_folder = "localized_text";
-        constexpr const char* type_extension = ".localized_text";
-        constexpr const char* fallback_language = "en";
+        constexpr const char* text_type_name = "localized_text";
+        constexpr const char* text_type_folder = "localized_text";
+        constexpr const char* text_type_extension = ".localized_text";
+        constexpr const char* fallback_text_language = "en";
 
         // Collects the member names of the root object in document order. The
         // serializer's reader finds members by name; a text file is the one
@@ -96,11 +97,6 @@ namespace velk
             }
         }
 
-        std::string to_utf8(const std::filesystem::path& path)
-        {
-            const std::u8string text = path.u8string();
-            return std::string(text.begin(), text.end());
-        }
     } // namespace
 
     localized_text_factory::localized_text_factory(resource_system& resources)
@@ -150,19 +146,21 @@ namespace velk
         if (_language.empty())
         {
             VELK_LOG("WARNING: load language empty, falling back to english...");
-            _language = fallback_language;
+            _language = fallback_text_language;
         }
         _file_infos.clear();
 
-        const std::vector<std::filesystem::path> extensions = {type_extension};
-        std::vector<resource_address> addresses = _resource_system.resolve_address(
-            type_name, type_folder, extensions, resource_id(_language, "localized_text_factory::load"), false);
+        const std::vector<std::filesystem::path> extensions = {text_type_extension};
+        std::vector<resource_address> addresses =
+            _resource_system.resolve_address(text_type_name, text_type_folder, extensions,
+                                             resource_id(_language, "localized_text_factory::load"), false);
         if (addresses.empty())
         {
-            VELK_LOG("Failed to find language files for '{}'. Falling back to '{}'...", _language, fallback_language);
-            addresses =
-                _resource_system.resolve_address(type_name, type_folder, extensions,
-                                                 resource_id(fallback_language, "localized_text_factory::load"), true);
+            VELK_LOG("Failed to find language files for '{}'. Falling back to '{}'...", _language,
+                     fallback_text_language);
+            addresses = _resource_system.resolve_address(
+                text_type_name, text_type_folder, extensions,
+                resource_id(fallback_text_language, "localized_text_factory::load"), true);
         }
 
         for (const resource_address& address : addresses)
@@ -183,7 +181,7 @@ namespace velk
     {
         VELK_ASSERT(!file_info.address.empty());
         VELK_ASSERT(file_info.localized_texts.empty());
-        const std::string path = to_utf8(file_info.address.path);
+        const std::string path = path_to_utf8(file_info.address.path);
         VELK_LOG("Loading localized_text '{}'", path);
 
         resource_stream_ptr file = _resource_system.open(file_info.address);
@@ -285,7 +283,7 @@ namespace velk
         {
             return *found->second;
         }
-        if (_language == fallback_language)
+        if (_language == fallback_text_language)
         {
             VELK_ALERT("No localized_text found for id='{}'\nreferenced by : '{}'", id.get_text(), id.get_id_source());
         }

@@ -22,10 +22,10 @@ namespace velk
 
         void append_hex_byte(std::string& text, u32 hex_value)
         {
-            char s[3] = {};
-            const auto result = fmt::format_to_n(s, 2, "{:02x}", hex_value);
-            VELK_ASSERT(result.size == 2);
-            text.append(s, 2);
+            VELK_ASSERT(hex_value <= 0xFF);
+            constexpr std::string_view digits = "0123456789abcdef";
+            text += digits[(hex_value >> 4) & 0xF];
+            text += digits[hex_value & 0xF];
         }
 
         u64 fnv1a_64(const void* data, u64 size)

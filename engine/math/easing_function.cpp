@@ -1,5 +1,6 @@
 #include "engine/math/easing_function.h"
 
+#include "engine/math/math_functions.h"
 #include "engine/utility/assert.h"
 
 #include <cmath>
@@ -57,8 +58,9 @@ namespace velk
 
     namespace
     {
-        constexpr f32 half_pi = 1.5707964f;
-        constexpr f32 pi = 3.1415927f;
+        // The easing curves are written with these exact single-precision values.
+        static_assert(half_pi == 1.5707964f && pi == 3.1415927f);
+
         constexpr f32 end_tolerance = 0.001f;
 
         // t < 0.5 written so that NaN takes the first branch.

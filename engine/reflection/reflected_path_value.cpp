@@ -1,11 +1,12 @@
 #include "engine/reflection/reflected_path_value.h"
 
+#include "engine/io/filesystem_helpers.h"
+
 namespace velk
 {
     std::string reflected_path_value::to_string() const
     {
-        const std::u8string text = get_value().u8string();
-        return std::string(text.begin(), text.end());
+        return path_to_utf8(get_value());
     }
 
     void reflected_path_value::set_from_string(std::string_view text)

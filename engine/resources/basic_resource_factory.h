@@ -92,7 +92,13 @@ namespace velk
         T* get_resource(const resource_id& id, const void* opaque_params)
         {
             std::lock_guard lock(_mutex);
-            const std::string_view key = detail::make_resource_key(id);
+            std::string_view key = detail::make_resource_key(id);
+            std::string key_with_params;
+            if (std::string params_key = get_params_key(opaque_params); !params_key.empty())
+            {
+                key_with_params = std::string(key) + params_key;
+                key = key_with_params;
+            }
             struct
             {
                 T* ptr_;
@@ -153,6 +159,15 @@ namespace velk
         {
             (void)opaque_params;
             return find_resource_address(id, report_missing);
+        }
+
+        // Factories that load one resource per distinct set of parameters
+        // name the set here; it is appended to the id's key. Empty (one
+        // resource per id) by default and for absent parameters.
+        virtual std::string get_params_key(const void* opaque_params) const
+        {
+            (void)opaque_params;
+            return {};
         }
 
         // Answered true by factories of resources that are loaded with

@@ -6,6 +6,7 @@
 #include "engine/resources/resource_provider.h"
 #include "engine/utility/integer_types.h"
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -73,7 +74,7 @@ namespace velk
         resource_address get_sibling_address(const resource_address& address, std::string_view file_name) const;
 
         // Opens the file for reading; none when it cannot be opened (the file
-        // stream alerts that).
+        // stream alerts that). Any thread may open, read and close files.
         resource_stream_ptr open(const resource_address& address);
 
         // The whole content of the file; empty when it cannot be opened, is
@@ -108,6 +109,7 @@ namespace velk
         std::vector<resource_provider> _providers;
         mutable std::recursive_mutex _open_streams_mutex;
         std::vector<stream*> _open_streams;
-        bool _log_opens = false;
+        // Read by every open, also on FMOD's file thread.
+        std::atomic<bool> _log_opens = false;
     };
 } // namespace velk

@@ -21,12 +21,6 @@ namespace velk
         constexpr u32 write_attempts = 3;
         constexpr std::chrono::milliseconds pause_between_attempts{1000};
 
-        std::string to_utf8(const std::filesystem::path& path)
-        {
-            const std::u8string text = path.u8string();
-            return std::string(text.begin(), text.end());
-        }
-
         // Runs open until it gives a file, at most the given number of times,
         // pausing between attempts (the file may be held by another program
         // for a moment).
@@ -39,7 +33,7 @@ namespace velk
                 if (attempt > 0)
                 {
                     VELK_LOG("WARNING: Failed to open settings file '{}' ({}). Attempt {} / {}. Sleeping...",
-                             to_utf8(path), file_mode_to_string(mode), attempt, attempts);
+                             path_to_utf8(path), file_mode_to_string(mode), attempt, attempts);
                     std::this_thread::sleep_for(pause_between_attempts);
                 }
                 if (auto file = open())
@@ -50,7 +44,7 @@ namespace velk
             // A single try is a probe (a first start has no files yet): no warning.
             if (attempts > 1)
             {
-                VELK_LOG("WARNING: Failed to open settings file '{}' ({}) after {} attempts.", to_utf8(path),
+                VELK_LOG("WARNING: Failed to open settings file '{}' ({}) after {} attempts.", path_to_utf8(path),
                          file_mode_to_string(mode), attempts);
             }
             return nullptr;
@@ -84,13 +78,14 @@ namespace velk
                 return false;
             }
             {
-                json_writer writer(*file, to_utf8(path), std::nullopt);
+                json_writer writer(*file, path_to_utf8(path), std::nullopt);
                 serializer s(writer);
                 write(s);
             }
             if (!file->commit())
             {
-                VELK_LOG("WARNING: Failed to write settings file '{}'. It keeps its previous content.", to_utf8(path));
+                VELK_LOG("WARNING: Failed to write settings file '{}'. It keeps its previous content.",
+                         path_to_utf8(path));
                 return false;
             }
             return true;
@@ -164,7 +159,7 @@ namespace velk
 
     setting_repository::load_result setting_repository::load_settings(const std::filesystem::path& path)
     {
-        VELK_LOG("Loading settings from '{}", to_utf8(path));
+        VELK_LOG("Loading settings from '{}", path_to_utf8(path));
         VELK_ASSERT(!_is_loading_setting_values);
         _is_loading_setting_values = true;
 
@@ -172,7 +167,7 @@ namespace velk
         if (file_stream_ptr file = open_settings_file(path, file_mode::open_read, read_attempts))
         {
             const bool report_unused_keys = false;
-            json_reader reader(*file, to_utf8(path), report_unused_keys);
+            json_reader reader(*file, path_to_utf8(path), report_unused_keys);
             {
                 serializer s(reader);
                 for (const std::shared_ptr<setting>& setting : _settings)
@@ -203,14 +198,14 @@ namespace velk
 
     setting_repository::load_result setting_repository::load_versions(const std::filesystem::path& path)
     {
-        VELK_LOG("Loading setting-versions from '{}", to_utf8(path));
+        VELK_LOG("Loading setting-versions from '{}", path_to_utf8(path));
         file_stream_ptr file = open_settings_file(path, file_mode::open_read, read_attempts);
         if (file == nullptr)
         {
             std::error_code error;
             if (!std::filesystem::exists(path, error))
             {
-                VELK_LOG("{} not found. reseting all settings...", to_utf8(path));
+                VELK_LOG("{} not found. reseting all settings...", path_to_utf8(path));
                 reset_all_settings();
             }
             return load_result::not_opened;
@@ -218,7 +213,7 @@ namespace velk
 
         load_result result = load_result::read;
         const bool report_unused_keys = false;
-        json_reader reader(*file, to_utf8(path), report_unused_keys);
+        json_reader reader(*file, path_to_utf8(path), report_unused_keys);
         serializer s(reader);
         for (const std::shared_ptr<setting>& setting : _settings)
         {
@@ -248,7 +243,7 @@ namespace velk
 
     bool setting_repository::save_settings(const std::filesystem::path& path)
     {
-        VELK_LOG("Saving settings to '{}'", to_utf8(path));
+        VELK_LOG("Saving settings to '{}'", path_to_utf8(path));
         return write_settings_file(path, [&](serializer& s) {
             for (const std::shared_ptr<setting>& setting : _settings)
             {
@@ -259,7 +254,7 @@ namespace velk
 
     bool setting_repository::save_versions(const std::filesystem::path& path)
     {
-        VELK_LOG("Saving setting-versions to '{}'", to_utf8(path));
+        VELK_LOG("Saving setting-versions to '{}'", path_to_utf8(path));
         return write_settings_file(path, [&](serializer& s) {
             for (const std::shared_ptr<setting>& setting : _settings)
             {

@@ -59,12 +59,14 @@ namespace velk
             return false;
         }
 
-        void print_to_stdout_and_debugger(const char* message)
+        void print_to_stdout_and_debugger(std::string_view message)
         {
-            std::printf("%s\n", message);
+            std::fwrite(message.data(), 1, message.size(), stdout);
+            std::fputc('\n', stdout);
             std::fflush(stdout);
-            sdk::output_debug_string(message);
-            sdk::output_debug_string("\n");
+            // The debugger output takes text up to its first zero byte.
+            const std::string line = fmt::format("{}\n", message);
+            sdk::output_debug_string(line.c_str());
         }
 
         // Decrements the thread's recursion counter on every way out.
@@ -166,7 +168,7 @@ namespace velk
         return map_answer(handler(source_path, line, message, ""), ignored, site);
     }
 
-    void call_log_handler(const char* source_path, u32 line, const char* message)
+    void call_log_handler(const char* source_path, u32 line, std::string_view message)
     {
         const log_handler handler = get_log_handler();
         if (handler)

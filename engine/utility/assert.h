@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <string_view>
 
 namespace velk
 {
@@ -20,7 +21,9 @@ namespace velk
     using assert_failed_handler = std::function<error_handler_result(const char* source_path, u32 line,
                                                                      const char* expression, const char* stack_trace)>;
     using alert_handler = assert_failed_handler;
-    using log_handler = std::function<void(const char* source_path, u32 line, const char* message)>;
+    // A log message is passed whole, with its length: formatted text may hold
+    // any byte, a zero byte included.
+    using log_handler = std::function<void(const char* source_path, u32 line, std::string_view message)>;
 
     // One assertion or alert line of one source file. Sites compare the address
     // of the path text, never its characters.
@@ -53,7 +56,7 @@ namespace velk
     // True means that the caller breaks into the debugger.
     bool call_assert_failed_handler(const char* source_path, u32 line, const char* expression);
     bool call_alert_handler(const char* source_path, u32 line, const char* message);
-    void call_log_handler(const char* source_path, u32 line, const char* message);
+    void call_log_handler(const char* source_path, u32 line, std::string_view message);
 
     // Called by the macros below when a handler asked to break.
     void break_into_debugger();
@@ -74,7 +77,7 @@ namespace velk
         void log(const char* source_path, u32 line, fmt::format_string<Args...> format, Args&&... args)
         {
             const std::string message = fmt::format(format, std::forward<Args>(args)...);
-            call_log_handler(source_path, line, message.c_str());
+            call_log_handler(source_path, line, message);
         }
     } // namespace detail
 } // namespace velk

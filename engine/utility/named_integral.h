@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <string_view>
 #include <type_traits>
 
 namespace velk
@@ -182,7 +183,14 @@ struct fmt::formatter<velk::named_integral<T, Tag>> : fmt::formatter<T>
     {
         if (!id.has_value())
         {
-            return fmt::format_to(ctx.out(), "none");
+            // Written by hand: a format_to here would compile fmt's whole formatting
+            // engine into every file that prints an id.
+            auto out = ctx.out();
+            for (const char c : std::string_view("none"))
+            {
+                *out++ = c;
+            }
+            return out;
         }
         return fmt::formatter<T>::format(id.raw_value(), ctx);
     }

@@ -39,9 +39,9 @@ namespace velk::testing
         };
         if (record_logs)
         {
-            get_log_handler() = [this](const char* path, u32 line, const char* text) {
+            get_log_handler() = [this](const char* path, u32 line, std::string_view text) {
                 std::lock_guard lock(_mutex);
-                _logs.push_back({path, line, text, {}});
+                _logs.push_back({path, line, std::string(text), {}});
             };
         }
     }

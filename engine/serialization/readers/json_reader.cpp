@@ -46,7 +46,7 @@ namespace velk
             string_type,
         };
 
-        std::string_view type_name(expected_type type)
+        std::string_view expected_type_name(expected_type type)
         {
             constexpr std::string_view names[] = {"object_type", "array_type", "number_type",
                                                   "int_type",    "uint_type",  "int64_type",
@@ -317,8 +317,8 @@ namespace velk
             result = std::move(*member->value);
             if (!matches(result, type))
             {
-                r.add_error(
-                    fmt::format("value is not of expected type. key={} expected_type={}", key, type_name(type)));
+                r.add_error(fmt::format("value is not of expected type. key={} expected_type={}", key,
+                                        expected_type_name(type)));
                 return false;
             }
             return true;
@@ -345,8 +345,8 @@ namespace velk
             result = std::move(current.value[position]);
             if (!matches(result, type))
             {
-                r.add_error(
-                    fmt::format("value is not of expected type. index={} expected_type={}", position, type_name(type)));
+                r.add_error(fmt::format("value is not of expected type. index={} expected_type={}", position,
+                                        expected_type_name(type)));
                 return false;
             }
             return true;
@@ -586,7 +586,10 @@ namespace velk
             path += s.name;
             if (s.value.IsArray())
             {
-                fmt::format_to(std::back_inserter(path), "[{}]", s.index);
+                const fmt::format_int digits(s.index);
+                path += '[';
+                path.append(digits.data(), digits.size());
+                path += ']';
             }
         }
         return path;

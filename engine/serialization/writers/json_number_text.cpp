@@ -30,7 +30,7 @@ namespace velk
     void append_json_number(std::string& text, f64 value, bool is_single_precision)
     {
         const std::size_t start = text.size();
-        fmt::format_to(std::back_inserter(text), "{:f}", value);
+        text += fmt::format("{:f}", value);
         while (text.size() - start >= 2 && text.ends_with("00"))
         {
             text.pop_back();
@@ -42,7 +42,7 @@ namespace velk
         text.resize(start);
         if (is_single_precision)
         {
-            fmt::format_to(std::back_inserter(text), "{}", static_cast<f32>(value));
+            text += fmt::format("{}", static_cast<f32>(value));
             if (reads_back(text.data() + start, text.data() + text.size(), value, true))
             {
                 return;
@@ -51,6 +51,6 @@ namespace velk
             // rounded to a double; the double's own shortest text cannot.
             text.resize(start);
         }
-        fmt::format_to(std::back_inserter(text), "{}", value);
+        text += fmt::format("{}", value);
     }
 } // namespace velk

@@ -30,6 +30,15 @@ namespace velk
             const f64 largest = is_single_precision ? std::numeric_limits<f32>::max() : std::numeric_limits<f64>::max();
             return value > 0 ? largest : -largest;
         }
+
+        // "\u00XX" for a control character, with upper-case hex digits.
+        void append_unicode_escape(std::string& text, unsigned char c)
+        {
+            constexpr std::string_view digits = "0123456789ABCDEF";
+            text += "\\u00";
+            text += digits[c >> 4];
+            text += digits[c & 0xF];
+        }
     } // namespace
 
     json_writer::json_writer(stream& output, std::string name, std::optional<u32> version)
@@ -208,7 +217,7 @@ namespace velk
                 _text += "\\t";
                 break;
             default:
-                fmt::format_to(std::back_inserter(_text), "\\u{:04X}", c);
+                append_unicode_escape(_text, static_cast<unsigned char>(c));
                 break;
             }
         }
@@ -235,13 +244,15 @@ namespace velk
     {
         write_key(key);
         write_item_prefix();
-        fmt::format_to(std::back_inserter(_text), "{}", value);
+        const fmt::format_int digits(value);
+        _text.append(digits.data(), digits.size());
     }
 
     template <typename T> void json_writer::write_integer_element(T value)
     {
         write_element_prefix();
-        fmt::format_to(std::back_inserter(_text), "{}", value);
+        const fmt::format_int digits(value);
+        _text.append(digits.data(), digits.size());
     }
 
     void json_writer::begin_object(std::string_view key)

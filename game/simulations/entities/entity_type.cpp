@@ -8,7 +8,7 @@ namespace velk
 {
     namespace
     {
-        constexpr std::array<std::string_view, 13> names = {
+        constexpr std::array<std::string_view, 13> entity_type_names = {
             "player", "unit",      "unit_skin",        "flight_pattern", "action_data_source", "buff",   "ability",
             "weapon", "formation", "research_subject", "unit_item",      "npc_reward",         "exotic",
         };
@@ -17,9 +17,9 @@ namespace velk
     std::string_view entity_type_to_string(entity_type type)
     {
         const auto index = static_cast<std::size_t>(type);
-        if (index < names.size())
+        if (index < entity_type_names.size())
         {
-            return names[index];
+            return entity_type_names[index];
         }
         if (type == entity_type::count)
         {

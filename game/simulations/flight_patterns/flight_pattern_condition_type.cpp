@@ -9,15 +9,15 @@ namespace velk
 {
     namespace
     {
-        constexpr std::array<std::string_view, 2> names = {"mirror", "taking_fire"};
+        constexpr std::array<std::string_view, 2> condition_type_names = {"mirror", "taking_fire"};
     } // namespace
 
     std::string_view flight_pattern_condition_type_to_string(flight_pattern_condition_type type)
     {
         const auto index = static_cast<std::size_t>(type);
-        if (index < names.size())
+        if (index < condition_type_names.size())
         {
-            return names[index];
+            return condition_type_names[index];
         }
         if (type == flight_pattern_condition_type::count)
         {

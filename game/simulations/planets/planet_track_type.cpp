@@ -8,16 +8,16 @@ namespace velk
 {
     namespace
     {
-        constexpr std::array<std::string_view, 6> names = {"defense", "logistics", "commerce",
-                                                           "mining",  "research",  "surveying"};
+        constexpr std::array<std::string_view, 6> track_type_names = {"defense", "logistics", "commerce",
+                                                                      "mining",  "research",  "surveying"};
     } // namespace
 
     std::string_view planet_track_type_to_string(planet_track_type type)
     {
         const auto index = static_cast<std::size_t>(type);
-        if (index < names.size())
+        if (index < track_type_names.size())
         {
-            return names[index];
+            return track_type_names[index];
         }
         if (type == planet_track_type::count)
         {

@@ -19,7 +19,7 @@
 #include "engine/serialization/serialize.h"
 #include "engine/strings/hashed_string.h"
 #include "support/handler_recorder.h"
-#include "tests/engine/gui/gui_json.h"
+#include "support/json_text.h"
 #include "tests/engine/gui/test_brush_factory.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,6 @@
 #include "engine/io/file_stream.h"
 #include "support/handler_recorder.h"
+#include "tests/engine/io/stream_text.h"
 #include "tests/engine/io/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +22,6 @@ namespace velk
         void write_text(stream& stream, std::string_view text)
         {
             stream.write_bytes(text.data(), text.size());
-        }
-
-        std::string read_text(stream& stream, u64 size)
-        {
-            std::string text(size, '.');
-            text.resize(stream.read_bytes(text.data(), size));
-            return text;
         }
 
         // Runs the check in a child process and answers its exit code.
@@ -90,19 +84,19 @@ namespace velk
         ASSERT_NE(stream, nullptr);
 
         stream->seek(seek_origin::begin, 2);
-        EXPECT_EQ(read_text(*stream, 3), "234");
+        EXPECT_EQ(velk::testing::read_stream_text(*stream, 3), "234");
         stream->seek(seek_origin::current, 1);
-        EXPECT_EQ(read_text(*stream, 1), "6");
+        EXPECT_EQ(velk::testing::read_stream_text(*stream, 1), "6");
         stream->seek(seek_origin::begin, 8);
-        EXPECT_EQ(read_text(*stream, 5), "89");
-        EXPECT_EQ(read_text(*stream, 5), "");
+        EXPECT_EQ(velk::testing::read_stream_text(*stream, 5), "89");
+        EXPECT_EQ(velk::testing::read_stream_text(*stream, 5), "");
         // From the end the offset is added, as the C runtime does.
         stream->seek(seek_origin::end, 3);
-        EXPECT_EQ(read_text(*stream, 1), "");
+        EXPECT_EQ(velk::testing::read_stream_text(*stream, 1), "");
 
         handler_recorder recorder;
         stream->seek(static_cast<seek_origin>(5), 4);
-        EXPECT_EQ(read_text(*stream, 2), "45");
+        EXPECT_EQ(velk::testing::read_stream_text(*stream, 2), "45");
         EXPECT_EQ(recorder.assert_texts(), std::vector<std::string>{"false"});
     }
 
@@ -112,7 +106,7 @@ namespace velk
         const auto path = folder / "digits.txt";
         write_file_bytes(path, "0123456789");
         file_stream_ptr stream = open_file_stream(path, file_mode::open_read, true);
-        EXPECT_EQ(read_text(*stream, 4), "0123");
+        EXPECT_EQ(velk::testing::read_stream_text(*stream, 4), "0123");
 
         handler_recorder recorder;
         EXPECT_EQ(stream->get_size(), 10u);

@@ -1,5 +1,6 @@
 #include "engine/io/memory_stream.h"
 #include "support/handler_recorder.h"
+#include "tests/engine/io/stream_text.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,6 @@ namespace velk
             return memory_stream(std::move(buffer), text.size());
         }
 
-        std::string read_text(stream& stream, u64 size)
-        {
-            std::string text(size, '.');
-            text.resize(stream.read_bytes(text.data(), size));
-            return text;
-        }
     } // namespace
 
     TEST(memory_stream, reads_and_seeks_within_its_buffer)
@@ -40,13 +35,13 @@ namespace velk
         EXPECT_EQ(stream.read_bytes(target, 5), 0u);
 
         stream.seek(seek_origin::begin, 2);
-        EXPECT_EQ(read_text(stream, 3), "234");
+        EXPECT_EQ(velk::testing::read_stream_text(stream, 3), "234");
         stream.seek(seek_origin::current, 1);
-        EXPECT_EQ(read_text(stream, 2), "67");
+        EXPECT_EQ(velk::testing::read_stream_text(stream, 2), "67");
         stream.seek(seek_origin::end, 0);
-        EXPECT_EQ(read_text(stream, 1), "");
+        EXPECT_EQ(velk::testing::read_stream_text(stream, 1), "");
         stream.seek(seek_origin::end, 10);
-        EXPECT_EQ(read_text(stream, 1), "0");
+        EXPECT_EQ(velk::testing::read_stream_text(stream, 1), "0");
     }
 
     TEST(memory_stream, seeks_beyond_the_content_assert_and_clamp)
@@ -54,12 +49,12 @@ namespace velk
         memory_stream stream = make_reader("0123456789");
         handler_recorder recorder;
         stream.seek(seek_origin::begin, 11);
-        EXPECT_EQ(read_text(stream, 1), "");
+        EXPECT_EQ(velk::testing::read_stream_text(stream, 1), "");
         stream.seek(seek_origin::begin, 8);
         stream.seek(seek_origin::current, ~u64{0});
-        EXPECT_EQ(read_text(stream, 1), "");
+        EXPECT_EQ(velk::testing::read_stream_text(stream, 1), "");
         stream.seek(seek_origin::end, 12);
-        EXPECT_EQ(read_text(stream, 1), "0");
+        EXPECT_EQ(velk::testing::read_stream_text(stream, 1), "0");
         stream.seek(static_cast<seek_origin>(7), 0);
         EXPECT_EQ(recorder.assert_texts(),
                   (std::vector<std::string>{"offset <= _read_size", "offset <= _read_size - _read_offset",
@@ -73,15 +68,15 @@ namespace velk
         writer.write_bytes("defgh", 5);
         writer.write_bytes(nullptr, 0);
         EXPECT_EQ(writer.get_size(), 0u);
-        EXPECT_EQ(read_text(writer, 4), "");
+        EXPECT_EQ(velk::testing::read_stream_text(writer, 4), "");
         ASSERT_NE(writer.get_write_buffer(), nullptr);
         EXPECT_EQ(writer.get_write_buffer()->size(), 8u);
 
         memory_stream reader(std::move(writer));
         EXPECT_EQ(reader.get_size(), 8u);
-        EXPECT_EQ(read_text(reader, 3), "abc");
-        EXPECT_EQ(read_text(reader, 10), "defgh");
-        EXPECT_EQ(read_text(reader, 1), "");
+        EXPECT_EQ(velk::testing::read_stream_text(reader, 3), "abc");
+        EXPECT_EQ(velk::testing::read_stream_text(reader, 10), "defgh");
+        EXPECT_EQ(velk::testing::read_stream_text(reader, 1), "");
 
         // The writer has handed its bytes on.
         handler_recorder recorder;

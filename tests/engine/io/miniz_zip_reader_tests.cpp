@@ -2,6 +2,7 @@
 #include "engine/io/miniz_zip_reader.h"
 #include "support/handler_recorder.h"
 #include "tests/engine/io/command_output.h"
+#include "tests/engine/io/stream_text.h"
 #include "tests/engine/io/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,8 @@ namespace velk
         using velk::testing::temp_folder;
         using velk::testing::write_file_bytes;
 
-        std::string to_string(const byte_buffer& buffer)
-        {
-            return std::string(reinterpret_cast<const char*>(buffer.data.get()), buffer.data_size);
-        }
-
         // The payload the archive makers below store: bytes i * 7 % 251.
-        std::string make_payload()
+        std::string make_reader_payload()
         {
             std::string payload(100000, '\0');
             for (std::size_t i = 0; i < payload.size(); ++i)
@@ -82,7 +78,7 @@ namespace velk
         }
 
         // The low bytes of the value, at most 8.
-        void append_le(std::string& bytes, u64 value, int size)
+        void append_zip_field(std::string& bytes, u64 value, int size)
         {
             for (int i = 0; i < size; ++i)
             {
@@ -90,7 +86,7 @@ namespace velk
             }
         }
 
-        u32 crc32_of(std::string_view bytes)
+        u32 zip_crc32_of(std::string_view bytes)
         {
             u32 crc = 0xFFFFFFFFu;
             for (const char c : bytes)
@@ -123,32 +119,32 @@ namespace velk
             for (const claimed_entry& entry : entries)
             {
                 std::string extra;
-                append_le(extra, 1, 2);
-                append_le(extra, 16, 2);
-                append_le(extra, entry.size, 8);
-                append_le(extra, entry.compressed_size, 8);
+                append_zip_field(extra, 1, 2);
+                append_zip_field(extra, 16, 2);
+                append_zip_field(extra, entry.size, 8);
+                append_zip_field(extra, entry.compressed_size, 8);
                 const auto header = [&](std::string& out, bool is_central, u64 local_offset) {
-                    append_le(out, is_central ? 0x02014b50 : 0x04034b50, 4);
+                    append_zip_field(out, is_central ? 0x02014b50 : 0x04034b50, 4);
                     if (is_central)
                     {
-                        append_le(out, 45, 2);
+                        append_zip_field(out, 45, 2);
                     }
-                    append_le(out, 45, 2);
-                    append_le(out, 0, 2);
-                    append_le(out, entry.method, 2);
-                    append_le(out, 0, 2);
-                    append_le(out, 0x21, 2);
-                    append_le(out, entry.crc, 4);
-                    append_le(out, 0xFFFFFFFF, 4);
-                    append_le(out, 0xFFFFFFFF, 4);
-                    append_le(out, entry.name.size(), 2);
-                    append_le(out, extra.size(), 2);
+                    append_zip_field(out, 45, 2);
+                    append_zip_field(out, 0, 2);
+                    append_zip_field(out, entry.method, 2);
+                    append_zip_field(out, 0, 2);
+                    append_zip_field(out, 0x21, 2);
+                    append_zip_field(out, entry.crc, 4);
+                    append_zip_field(out, 0xFFFFFFFF, 4);
+                    append_zip_field(out, 0xFFFFFFFF, 4);
+                    append_zip_field(out, entry.name.size(), 2);
+                    append_zip_field(out, extra.size(), 2);
                     if (is_central)
                     {
                         // No comment, disk 0, no attributes.
-                        append_le(out, 0, 2 + 2 + 2);
-                        append_le(out, 0, 4);
-                        append_le(out, local_offset, 4);
+                        append_zip_field(out, 0, 2 + 2 + 2);
+                        append_zip_field(out, 0, 4);
+                        append_zip_field(out, local_offset, 4);
                     }
                     out += entry.name;
                     out += extra;
@@ -160,13 +156,13 @@ namespace velk
             }
             const u64 directory_offset = archive.size();
             archive += directory;
-            append_le(archive, 0x06054b50, 4);
-            append_le(archive, 0, 4);
-            append_le(archive, entries.size(), 2);
-            append_le(archive, entries.size(), 2);
-            append_le(archive, directory.size(), 4);
-            append_le(archive, directory_offset, 4);
-            append_le(archive, 0, 2);
+            append_zip_field(archive, 0x06054b50, 4);
+            append_zip_field(archive, 0, 4);
+            append_zip_field(archive, entries.size(), 2);
+            append_zip_field(archive, entries.size(), 2);
+            append_zip_field(archive, directory.size(), 4);
+            append_zip_field(archive, directory_offset, 4);
+            append_zip_field(archive, 0, 2);
             return archive;
         }
 
@@ -174,14 +170,14 @@ namespace velk
         std::string make_stored_deflate(std::string_view bytes)
         {
             std::string stream;
-            append_le(stream, 1, 1);
-            append_le(stream, bytes.size(), 2);
-            append_le(stream, ~bytes.size() & 0xFFFF, 2);
+            append_zip_field(stream, 1, 1);
+            append_zip_field(stream, bytes.size(), 2);
+            append_zip_field(stream, ~bytes.size() & 0xFFFF, 2);
             stream += bytes;
             return stream;
         }
 
-        memory_stream make_memory_stream(std::string_view bytes)
+        memory_stream make_zip_memory_stream(std::string_view bytes)
         {
             auto copy = std::make_unique<u8[]>(bytes.size());
             std::memcpy(copy.get(), bytes.data(), bytes.size());
@@ -196,9 +192,9 @@ namespace velk
         ASSERT_EQ(reader.get_error(), "");
 
         handler_recorder recorder(error_handler_result::skip, true);
-        EXPECT_EQ(to_string(reader.read_file("meta_data.json")), meta_data);
-        EXPECT_EQ(to_string(reader.read_file("data/payload.bin")), make_payload());
-        EXPECT_EQ(to_string(reader.read_file(utf8_name)), "name");
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("meta_data.json")), meta_data);
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("data/payload.bin")), make_reader_payload());
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file(utf8_name)), "name");
         const byte_buffer empty = reader.read_file("empty.txt");
         EXPECT_EQ(empty.data_size, 0u);
 
@@ -221,7 +217,7 @@ namespace velk
     {
         const temp_folder folder;
         std::filesystem::create_directory(folder / "data");
-        velk::testing::write_file_bytes(folder / "data" / "payload.bin", make_payload());
+        velk::testing::write_file_bytes(folder / "data" / "payload.bin", make_reader_payload());
         velk::testing::write_file_bytes(folder / "meta_data.json", meta_data);
         const auto made = run_command(
             fmt::format("cd '{}' && zip -q -r tool.zip meta_data.json data/payload.bin", folder.path().string()));
@@ -235,8 +231,8 @@ namespace velk
         miniz_zip_reader reader;
         reader.open_from_stream(stream);
         ASSERT_EQ(reader.get_error(), "");
-        EXPECT_EQ(to_string(reader.read_file("meta_data.json")), meta_data);
-        EXPECT_EQ(to_string(reader.read_file("data/payload.bin")), make_payload());
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("meta_data.json")), meta_data);
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("data/payload.bin")), make_reader_payload());
     }
 
     TEST(miniz_zip_reader, an_empty_stream_is_an_error_for_every_read)
@@ -351,7 +347,7 @@ namespace velk
                       std::vector<std::string>{fmt::format("mz_zip_reader_extract_to_mem failed : {}", c.entry)});
             // The other entries still read.
             recorder.clear();
-            EXPECT_EQ(to_string(reader.read_file(utf8_name)), "name");
+            EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file(utf8_name)), "name");
             EXPECT_TRUE(recorder.alerts().empty());
         }
     }
@@ -364,10 +360,10 @@ namespace velk
         const std::string text = "ten bytes!";
         const std::string large(40 << 20, 'x');
         const std::string archive = make_claiming_archive({
-            {"claim.bin", 8, make_stored_deflate(text), crc32_of(text), u64{40} << 30, u64{40} << 20},
-            {"large.bin", 0, large, crc32_of(large), large.size(), large.size()},
+            {"claim.bin", 8, make_stored_deflate(text), zip_crc32_of(text), u64{40} << 30, u64{40} << 20},
+            {"large.bin", 0, large, zip_crc32_of(large), large.size(), large.size()},
         });
-        memory_stream stream = make_memory_stream(archive);
+        memory_stream stream = make_zip_memory_stream(archive);
         miniz_zip_reader reader;
         reader.open_from_stream(stream);
         ASSERT_EQ(reader.get_error(), "");

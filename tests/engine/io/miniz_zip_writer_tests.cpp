@@ -2,6 +2,7 @@
 #include "engine/io/miniz_zip_writer.h"
 #include "support/handler_recorder.h"
 #include "tests/engine/io/command_output.h"
+#include "tests/engine/io/stream_text.h"
 #include "tests/engine/io/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +29,8 @@ namespace velk
             return {reinterpret_cast<const u8*>(text.data()), text.size()};
         }
 
-        std::string to_string(const byte_buffer& buffer)
-        {
-            return std::string(reinterpret_cast<const char*>(buffer.data.get()), buffer.data_size);
-        }
-
         // Compressible text followed by bytes that do not compress.
-        std::string make_payload()
+        std::string make_writer_payload()
         {
             std::string payload;
             for (int i = 0; i < 4000; ++i)
@@ -54,7 +50,7 @@ namespace velk
         {
             return {
                 {"meta_data.json", "{\n    \"version\": 3\n}"},
-                {"data/command_frames.bin", make_payload()},
+                {"data/command_frames.bin", make_writer_payload()},
                 {"\xE5\x90\x8D\xE5\x89\x8D.txt", "name"},
                 {"empty.txt", ""},
             };
@@ -92,7 +88,7 @@ namespace velk
         for (const entry& e : entries)
         {
             const byte_buffer bytes = reader.read_file(e.name);
-            EXPECT_EQ(to_string(bytes), e.bytes) << e.name;
+            EXPECT_EQ(velk::testing::byte_buffer_text(bytes), e.bytes) << e.name;
         }
     }
 
@@ -158,7 +154,7 @@ namespace velk
                                                                        "size=6 error=File already exists"});
         }
         miniz_zip_reader reader(path);
-        EXPECT_EQ(to_string(reader.read_file("a.txt")), "first");
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("a.txt")), "first");
     }
 
     TEST(miniz_zip_writer, a_file_that_cannot_be_created_reports_every_step)

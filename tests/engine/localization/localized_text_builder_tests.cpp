@@ -7,7 +7,7 @@ namespace velk
 {
     namespace
     {
-        std::string narrow(std::u16string_view text)
+        std::string narrow_builder_text(std::u16string_view text)
         {
             return std::string(text.begin(), text.end());
         }
@@ -43,7 +43,8 @@ namespace velk
         for (const format_case& c : cases)
         {
             const std::u16string_view text = builder.format_float(c.chosen, c.value);
-            EXPECT_EQ(narrow(text), c.expected) << localized_text_float_format_to_string(c.chosen) << " " << c.value;
+            EXPECT_EQ(narrow_builder_text(text), c.expected)
+                << localized_text_float_format_to_string(c.chosen) << " " << c.value;
             // The view is followed by a terminating zero.
             EXPECT_EQ(text.data()[text.size()], u'\0');
         }
@@ -54,8 +55,8 @@ namespace velk
         localized_text_builder builder;
         builder.format_integer(42);
         velk::testing::handler_recorder recorder;
-        EXPECT_EQ(narrow(builder.format_float(localized_text_float_format::count, 1.0f)), "42");
-        EXPECT_EQ(narrow(builder.format_float(static_cast<localized_text_float_format>(12), 1.0f)), "42");
+        EXPECT_EQ(narrow_builder_text(builder.format_float(localized_text_float_format::count, 1.0f)), "42");
+        EXPECT_EQ(narrow_builder_text(builder.format_float(static_cast<localized_text_float_format>(12), 1.0f)), "42");
         EXPECT_EQ(recorder.assert_texts(), std::vector<std::string>{"false"});
 
         EXPECT_EQ(localized_text_float_format_to_string(localized_text_float_format::count), "???");
@@ -67,7 +68,7 @@ namespace velk
     TEST(localized_text_builder, formats_integers_and_durations)
     {
         localized_text_builder builder;
-        EXPECT_EQ(narrow(builder.format_integer(4294967295u)), "4294967295");
+        EXPECT_EQ(narrow_builder_text(builder.format_integer(4294967295u)), "4294967295");
 
         struct duration_case
         {
@@ -80,7 +81,7 @@ namespace velk
         };
         for (const duration_case& c : cases)
         {
-            EXPECT_EQ(narrow(builder.format_duration(c.seconds, u"")), c.expected) << c.seconds;
+            EXPECT_EQ(narrow_builder_text(builder.format_duration(c.seconds, u"")), c.expected) << c.seconds;
         }
         EXPECT_EQ(builder.format_duration(75.0f, u"T-"), u"T-1:15");
     }

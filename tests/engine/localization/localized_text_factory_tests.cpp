@@ -16,7 +16,7 @@ namespace velk
     {
         using velk::testing::handler_recorder;
 
-        std::string narrow(std::u16string_view text)
+        std::string to_ascii_text(std::u16string_view text)
         {
             std::string result;
             for (const char16_t c : text)
@@ -39,7 +39,10 @@ namespace velk
                 resources.set_providers(folders.providers());
             }
 
-            std::string text_of(const std::string& id) { return narrow(factory.get_text(resource_id(id, "test"))); }
+            std::string text_of(const std::string& id)
+            {
+                return to_ascii_text(factory.get_text(resource_id(id, "test")));
+            }
 
             velk::testing::resource_test_folders folders;
             resource_system resources{nullptr};
@@ -57,8 +60,8 @@ namespace velk
         EXPECT_EQ(text_of("lines"), "One\nTwo\n");
         EXPECT_EQ(text_of(""), "");
 
-        EXPECT_EQ(narrow(factory.get_text_by_index(0).get_text()), "Al");
-        EXPECT_EQ(narrow(factory.get_text_by_index(1).get_text()), "Mod");
+        EXPECT_EQ(to_ascii_text(factory.get_text_by_index(0).get_text()), "Al");
+        EXPECT_EQ(to_ascii_text(factory.get_text_by_index(1).get_text()), "Mod");
         EXPECT_EQ(factory.find_text_indices_by_prefix("names."), (std::vector<u64>{0, 4}));
 
         localized_text_prefix_list list;
@@ -73,7 +76,7 @@ namespace velk
 
         EXPECT_TRUE(recorder.alert_texts().empty());
         recorder.clear();
-        EXPECT_EQ(narrow(factory.get_text_by_index(5).get_text()), "");
+        EXPECT_EQ(to_ascii_text(factory.get_text_by_index(5).get_text()), "");
         EXPECT_EQ(recorder.assert_texts(),
                   std::vector<std::string>{"index < _localized_texts_from_file_vector.size()"});
     }
@@ -130,20 +133,20 @@ namespace velk
         greeting.set_id(resource_id("greeting", "test"));
         resource_ptr<localized_text> literal;
         literal.set_id(resource_id(":Plain words", "test"));
-        EXPECT_EQ(narrow(greeting->get_text()), "Hello");
-        EXPECT_EQ(narrow(literal->get_text()), "Plain words");
+        EXPECT_EQ(to_ascii_text(greeting->get_text()), "Hello");
+        EXPECT_EQ(to_ascii_text(literal->get_text()), "Plain words");
 
         // Ids in place of texts, without a reload.
         factory.get_force_text_to_be_ids_setting()->set_from_string("true");
-        EXPECT_EQ(narrow(greeting->get_text()), "greeting");
+        EXPECT_EQ(to_ascii_text(greeting->get_text()), "greeting");
         factory.get_force_text_to_be_ids_setting()->set_from_string("false");
-        EXPECT_EQ(narrow(greeting->get_text()), "Hello");
+        EXPECT_EQ(to_ascii_text(greeting->get_text()), "Hello");
 
         const u32 version = factory.get_version();
         factory.unload();
         EXPECT_EQ(factory.get_version(), version + 1);
         factory.load("en");
-        EXPECT_EQ(narrow(greeting->get_text()), "Hello");
+        EXPECT_EQ(to_ascii_text(greeting->get_text()), "Hello");
 
         factory.get(resource_id("greeting"), &version);
         EXPECT_EQ(recorder.assert_texts(), std::vector<std::string>{"opaque_params == nullptr"});
@@ -180,8 +183,9 @@ namespace velk
         factory.load("en");
         EXPECT_TRUE(recorder.alert_texts().empty());
         EXPECT_TRUE(recorder.assert_texts().empty());
-        EXPECT_EQ(narrow(factory.get_text(resource_id("settings.sounds.music_volume")).get_text()), "Music Volume");
-        EXPECT_EQ(narrow(factory.get_text(resource_id("settings.reset_to_defaults.description")).get_text()),
+        EXPECT_EQ(to_ascii_text(factory.get_text(resource_id("settings.sounds.music_volume")).get_text()),
+                  "Music Volume");
+        EXPECT_EQ(to_ascii_text(factory.get_text(resource_id("settings.reset_to_defaults.description")).get_text()),
                   "Puts every setting back to its default value.\nThis cannot be undone.");
         EXPECT_TRUE(recorder.alert_texts().empty());
     }

@@ -9,7 +9,7 @@ namespace velk
 {
     namespace
     {
-        std::vector<f32> to_vector(const inplace_vector<f32, 2>& values)
+        std::vector<f32> intersection_values(const inplace_vector<f32, 2>& values)
         {
             return {values.begin(), values.end()};
         }
@@ -75,20 +75,20 @@ namespace velk
         {
             const inplace_vector<f32, 2> hits =
                 intersect_line_sphere(float3{0.f, 0.f, 0.f}, 1.f, c.origin, c.direction, dot(c.direction, c.direction));
-            EXPECT_EQ(to_vector(hits), c.expected) << c.name;
+            EXPECT_EQ(intersection_values(hits), c.expected) << c.name;
         }
     }
 
     TEST(intersect_ray_circle, cases)
     {
         const float2 center{1.f, 1.f};
-        EXPECT_EQ(to_vector(intersect_ray_circle(center, 1.f, float2{1.f, -1.f}, float2{0.f, 1.f})),
+        EXPECT_EQ(intersection_values(intersect_ray_circle(center, 1.f, float2{1.f, -1.f}, float2{0.f, 1.f})),
                   (std::vector<f32>{1.f, 3.f}));
-        EXPECT_EQ(to_vector(intersect_ray_circle(center, 1.f, float2{0.f, -1.f}, float2{0.f, 1.f})),
+        EXPECT_EQ(intersection_values(intersect_ray_circle(center, 1.f, float2{0.f, -1.f}, float2{0.f, 1.f})),
                   (std::vector<f32>{2.f}));
-        EXPECT_EQ(to_vector(intersect_ray_circle(center, 1.f, float2{-1.f, -1.f}, float2{0.f, 1.f})),
+        EXPECT_EQ(intersection_values(intersect_ray_circle(center, 1.f, float2{-1.f, -1.f}, float2{0.f, 1.f})),
                   std::vector<f32>{});
-        EXPECT_EQ(to_vector(intersect_ray_circle(center, 1.f, float2{1.f, -1.f}, float2{0.f, 0.f})),
+        EXPECT_EQ(intersection_values(intersect_ray_circle(center, 1.f, float2{1.f, -1.f}, float2{0.f, 0.f})),
                   std::vector<f32>{});
     }
 } // namespace velk

@@ -21,7 +21,7 @@ namespace velk
             return out;
         }
 
-        std::vector<f32> to_vector(const inplace_vector<f32, 2>& values)
+        std::vector<f32> root_values(const inplace_vector<f32, 2>& values)
         {
             return {values.begin(), values.end()};
         }
@@ -39,10 +39,10 @@ namespace velk
     {
         const float3 origin{0.f, 0.f, 0.f};
         // A target at rest 10 away, speed 5: the quadratic's two roots.
-        EXPECT_EQ(to_vector(solve_intercept_times(origin, 5.f, float3{10.f, 0.f, 0.f}, float3{})),
+        EXPECT_EQ(root_values(solve_intercept_times(origin, 5.f, float3{10.f, 0.f, 0.f}, float3{})),
                   (std::vector<f32>{-2.f, 2.f}));
         // Already there.
-        EXPECT_EQ(to_vector(solve_intercept_times(origin, 5.f, origin, float3{1.f, 0.f, 0.f})),
+        EXPECT_EQ(root_values(solve_intercept_times(origin, 5.f, origin, float3{1.f, 0.f, 0.f})),
                   (std::vector<f32>{0.f}));
         // As fast as the target: the linear case is not solved.
         EXPECT_TRUE(solve_intercept_times(origin, 3.f, float3{10.f, 0.f, 0.f}, float3{0.f, 3.f, 0.f}).empty());
@@ -51,15 +51,15 @@ namespace velk
         // Slower than a target running away: both times lie in the past.
         // a = 3, b = 40, sqrt(disc) = 20; (20 - 40) * (0.5 / 3) rounds to the
         // float above -10 / 3, not to the nearest one.
-        EXPECT_EQ(to_vector(solve_intercept_times(origin, 1.f, float3{10.f, 0.f, 0.f}, float3{2.f, 0.f, 0.f})),
+        EXPECT_EQ(root_values(solve_intercept_times(origin, 1.f, float3{10.f, 0.f, 0.f}, float3{2.f, 0.f, 0.f})),
                   (std::vector<f32>{-3.33333349f, -10.f}));
         // A target coming closer at 2 from 10, speed 3: a = -5, b = -40,
         // disc = 1600 + 2000 = 3600; (60 + 40) * -0.1 and (40 - 60) * -0.1.
-        EXPECT_EQ(to_vector(solve_intercept_times(origin, 3.f, float3{10.f, 0.f, 0.f}, float3{-2.f, 0.f, 0.f})),
+        EXPECT_EQ(root_values(solve_intercept_times(origin, 3.f, float3{10.f, 0.f, 0.f}, float3{-2.f, 0.f, 0.f})),
                   (std::vector<f32>{-10.f, 2.f}));
         // disc 0 gives one time: a target leaving at 1 from 10 passed the
         // shooter 10 ago, which a projectile of speed 0 meets.
-        EXPECT_EQ(to_vector(solve_intercept_times(origin, 0.f, float3{10.f, 0.f, 0.f}, float3{1.f, 0.f, 0.f})),
+        EXPECT_EQ(root_values(solve_intercept_times(origin, 0.f, float3{10.f, 0.f, 0.f}, float3{1.f, 0.f, 0.f})),
                   (std::vector<f32>{-10.f}));
     }
 

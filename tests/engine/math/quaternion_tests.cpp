@@ -11,9 +11,9 @@ namespace velk
     {
         using velk::testing::handler_recorder;
 
-        const float3 x_axis{1.f, 0.f, 0.f};
-        const float3 y_axis{0.f, 1.f, 0.f};
-        const float3 z_axis{0.f, 0.f, 1.f};
+        const float3 unit_x{1.f, 0.f, 0.f};
+        const float3 unit_y{0.f, 1.f, 0.f};
+        const float3 unit_z{0.f, 0.f, 1.f};
     } // namespace
 
     TEST(quaternion, from_rotation_takes_each_branch_of_the_largest_term)
@@ -22,16 +22,16 @@ namespace velk
         EXPECT_EQ(quaternion::from_rotation(float3x3::identity()), (quaternion{0.f, 0.f, 0.f, 1.f}));
         // Half turns about z (m[8] >= 0, m[0] < -m[4]), x (m[8] < 0, m[0] > m[4])
         // and y: the z, x and y terms are 4, the rest 0.
-        EXPECT_EQ(quaternion::from_rotation(float3x3{-x_axis, -y_axis, z_axis}), (quaternion{0.f, 0.f, 1.f, 0.f}));
-        EXPECT_EQ(quaternion::from_rotation(float3x3{x_axis, -y_axis, -z_axis}), (quaternion{1.f, 0.f, 0.f, 0.f}));
-        EXPECT_EQ(quaternion::from_rotation(float3x3{-x_axis, y_axis, -z_axis}), (quaternion{0.f, 1.f, 0.f, 0.f}));
+        EXPECT_EQ(quaternion::from_rotation(float3x3{-unit_x, -unit_y, unit_z}), (quaternion{0.f, 0.f, 1.f, 0.f}));
+        EXPECT_EQ(quaternion::from_rotation(float3x3{unit_x, -unit_y, -unit_z}), (quaternion{1.f, 0.f, 0.f, 0.f}));
+        EXPECT_EQ(quaternion::from_rotation(float3x3{-unit_x, unit_y, -unit_z}), (quaternion{0.f, 1.f, 0.f, 0.f}));
 
-        const quaternion q = quaternion::from_rotation(float3x3::make_rotation_axis_angle(z_axis, 1.f));
+        const quaternion q = quaternion::from_rotation(float3x3::make_rotation_axis_angle(unit_z, 1.f));
         EXPECT_NEAR(q.z, std::sin(0.5f), 1e-6f);
         EXPECT_NEAR(q.w, std::cos(0.5f), 1e-6f);
 
         handler_recorder recorder;
-        (void)quaternion::from_rotation(float3x3{x_axis * 2.f, y_axis, z_axis});
+        (void)quaternion::from_rotation(float3x3{unit_x * 2.f, unit_y, unit_z});
         ASSERT_EQ(recorder.assert_texts(), std::vector<std::string>{"rotation.is_rotation()"});
     }
 

@@ -11,7 +11,7 @@ namespace velk
         using velk::testing::recording_writer;
         using velk::testing::scripted_reader;
 
-        struct brush final
+        struct test_brush final
         {
         };
 
@@ -23,9 +23,9 @@ namespace velk
             return w.calls;
         }
 
-        resource_ptr<brush> make_ptr(const std::string& id)
+        resource_ptr<test_brush> make_brush_ptr(const std::string& id)
         {
-            resource_ptr<brush> ptr;
+            resource_ptr<test_brush> ptr;
             ptr.set_id(resource_id(id));
             return ptr;
         }
@@ -33,7 +33,7 @@ namespace velk
 
     TEST(serialize_resource_ptr, travels_as_the_id_text_unchanged)
     {
-        resource_ptr<brush> ptr = make_ptr("\\\\server\\share\\brush");
+        resource_ptr<test_brush> ptr = make_brush_ptr("\\\\server\\share\\brush");
         EXPECT_EQ(write_calls([&](serializer& s) { serialize_resource_ptr(s, "icon", ptr); }),
                   std::vector<std::string>{"string icon \\\\server\\share\\brush"});
 
@@ -48,10 +48,10 @@ namespace velk
 
     TEST(serialize_resource_ptr, a_default_id_is_left_out_and_read_back_from_an_absent_key)
     {
-        resource_ptr<brush> ptr = make_ptr("default");
+        resource_ptr<test_brush> ptr = make_brush_ptr("default");
         EXPECT_EQ(write_calls([&](serializer& s) { serialize_resource_ptr_allowing_default(s, "style", ptr); }),
                   std::vector<std::string>{"presence style false"});
-        ptr = make_ptr("fancy");
+        ptr = make_brush_ptr("fancy");
         EXPECT_EQ(write_calls([&](serializer& s) { serialize_resource_ptr_allowing_default(s, "style", ptr); }),
                   (std::vector<std::string>{"presence style true", "string style fancy"}));
         EXPECT_EQ(write_calls([&](serializer& s) { serialize_resource_ptr_with_default(s, "style", ptr, "fancy"); }),
@@ -69,9 +69,9 @@ namespace velk
 
     TEST(serialize_resource_ptr, lists_of_references_use_the_element_form)
     {
-        std::vector<resource_ptr<brush>> list;
-        list.push_back(make_ptr("a"));
-        list.push_back(make_ptr("b\\c"));
+        std::vector<resource_ptr<test_brush>> list;
+        list.push_back(make_brush_ptr("a"));
+        list.push_back(make_brush_ptr("b\\c"));
         EXPECT_EQ(write_calls([&](serializer& s) { serialize_vector(s, "sounds", list); }),
                   (std::vector<std::string>{"begin_array sounds size=2 compression=0 fixed=false single_line=false",
                                             "string_element a", "string_element b\\c", "end_array"}));

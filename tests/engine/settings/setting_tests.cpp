@@ -45,17 +45,17 @@ namespace velk
         }
 
         // Counts the value-changed callbacks of a setting while alive.
-        class callback_counter
+        class setting_callback_counter
         {
           public:
-            explicit callback_counter(setting& s) : _setting(s)
+            explicit setting_callback_counter(setting& s) : _setting(s)
             {
                 _setting.add_current_value_changed_callback(reinterpret_cast<u64>(this), [this](setting* changed) {
                     EXPECT_EQ(changed, &_setting);
                     ++count;
                 });
             }
-            ~callback_counter() { _setting.remove_current_value_changed_callback(reinterpret_cast<u64>(this)); }
+            ~setting_callback_counter() { _setting.remove_current_value_changed_callback(reinterpret_cast<u64>(this)); }
 
             int count = 0;
 
@@ -122,7 +122,7 @@ namespace velk
         };
         for (const text_case& c : cases)
         {
-            callback_counter counter(*c.target);
+            setting_callback_counter counter(*c.target);
             c.target->set_from_string(c.text);
             EXPECT_EQ(c.target->to_string(), c.expected) << c.text;
             EXPECT_EQ(counter.count, 1) << c.text;
@@ -133,8 +133,8 @@ namespace velk
     {
         u64_setting number("n", 5);
         enum_setting<test_quality> quality("q", test_quality::high);
-        callback_counter number_counter(number);
-        callback_counter quality_counter(quality);
+        setting_callback_counter number_counter(number);
+        setting_callback_counter quality_counter(quality);
         velk::testing::handler_recorder recorder;
         number.set_from_string("-1");
         quality.set_from_string("ultra");
@@ -149,7 +149,7 @@ namespace velk
     TEST(setting, is_modified_and_reset)
     {
         float_setting volume("v", 0.5f);
-        callback_counter counter(volume);
+        setting_callback_counter counter(volume);
         EXPECT_FALSE(volume.is_modified());
         volume.current_value = std::numeric_limits<f32>::quiet_NaN();
         EXPECT_FALSE(volume.is_modified());
@@ -194,7 +194,7 @@ namespace velk
     TEST(setting, reflected_values_edit_the_current_value_in_place)
     {
         float_setting volume("sounds.volume", 0.5f);
-        callback_counter counter(volume);
+        setting_callback_counter counter(volume);
         const std::shared_ptr<reflected_value> value = volume.create_reflected_value();
         EXPECT_EQ(value->get_name(), "sounds.volume");
         EXPECT_TRUE(value->is_changable());

@@ -5,6 +5,7 @@
 #include "engine/strings/to_string.h"
 #include "engine/utility/float_range.h"
 #include "support/handler_recorder.h"
+#include "support/json_text.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/engine/serialization/json/json_schema_validation.h"
 
@@ -19,7 +20,7 @@ namespace velk
         using velk::testing::handler_recorder;
 
         // Reads the text's members with the body; returns the reader's errors.
-        std::vector<std::string> read_json(const std::string& text, const std::function<void(serializer&)>& body)
+        std::vector<std::string> read_range_json(const std::string& text, const std::function<void(serializer&)>& body)
         {
             // Errors go to the log when the reader closes.
             handler_recorder quiet(error_handler_result::skip, true);
@@ -28,12 +29,6 @@ namespace velk
             return r.get_reader().get_errors();
         }
 
-        std::string write_json(const std::function<void(serializer&)>& body)
-        {
-            json_string_writer w;
-            body(w.get_serializer());
-            return w.get_string();
-        }
     } // namespace
 
     TEST(float_range, construction_asserts_the_order_of_the_ends)
@@ -62,7 +57,7 @@ namespace velk
     {
         float_range range(1.5f, 2.f);
         int_range count{1, 3};
-        EXPECT_EQ(write_json([&](serializer& s) {
+        EXPECT_EQ(velk::testing::write_json_text([&](serializer& s) {
                       range.serialize(s, "speed");
                       count.serialize(s, "count");
                   }),
@@ -70,7 +65,7 @@ namespace velk
 
         float_range read_range;
         int_range read_count;
-        EXPECT_TRUE(read_json(R"({"speed": [-1, 4.25], "count": [-2, 7]})", [&](serializer& s) {
+        EXPECT_TRUE(read_range_json(R"({"speed": [-1, 4.25], "count": [-2, 7]})", [&](serializer& s) {
                         read_range.serialize(s, "speed");
                         read_count.serialize(s, "count");
                     }).empty());
@@ -84,7 +79,7 @@ namespace velk
         float_range element;
         int_range count;
         const std::vector<std::string> errors =
-            read_json(R"({"speed": [5, 2], "list": [[3, 1.5]], "count": [9, 4]})", [&](serializer& s) {
+            read_range_json(R"({"speed": [5, 2], "list": [[3, 1.5]], "count": [9, 4]})", [&](serializer& s) {
                 speed.serialize(s, "speed");
                 begin_fixed_size_array(s, "list", 1);
                 element.serialize_as_array(s);
@@ -105,7 +100,7 @@ namespace velk
     {
         std::optional<float_range> absent;
         std::optional<float_range> present = float_range(0.f, 1.f);
-        EXPECT_EQ(write_json([&](serializer& s) {
+        EXPECT_EQ(velk::testing::write_json_text([&](serializer& s) {
                       serialize_optional_float_range(s, "absent", absent);
                       serialize_optional_float_range(s, "present", present);
                   }),
@@ -113,7 +108,7 @@ namespace velk
 
         absent = float_range(7.f, 8.f);
         present.reset();
-        EXPECT_TRUE(read_json(R"({"present": [2, 3]})", [&](serializer& s) {
+        EXPECT_TRUE(read_range_json(R"({"present": [2, 3]})", [&](serializer& s) {
                         serialize_optional_float_range(s, "absent", absent);
                         serialize_optional_float_range(s, "present", present);
                     }).empty());
@@ -124,7 +119,7 @@ namespace velk
     TEST(float_range, schemas_are_arrays_of_exactly_two_numbers)
     {
         const auto schema_text = [](const json_schema_property& property) {
-            return write_json([&](serializer& s) { property.write_members(s.get_writer()); });
+            return velk::testing::write_json_text([&](serializer& s) { property.write_members(s.get_writer()); });
         };
         EXPECT_EQ(schema_text(float_range::make_json_schema()), "{\n"
                                                                 "    \"type\": \"array\",\n"
@@ -151,7 +146,7 @@ namespace velk
         float_range delay = default_delay;
         float_range angle(-30.f, 30.f);
         int_range count{2, 5};
-        EXPECT_EQ(write_json([&](serializer& s) {
+        EXPECT_EQ(velk::testing::write_json_text([&](serializer& s) {
                       serialize_with_default(s, "delay", delay, default_delay);
                       serialize_with_default(s, "angle", angle, default_delay);
                       serialize_with_default(s, "count", count, default_count);
@@ -162,12 +157,12 @@ namespace velk
         delay = float_range(7.f, 8.f);
         angle = float_range(7.f, 8.f);
         count = int_range{7, 8};
-        EXPECT_EQ(read_json(R"({"angle": [45, -45]})",
-                            [&](serializer& s) {
-                                serialize_with_default(s, "delay", delay, default_delay);
-                                serialize_with_default(s, "angle", angle, default_delay);
-                                serialize_with_default(s, "count", count, default_count);
-                            }),
+        EXPECT_EQ(read_range_json(R"({"angle": [45, -45]})",
+                                  [&](serializer& s) {
+                                      serialize_with_default(s, "delay", delay, default_delay);
+                                      serialize_with_default(s, "angle", angle, default_delay);
+                                      serialize_with_default(s, "count", count, default_count);
+                                  }),
                   std::vector<std::string>{"float_range 'angle': '45 : -45' requires min_value <= max_value"});
         EXPECT_EQ(delay, default_delay);
         EXPECT_EQ(angle, (float_range{-45.f, -45.f}));
@@ -185,7 +180,8 @@ namespace velk
         schema.add_property_with_description_and_required("speed", float_range::make_json_schema(), "", true);
         schema.add_property_with_description_and_required("count", int_range::make_json_schema(), "", true);
         const std::string schema_path = (folder / "ranges-schema.json").string();
-        velk::testing::write_file_bytes(schema_path, write_json([&](serializer& s) { schema.write(s.get_writer()); }));
+        velk::testing::write_file_bytes(
+            schema_path, velk::testing::write_json_text([&](serializer& s) { schema.write(s.get_writer()); }));
         const auto check = [&](const std::string& name, const std::string& text) {
             const std::string path = (folder / name).string();
             velk::testing::write_file_bytes(path, text);
@@ -194,7 +190,7 @@ namespace velk
 
         float_range speed(-1.5f, 2.f);
         int_range count{-3, 3};
-        EXPECT_EQ(check("written.json", write_json([&](serializer& s) {
+        EXPECT_EQ(check("written.json", velk::testing::write_json_text([&](serializer& s) {
                             speed.serialize(s, "speed");
                             count.serialize(s, "count");
                         })),

@@ -44,7 +44,7 @@ namespace velk::fuzzing
             report_finding("alert", source_path, line, message);
             return error_handler_result::skip;
         };
-        get_log_handler() = [](const char*, u32, const char*) {};
+        get_log_handler() = [](const char*, u32, std::string_view) {};
     }
 
     expected_alerts::expected_alerts(std::initializer_list<std::string_view> prefixes)

@@ -1,6 +1,6 @@
 #include "engine/gui/docking/dockable_window_state.h"
 #include "support/handler_recorder.h"
-#include "tests/engine/gui/gui_json.h"
+#include "support/json_text.h"
 
 #include <gtest/gtest.h>
 

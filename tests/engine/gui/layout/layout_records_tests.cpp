@@ -11,7 +11,7 @@
 #include "engine/reflection/reflected_value.h"
 #include "engine/rendering/dpi/dpi_manager.h"
 #include "support/handler_recorder.h"
-#include "tests/engine/gui/gui_json.h"
+#include "support/json_text.h"
 #include "tests/engine/gui/scoped_dpi.h"
 #include "tests/engine/gui/test_brush_factory.h"
 

@@ -55,7 +55,7 @@ namespace velk
         }
 
         // A float's or double's bits in hexadecimal, all digits.
-        template <typename T> std::string bits_text(T value)
+        template <typename T> std::string json_number_bits_text(T value)
         {
             if constexpr (sizeof(T) == 8)
             {
@@ -570,7 +570,9 @@ namespace velk
                 const bool is_refused = r.get_error_count() != error_count;
                 // A refused value leaves the field as it was.
                 const std::string read_bits =
-                    is_refused && bits_text(value) == bits_text(sentinel) ? std::string("range") : bits_text(value);
+                    is_refused && json_number_bits_text(value) == json_number_bits_text(sentinel)
+                        ? std::string("range")
+                        : json_number_bits_text(value);
                 if (read_bits != expected)
                 {
                     ADD_FAILURE() << row.text << " read as " << read_bits << ", expected " << expected;

@@ -5,6 +5,7 @@
 #include "engine/serialization/writers/json_number_text.h"
 #include "engine/serialization/writers/json_writer.h"
 #include "support/handler_recorder.h"
+#include "support/json_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,13 +25,6 @@ namespace velk
         using ::testing::ElementsAre;
         using ::testing::IsEmpty;
         using velk::testing::handler_recorder;
-
-        std::string write_json(const std::function<void(serializer&)>& body)
-        {
-            json_string_writer w;
-            body(w.get_serializer());
-            return w.get_string();
-        }
 
         std::string write_json_with_version(std::optional<u32> version, const std::function<void(writer&)>& body)
         {
@@ -55,13 +49,13 @@ namespace velk
     {
         EXPECT_EQ(write_json_with_version(2, [](writer&) {}), "{\n    \"version\": 2\n}");
         EXPECT_EQ(write_json_with_version(std::nullopt, [](writer&) {}), "{}");
-        EXPECT_EQ(write_json([](serializer& s) {
+        EXPECT_EQ(velk::testing::write_json_text([](serializer& s) {
                       f32 a = 1.5f;
                       serialize(s, "a", a);
                   }),
                   "{\n    \"a\": 1.50\n}");
         // Values equal to their default and empty optional values leave their keys out.
-        EXPECT_EQ(write_json([](serializer& s) {
+        EXPECT_EQ(velk::testing::write_json_text([](serializer& s) {
                       i32 value = 5;
                       std::optional<f32> empty;
                       serialize_i32_with_default(s, "v", value, 5);
@@ -128,7 +122,7 @@ namespace velk
 
     TEST(json_writer, value_texts)
     {
-        const std::string text = write_json([](serializer& s) {
+        const std::string text = velk::testing::write_json_text([](serializer& s) {
             writer& w = s.get_writer();
             w.write_u8("u8", 255);
             w.write_u16("u16", 65535);
@@ -222,7 +216,7 @@ namespace velk
     TEST(json_writer, strings_are_escaped_once)
     {
         const std::string name = "Bob \"the\" \\ / \n\t\r\b\f\x01\x1f \xc3\xa9";
-        std::string text = write_json([&](serializer& s) {
+        std::string text = velk::testing::write_json_text([&](serializer& s) {
             std::string value = name;
             serialize(s, "na\"me", value);
         });
@@ -238,7 +232,7 @@ namespace velk
     TEST(json_writer, non_finite_numbers_are_replaced_and_reported)
     {
         handler_recorder recorder;
-        const std::string text = write_json([](serializer& s) {
+        const std::string text = velk::testing::write_json_text([](serializer& s) {
             writer& w = s.get_writer();
             w.write_float("nan", std::numeric_limits<f32>::quiet_NaN());
             w.write_float("inf", std::numeric_limits<f32>::infinity());
@@ -400,7 +394,7 @@ namespace velk
         value.ship = ship_id(11);
         value.doubles = {std::numeric_limits<f64>::max(), std::numeric_limits<f64>::denorm_min(), 0.1 + 0.2};
 
-        const std::string text = write_json([&](serializer& s) { serialize(s, "record", value); });
+        const std::string text = velk::testing::write_json_text([&](serializer& s) { serialize(s, "record", value); });
         json_string_reader r(text, true);
         everything read;
         read.with_default = 0;
@@ -411,7 +405,7 @@ namespace velk
         EXPECT_EQ(std::bit_cast<u32>(read.position[1]), 0x80000000u);
 
         // Writing what was read gives the same text.
-        EXPECT_EQ(write_json([&](serializer& s) { serialize(s, "record", read); }), text);
+        EXPECT_EQ(velk::testing::write_json_text([&](serializer& s) { serialize(s, "record", read); }), text);
     }
 
     TEST(json_writer, floats_and_doubles_read_back_with_the_same_bits)
@@ -434,7 +428,7 @@ namespace velk
             // Values with a few decimals, the common case in data files.
             floats.push_back(static_cast<f32>(static_cast<i64>(random() % 2000001) - 1000000) / 1000.0f);
         }
-        const std::string text = write_json([&](serializer& s) {
+        const std::string text = velk::testing::write_json_text([&](serializer& s) {
             serialize(s, "floats", floats);
             serialize(s, "doubles", doubles);
         });

@@ -18,23 +18,24 @@ namespace velk
 
         // A quarter turn: the unit's x axis points along world z, y along
         // world -x, z along world y.
-        const float3x3 turned{{0.f, 0.f, 1.f}, {-1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}};
+        const float3x3 quarter_turned{{0.f, 0.f, 1.f}, {-1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}};
 
         TEST(galaxy_offset_test, to_global_turns_only_unit_space_offsets)
         {
-            EXPECT_EQ(galaxy_offset::to_global({galaxy_offset_space::unit, {1.f, 0.f, 0.f}}, turned),
+            EXPECT_EQ(galaxy_offset::to_global({galaxy_offset_space::unit, {1.f, 0.f, 0.f}}, quarter_turned),
                       (float3{0.f, 0.f, 1.f}));
-            EXPECT_EQ(galaxy_offset::to_global({galaxy_offset_space::global, {1.f, 0.f, 0.f}}, turned),
+            EXPECT_EQ(galaxy_offset::to_global({galaxy_offset_space::global, {1.f, 0.f, 0.f}}, quarter_turned),
                       (float3{1.f, 0.f, 0.f}));
             // x r0 + y r1 + z r2.
-            EXPECT_EQ(galaxy_offset::to_global({galaxy_offset_space::unit, {1.f, 2.f, 3.f}}, turned),
+            EXPECT_EQ(galaxy_offset::to_global({galaxy_offset_space::unit, {1.f, 2.f, 3.f}}, quarter_turned),
                       (float3{-2.f, 3.f, 1.f}));
         }
 
         TEST(galaxy_offset_test, apply_keeps_double_precision_far_from_the_origin)
         {
             const double3 far{1e10, -3e9, 7.0};
-            const double3 moved = galaxy_offset::apply({galaxy_offset_space::unit, {0.25f, 0.5f, 0.f}}, far, turned);
+            const double3 moved =
+                galaxy_offset::apply({galaxy_offset_space::unit, {0.25f, 0.5f, 0.f}}, far, quarter_turned);
             // A float would lose the quarter at ten billion.
             EXPECT_EQ(moved, (double3{1e10 - 0.5, -3e9, 7.25}));
         }
@@ -45,20 +46,22 @@ namespace velk
             galaxy_offset_with_rotation offset{
                 {galaxy_offset_space::global, {1.f, 2.f, 3.f}}, galaxy_offset_space::unit, tilt};
 
-            const galaxy_transform in_unit_space = galaxy_offset::apply_to_transform(offset, {10.0, 0.0, 0.0}, turned);
+            const galaxy_transform in_unit_space =
+                galaxy_offset::apply_to_transform(offset, {10.0, 0.0, 0.0}, quarter_turned);
             EXPECT_EQ(in_unit_space.position, (double3{11.0, 2.0, 3.0}));
-            EXPECT_EQ(in_unit_space.basis, tilt * turned);
+            EXPECT_EQ(in_unit_space.basis, tilt * quarter_turned);
             EXPECT_EQ(in_unit_space.basis.r1, (float3{0.f, 1.f, 0.f}));
 
             offset.rotation_space = galaxy_offset_space::global;
-            EXPECT_EQ(galaxy_offset::apply_to_transform(offset, {10.0, 0.0, 0.0}, turned).basis, tilt);
+            EXPECT_EQ(galaxy_offset::apply_to_transform(offset, {10.0, 0.0, 0.0}, quarter_turned).basis, tilt);
         }
 
         TEST(galaxy_transform_test, transform_places_a_local_point_and_keeps_the_basis)
         {
-            const galaxy_transform moved = galaxy_transform::transform({{1e12, 0.0, 0.0}, turned}, {1.f, 2.f, 3.f});
+            const galaxy_transform moved =
+                galaxy_transform::transform({{1e12, 0.0, 0.0}, quarter_turned}, {1.f, 2.f, 3.f});
             EXPECT_EQ(moved.position, (double3{1e12 - 2.0, 3.0, 1.0}));
-            EXPECT_EQ(moved.basis, turned);
+            EXPECT_EQ(moved.basis, quarter_turned);
         }
 
         TEST(galaxy_offset_test, text_names_the_space)

@@ -12,16 +12,16 @@ namespace velk
     {
         using velk::testing::handler_recorder;
 
-        struct sample_entity
+        struct bucketed_entity
         {
             entity_id id;
             entity_id get_id() const { return id; }
         };
 
-        using sample_buckets = entity_update_buckets<sample_entity>;
+        using sample_buckets = entity_update_buckets<bucketed_entity>;
 
         // The ticks in [0, end) on which the entity's bucket is due.
-        std::vector<u32> due_ticks(const sample_buckets& buckets, const sample_entity& entity, u32 end)
+        std::vector<u32> due_ticks(const sample_buckets& buckets, const bucketed_entity& entity, u32 end)
         {
             std::vector<u32> ticks;
             for (u32 tick = 0; tick < end; ++tick)
@@ -41,8 +41,8 @@ namespace velk
         sample_buckets buckets(std::chrono::milliseconds(500));
         EXPECT_EQ(buckets.get_bucket_count(), 50u);
         EXPECT_EQ(buckets.get_update_interval_seconds(), 0.5f);
-        sample_entity entity{entity_id(123)};
-        sample_entity next{entity_id(124)};
+        bucketed_entity entity{entity_id(123)};
+        bucketed_entity next{entity_id(124)};
         buckets.add(&entity);
         buckets.add(&next);
         EXPECT_EQ(due_ticks(buckets, entity, 160), (std::vector<u32>{23, 73, 123}));
@@ -55,7 +55,7 @@ namespace velk
     {
         sample_buckets buckets(std::chrono::milliseconds(10));
         EXPECT_EQ(buckets.get_bucket_count(), 1u);
-        sample_entity entity{entity_id(7)};
+        bucketed_entity entity{entity_id(7)};
         buckets.add(&entity);
         EXPECT_EQ(due_ticks(buckets, entity, 3), (std::vector<u32>{0, 1, 2}));
         buckets.remove(&entity);
@@ -65,14 +65,14 @@ namespace velk
     {
         sample_buckets buckets(std::chrono::milliseconds(100));
         buckets.set_bucket_multiplier(0);
-        std::deque<sample_entity> entities;
+        std::deque<bucketed_entity> entities;
         for (u32 id : {3u, 11u, 5u})
         {
-            buckets.add(&entities.emplace_back(sample_entity{entity_id(id)}));
+            buckets.add(&entities.emplace_back(bucketed_entity{entity_id(id)}));
         }
         buckets.remove(&entities[1]);
         EXPECT_EQ(buckets.get_bucket_for_tick(simulation_tick(20)),
-                  (std::vector<sample_entity*>{&entities[0], &entities[2]}));
+                  (std::vector<bucketed_entity*>{&entities[0], &entities[2]}));
         EXPECT_TRUE(buckets.get_bucket_for_tick(simulation_tick(21)).empty());
         buckets.remove(&entities[0]);
         buckets.remove(&entities[2]);
@@ -84,9 +84,9 @@ namespace velk
         {
             sample_buckets buckets(std::chrono::milliseconds(25));
             EXPECT_EQ(buckets.get_bucket_count(), 2u);
-            sample_entity absent{entity_id(1)};
+            bucketed_entity absent{entity_id(1)};
             buckets.remove(&absent);
-            sample_entity kept{entity_id(2)};
+            bucketed_entity kept{entity_id(2)};
             buckets.add(&kept);
         }
         EXPECT_EQ(recorder.assert_texts(),

@@ -4,11 +4,20 @@
 #include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/serialize_object.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace velk::testing
 {
+    // The JSON text that the body writes through a serializer.
+    inline std::string write_json_text(const std::function<void(serializer&)>& body)
+    {
+        json_string_writer w;
+        body(w.get_serializer());
+        return w.get_string();
+    }
+
     // The JSON text of a record's fields in the root object.
     template <typename T> std::string to_json_text(T record)
     {
