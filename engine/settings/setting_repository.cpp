@@ -60,12 +60,12 @@ namespace velk
             std::filesystem::copy_file(path, kept, std::filesystem::copy_options::overwrite_existing, error);
             if (error)
             {
-                VELK_LOG("WARNING: Failed to keep settings file '{}' that did not parse as '{}' : {}", to_utf8(path),
-                         to_utf8(kept), error.message());
+                VELK_LOG("WARNING: Failed to keep settings file '{}' that did not parse as '{}' : {}",
+                         path_to_utf8(path), path_to_utf8(kept), error.message());
                 return;
             }
             VELK_LOG("WARNING: Settings file '{}' did not parse; it is kept as '{}' and defaults are written over it.",
-                     to_utf8(path), to_utf8(kept));
+                     path_to_utf8(path), path_to_utf8(kept));
         }
 
         // Writes one settings file through a temporary file and a rename.

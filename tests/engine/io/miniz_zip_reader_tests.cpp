@@ -401,7 +401,7 @@ namespace velk
         EXPECT_EQ(reader.read_file("zeros.bin").data_size, u64{3} << 20);
         // The limit counts everything extracted from the archive.
         EXPECT_EQ(reader.read_file("zeros.bin").data, nullptr);
-        EXPECT_EQ(to_string(reader.read_file("small.txt")), "small");
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("small.txt")), "small");
         EXPECT_EQ(reader.get_extracted_size(), (u64{3} << 20) + 5);
         EXPECT_EQ(recorder.alert_texts(),
                   (std::vector<std::string>{"mz_zip_reader_extract_to_mem failed : zeros.bin (3145728 bytes would take "
@@ -422,7 +422,7 @@ namespace velk
         miniz_zip_reader reader(path);
         handler_recorder recorder;
         EXPECT_EQ(reader.read_file("packed.txt").data, nullptr);
-        EXPECT_EQ(to_string(reader.read_file("plain.txt")), "plain");
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("plain.txt")), "plain");
         EXPECT_EQ(recorder.alert_texts(), (std::vector<std::string>{"mz_zip_reader_extract_to_mem failed : packed.txt "
                                                                     "(compression method 14 cannot be read)"}));
     }
