@@ -149,4 +149,28 @@ namespace velk
     {
         serialize_vector_element(s, values);
     }
+
+    // A list under a key, present only when it is not empty. Reading empties
+    // the list first and reads the array when the key is present; a count
+    // above max_size adds "size overflow ..." and reads as empty.
+    template <typename T>
+    void serialize_optional_vector(serializer& s, std::string_view key, std::vector<T>& values,
+                                   u64 max_size = unlimited_array_size)
+    {
+        bool is_present = !values.empty();
+        if (s.is_reading())
+        {
+            values.clear();
+            is_present = false;
+            s.get_reader().read_presence(key, is_present);
+        }
+        else
+        {
+            s.get_writer().write_presence(key, is_present);
+        }
+        if (is_present)
+        {
+            serialize_vector(s, key, values, {}, max_size);
+        }
+    }
 } // namespace velk

@@ -4,6 +4,7 @@
 // the groups' sources only: it brings in the serializer's templates.
 
 #include "engine/collections/inplace_vector.h"
+#include "engine/resources/serialize_resource_ptr.h"
 #include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
 #include "game/uniforms/uniforms.h"
@@ -78,5 +79,39 @@ namespace velk::uniform_patch
             serialize_vector(s, key, entries, {}, list_capacity<List>::value);
         }
         merge_list(group, key, values, entries, overwrite);
+    }
+
+    // A value that a patch replaces when it has the key and keeps otherwise.
+    // Patches are only ever read.
+    template <typename T> void serialize_value_patch(serializer& s, std::string_view key, T& value)
+    {
+        if (!VELK_CHECK(s.is_reading()))
+        {
+            return;
+        }
+        bool is_present = false;
+        s.get_reader().read_presence(key, is_present);
+        if (is_present)
+        {
+            serialize(s, key, value);
+        }
+    }
+
+    // A reference that a patch replaces when it has the key (forgetting what
+    // it resolved to) and keeps otherwise.
+    template <typename T> void serialize_reference_patch(serializer& s, std::string_view key, resource_ptr<T>& ptr)
+    {
+        if (!VELK_CHECK(s.is_reading()))
+        {
+            return;
+        }
+        bool is_present = false;
+        s.get_reader().read_presence(key, is_present);
+        if (is_present)
+        {
+            resource_id id;
+            serialize_resource_id(s, key, id);
+            ptr.set_id(std::move(id));
+        }
     }
 } // namespace velk::uniform_patch

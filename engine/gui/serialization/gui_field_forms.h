@@ -1,7 +1,8 @@
 #pragma once
 
 // The field forms of GUI definition records that the general helpers do not
-// cover: a list left out when empty, and an owned child node.
+// cover: an owned child node. (A list left out when empty is
+// serialize_optional_vector of serialize_vector.h.)
 
 #include "engine/serialization/serialize_object.h"
 #include "engine/serialization/serialize_vector.h"
@@ -13,30 +14,6 @@
 
 namespace velk
 {
-    // A list under a key, present only when it is not empty. Reading empties
-    // the list first and reads the array when the key is present; a count
-    // above max_size adds "size overflow ..." and reads as empty.
-    template <typename T>
-    void serialize_optional_vector(serializer& s, std::string_view key, std::vector<T>& values,
-                                   u64 max_size = unlimited_array_size)
-    {
-        bool is_present = !values.empty();
-        if (s.is_reading())
-        {
-            values.clear();
-            is_present = false;
-            s.get_reader().read_presence(key, is_present);
-        }
-        else
-        {
-            s.get_writer().write_presence(key, is_present);
-        }
-        if (is_present)
-        {
-            serialize_vector(s, key, values, {}, max_size);
-        }
-    }
-
     // An owned node under a key, present only when the pointer is set.
     // Reading a present key replaces the node (and its whole subtree) with a
     // new default one read from the object; an absent key leaves the pointer

@@ -5,7 +5,8 @@
 namespace velk
 {
     // The values, tooltips and effect aliases of actions.
-    // Read from its ".action_data_source" file; its fields come with its own subsystem.
+    // Read from its ".action_data_source" file. So far its level count; the
+    // other fields come with the action definitions.
     class action_data_source_definition : public entity_definition
     {
       public:
@@ -16,5 +17,9 @@ namespace velk
         velk::entity_type get_entity_type() const override { return entity_type; }
         void serialize(serializer& s) override;
         void make_checksum(u32& checksum) const override;
+
+        // The number of levels of the abilities and buffs that use it
+        // ("level_count", 1 when absent).
+        u64 level_count = 1;
     };
 } // namespace velk

@@ -1,5 +1,7 @@
 #include "game/simulations/buffs/buff_definition.h"
 
+#include "engine/serialization/serialize.h"
+
 namespace velk
 {
     buff_definition::buff_definition(const resource_id& id, const resource_address& address)
@@ -7,7 +9,10 @@ namespace velk
     {
     }
 
-    void buff_definition::serialize(serializer&) {}
+    void buff_definition::serialize(serializer& s)
+    {
+        serialize_optional(s, "stacking_limit", stacking_limit);
+    }
 
     void buff_definition::make_checksum(u32&) const {}
 } // namespace velk

@@ -2,10 +2,14 @@
 
 #include "game/simulations/entities/entity_definition.h"
 
+#include <optional>
+#include <string>
+
 namespace velk
 {
     // A buff that changes units while it lasts.
-    // Read from its ".buff" file; its fields come with its own subsystem.
+    // Read from its ".buff" file. So far its stacking limit; the other fields
+    // come with the buffs.
     class buff_definition : public entity_definition
     {
       public:
@@ -16,5 +20,9 @@ namespace velk
         velk::entity_type get_entity_type() const override { return entity_type; }
         void serialize(serializer& s) override;
         void make_checksum(u32& checksum) const override;
+
+        // The id of the action value that caps how many buffs of the
+        // definition one stack holds ("stacking_limit"); none for no limit.
+        std::optional<std::string> stacking_limit;
     };
 } // namespace velk

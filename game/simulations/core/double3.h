@@ -3,6 +3,8 @@
 #include "engine/math/float3.h"
 #include "engine/utility/integer_types.h"
 
+#include <cmath>
+
 namespace velk
 {
     // A position in the galaxy. The galaxy is too large for single precision,
@@ -17,6 +19,9 @@ namespace velk
 
         // Each component narrowed to single precision.
         float3 to_float3() const { return {static_cast<f32>(x), static_cast<f32>(y), static_cast<f32>(z)}; }
+
+        // sqrt(x x + y y + z z), in that order.
+        f64 length() const { return std::sqrt(x * x + y * y + z * z); }
     };
 
     constexpr double3 operator-(const double3& a, const double3& b)

@@ -17,4 +17,9 @@ namespace velk
         }
         _id = id;
     }
+
+    std::string to_string_or_null(const entity* named)
+    {
+        return named != nullptr ? named->to_string() : std::string("null");
+    }
 } // namespace velk

@@ -45,4 +45,7 @@ namespace velk
         entity_id _id;
         u8 _is_released = 0;
     };
+
+    // The entity's text, or "null" for none (as audit lines name owners).
+    std::string to_string_or_null(const entity* named);
 } // namespace velk

@@ -61,6 +61,22 @@ namespace velk
             return id;
         }
 
+        // The id for a new entity: the override when it has a value, which
+        // may only move the next id forward (one below it is refused and the
+        // next id used), else the next id; the next id then advances past it.
+        entity_id allocate_entity_id(entity_id override_id)
+        {
+            if (override_id.has_value())
+            {
+                VELK_ASSERT(_next_entity_id.has_value());
+                if (VELK_CHECK(_next_entity_id <= override_id))
+                {
+                    _next_entity_id = override_id;
+                }
+            }
+            return allocate_entity_id();
+        }
+
         // A new entity made from the definition (or creation parameters) in
         // the kind's pool, with the id; none without a definition. The id
         // must have a value and belong to no live entity.

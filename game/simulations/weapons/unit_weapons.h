@@ -6,6 +6,8 @@
 
 namespace velk
 {
+    class simulation;
+    class unit;
     class weapon;
 
     // The weapons of a unit, in the order of its definition's mounts.
@@ -17,6 +19,12 @@ namespace velk
         weapon* get_weapon(u8 index) const;
 
         void add_weapon(weapon* weapon) { _weapons.push_back(weapon); }
+
+        // Creates the weapons of the definition's mounts in the simulation's
+        // weapon registry (the mounts come with the weapons).
+        void create_weapons(simulation&, unit&) {}
+        // Recomputes the modifier values of the weapons.
+        void update_modifier_values() {}
         const std::vector<weapon*>& get_weapons() const { return _weapons; }
 
       private:

@@ -8,9 +8,22 @@
 #include "game/simulations/weapons/weapon_rendering_data.h"
 #include "game/simulations/weapons/weapon_turret_type.h"
 
+#include <vector>
+
 namespace velk
 {
     class unit;
+
+    class simulation;
+
+    // A shot the weapon queued for later.
+    struct weapon_fire_request
+    {
+        // Simulated seconds.
+        f64 fire_time = 0.0;
+        entity_id target_unit_id;
+        f32 distance_to_target = 0.f;
+    };
 
     // The yaw and pitch of a turret, in radians relative to its mount.
     struct weapon_yaw_pitch
@@ -46,6 +59,16 @@ namespace velk
         // orientation at p + m x U; a gimbal at p + t x U + m x T; a biaxial
         // turret at p + t x U + b x Y + m x T, with Y the base's orientation.
         transform get_muzzle_transform(const transform& frame, weapon_yaw_pitch angles, u64 muzzle_index) const;
+
+        // The weapon's per-run update (targeting comes with the weapons).
+        void update(simulation&, f32) {}
+        // Fires at the target.
+        void fire_at(simulation&, unit&, f32) {}
+
+        // The unit the weapon is mounted on.
+        unit* owner_unit = nullptr;
+        // The shots queued for later, in the order they were queued.
+        std::vector<weapon_fire_request> fire_at_target_requests;
 
         // The mount's basis on the unit, from forward and up.
         float3x3 mount_basis;

@@ -1,4 +1,5 @@
 #include "engine/localization/localized_text_factory.h"
+#include "engine/utility/fletcher32.h"
 #include "game/simulations/entities/resolve_references_params.h"
 #include "support/handler_recorder.h"
 #include "tests/game/uniforms/uniforms_test_fixture.h"
@@ -135,11 +136,13 @@ namespace velk
 
         uniforms.load_all();
 
-        EXPECT_EQ(registry().get_checksum(), 683u - 235u + 2u + 122u);
+        // The unit group's scuttle duration of 0 enters its checksum too.
+        const u32 expected = 683u - 235u + 2u + 122u + fletcher32_of(0.f);
+        EXPECT_EQ(registry().get_checksum(), expected);
 
         // Loading again starts from the defaults: the same files, the same sum.
         uniforms.load_all();
-        EXPECT_EQ(registry().get_checksum(), 683u - 235u + 2u + 122u);
+        EXPECT_EQ(registry().get_checksum(), expected);
     }
 
     TEST_F(uniforms_test, validation_errors_are_reported_once_per_group_in_entry_order)

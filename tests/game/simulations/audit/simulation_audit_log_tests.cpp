@@ -35,6 +35,7 @@ namespace velk
                 log.write(fmt::format("Setup simulation. random_seed={}", 1234));
                 log.flush();
             }
+            time.reset();
             const std::string expected = fmt::format("[none][{}] Generating galaxy... (rs=7)\n"
                                                      "[12][{}] Setup simulation. random_seed=1234\n",
                                                      random_stream(1234).get_checksum(), stream.get_checksum());

@@ -9,6 +9,7 @@
 #include "game/simulations/weapons/weapon.h"
 #include "support/handler_recorder.h"
 #include "tests/engine/serialization/recording_formats.h"
+#include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
 
@@ -22,26 +23,37 @@ namespace velk
 
         const float3x3 turned{{0.f, 0.f, 1.f}, {-1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}};
 
-        // A star (a gravity well) at (1000, 0, 0) and a ship in it at
-        // (1010, 20, 0), turned a quarter.
+        // A star (a gravity well, id 3) at (1000, 0, 0) and a ship (id 7) in it
+        // at (1010, 20, 0), turned a quarter.
         class galaxy_fixture : public ::testing::Test
         {
           protected:
-            galaxy_fixture()
-            {
-                star_definition.gravity_well = std::make_unique<gravity_well_definition>();
-                star.set_id(entity_id(3));
-                star.set_transform({{1000.0, 0.0, 0.0}, {}});
-                ship.set_id(entity_id(7));
-                ship.set_transform({{1010.0, 20.0, 0.0}, turned});
-                ship.set_current_gravity_well(&star);
-            }
-            ~galaxy_fixture() override { ship.set_current_gravity_well(nullptr); }
+            galaxy_fixture() : star(place_star()), ship(place_ship()) {}
 
-            unit_definition star_definition{"star"};
-            unit_definition ship_definition{"ship"};
-            unit star{star_definition};
-            unit ship{ship_definition};
+            unit& place_star()
+            {
+                create_unit_params params = world.make_params("test_star", {1000.0, 0.0, 0.0});
+                params.gravity_well_params.emplace();
+                params.override_entity_id = entity_id(3);
+                unit& placed = *world.stage_unit(params);
+                world.commit();
+                return placed;
+            }
+
+            unit& place_ship()
+            {
+                create_unit_params params = world.make_params("test_ship");
+                params.previous_transform = params.transform = {{1010.0, 20.0, 0.0}, turned};
+                params.current_gravity_well = &star;
+                params.override_entity_id = entity_id(7);
+                unit& placed = *world.stage_unit(params);
+                world.commit();
+                return placed;
+            }
+
+            velk::testing::test_world world;
+            unit& star;
+            unit& ship;
         };
 
         using destination_test = galaxy_fixture;
@@ -66,8 +78,8 @@ namespace velk
         {
             const destination offset_destination{&ship, galaxy_offset{galaxy_offset_space::unit, {1.f, 0.5f, 0.f}}};
             EXPECT_EQ(destination{}.to_string(), "null");
-            EXPECT_EQ((destination{&ship, {}}.to_string()), "[to <unit(ship)[7]>]");
-            EXPECT_EQ(offset_destination.to_string(), "[to <unit(ship)[7]> with offset 1, 0.5, 0 (unit)]");
+            EXPECT_EQ((destination{&ship, {}}.to_string()), "[to <unit(test_ship)[7]>]");
+            EXPECT_EQ(offset_destination.to_string(), "[to <unit(test_ship)[7]> with offset 1, 0.5, 0 (unit)]");
 
             const destination_snapshot snapshot = offset_destination.make_snapshot();
             EXPECT_EQ(snapshot.unit_id, entity_id(7));

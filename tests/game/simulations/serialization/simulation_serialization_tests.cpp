@@ -337,8 +337,8 @@ namespace velk
             {R"("next_entity_id": 5, "entity_count": 1, "entities": [{"id": 2, "def": "unit_nothing", "pattern": ""}])",
              "[probes.entities[1].] unknown unit definition. def=unit_nothing"},
             {R"("next_entity_id": 5, "entity_count": 1, "entities": [{"id": 2, "def": "unit_scout",
-                "target_definition": 1, "pattern": ""}])",
-             "[probes.entities[1].] definition index out of range. type=unit index=1 count=1"},
+                "target_definition": 2, "pattern": ""}])",
+             "[probes.entities[1].] definition index out of range. type=unit index=2 count=2"},
             {R"("next_entity_id": 5, "entity_count": 3, "entities": [])",
              "[probes] static array size mismatch. key=entities expected_size=3 actual_size=0"},
         };
@@ -348,7 +348,7 @@ namespace velk
             state loaded(pools);
             const std::vector<std::string> errors = read_json(
                 fmt::format(R"({{"version": 2, "probes": {{ {} }}, "units": {}}})", registry, empty_units), loaded);
-            ASSERT_EQ(errors.size(), 1u) << registry << errors[0];
+            ASSERT_EQ(errors.size(), 1u) << registry;
             EXPECT_EQ(errors[0], error);
             EXPECT_LE(loaded.probes.get_entities().size(), 1u);
             for (const probe* read : loaded.probes.get_entities())

@@ -22,6 +22,7 @@ namespace velk
 
             time.set_current_tick(simulation_tick(0));
             EXPECT_EQ(recorder.assert_texts(), std::vector<std::string>{"!_current_tick.has_value()"});
+            time.reset();
         }
     } // namespace
 } // namespace velk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/simulations/abilities/ability.h"
+#include "game/simulations/entities/entity_registry.h"
+
+#include <vector>
+
+namespace velk
+{
+    class entity_pools;
+    class simulation;
+
+    // The simulation's abilities: the registry and the lists of abilities
+    // with active and with passive actions. Using and updating abilities come
+    // with the abilities.
+    class simulation_abilities
+    {
+      public:
+        explicit simulation_abilities(entity_pools& pools) : _registry("abilities", pools) {}
+
+        simulation_abilities(const simulation_abilities&) = delete;
+        simulation_abilities& operator=(const simulation_abilities&) = delete;
+
+        // Releases and destroys the ability, taking it off both lists.
+        void release_ability(ability* released);
+
+        const std::vector<ability*>& get_abilities_with_active_actions() const
+        {
+            return _abilities_with_active_actions;
+        }
+        const std::vector<ability*>& get_abilities_with_passive_actions() const
+        {
+            return _abilities_with_passive_actions;
+        }
+
+        entity_registry<ability>& get_registry() { return _registry; }
+        const entity_registry<ability>& get_registry() const { return _registry; }
+
+      private:
+        entity_registry<ability> _registry;
+        std::vector<ability*> _abilities_with_active_actions;
+        std::vector<ability*> _abilities_with_passive_actions;
+    };
+} // namespace velk

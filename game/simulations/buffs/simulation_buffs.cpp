@@ -1,0 +1,76 @@
+#include "game/simulations/buffs/simulation_buffs.h"
+
+#include "engine/collections/collection_functions.h"
+#include "game/simulations/simulation.h"
+#include "game/simulations/units/simulation_units.h"
+
+namespace velk
+{
+    simulation_buffs::~simulation_buffs()
+    {
+        VELK_ASSERT(!_has_new_pending_buffs);
+        VELK_ASSERT(_pending_buffs.empty());
+        VELK_ASSERT(_active_buffs.empty());
+        VELK_ASSERT(_dead_buffs.empty());
+    }
+
+    void simulation_buffs::update(simulation& simulation)
+    {
+        simulation.get_units().commit_create_units();
+        _has_new_pending_buffs = false;
+    }
+
+    void simulation_buffs::report_infinite_pending_buffs() const
+    {
+        VELK_ALERT("Infinite pending buffs detected? First pending buff : {}", _pending_buffs.front()->to_string());
+    }
+
+    buff* simulation_buffs::create_buff(const buff_definition& definition, unit& current_spawner)
+    {
+        buff* const created = _registry.try_create_entity(&definition, _registry.allocate_entity_id());
+        if (created == nullptr)
+        {
+            return nullptr;
+        }
+        current_spawner.get_buffs().pending_buffs.push_back(created);
+        _pending_buffs.push_back(created);
+        _has_new_pending_buffs = true;
+        return created;
+    }
+
+    void simulation_buffs::on_unit_released(unit& released)
+    {
+        unit_buffs& buffs = released.get_buffs();
+        while (!buffs.pending_buffs.empty())
+        {
+            release_buff(buffs.pending_buffs.front(), released, true);
+        }
+        while (!buffs.active_buffs.empty())
+        {
+            release_buff(buffs.active_buffs.front(), released, false);
+        }
+    }
+
+    void simulation_buffs::release_buff(buff* released, unit& spawner, bool is_pending)
+    {
+        released->set_released();
+        if (is_pending)
+        {
+            remove_value(_pending_buffs, released);
+            remove_value(spawner.get_buffs().pending_buffs, released);
+        }
+        else
+        {
+            if (!try_remove_value(_dead_buffs, released))
+            {
+                remove_value(_active_buffs, released);
+            }
+            remove_value(spawner.get_buffs().active_buffs, released);
+        }
+        _registry.destroy_entity(released);
+        if (_pending_buffs.empty())
+        {
+            _has_new_pending_buffs = false;
+        }
+    }
+} // namespace velk

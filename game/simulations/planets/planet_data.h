@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/utility/integer_types.h"
+#include "game/simulations/units/this_unit_ptr.h"
+
+#include <vector>
+
+namespace velk
+{
+    class simulation;
+
+    // What a planet keeps for one player. Its fields come with the planets.
+    struct planet_player_data
+    {
+    };
+
+    // The component of a planet. So far its health and shields, the values
+    // they restore towards, and the steps the tick runs on it; the tracks,
+    // structures, bombing and garrisons come with the planets.
+    class planet_data
+    {
+      public:
+        // One per-player record for each player of the simulation and ten
+        // more.
+        explicit planet_data(u64 player_data_count);
+
+        const std::vector<planet_player_data>& get_player_data_array() const { return _player_data_array; }
+
+        void update_bombing_recovery(simulation&) {}
+        void update_owned_planet(simulation&) {}
+        void spawn_structure_builder_ships(simulation&) {}
+        void update_structure_building(simulation&, f32) {}
+        void update_track_upgrades(simulation&, f32) {}
+        void refresh_derived_values() {}
+        void update_scuttle(simulation&) {}
+        // The structures of the planet changed.
+        void handle_structures_changed() {}
+
+        bool is_structure_plate_spin_changing() const { return _is_structure_plate_spin_changing; }
+        void set_is_structure_plate_spin_changing(bool is_changing) { _is_structure_plate_spin_changing = is_changing; }
+        void update_structure_plate_spin(simulation&, f32) {}
+
+        // The maxima and restore rates (per second) of the planet's health
+        // and shields; the development tracks and planet modifiers will give
+        // them.
+        f32 get_max_health_points() const { return max_health_points; }
+        f32 max_health_points = 0.f;
+        f32 health_points_restore_rate = 0.f;
+        f32 max_shield_points = 0.f;
+        f32 shield_points_restore_rate = 0.f;
+
+        f32 current_health_points = 0.f;
+        f32 current_shield_points = 0.f;
+        bool is_recovering_from_bombing = false;
+
+        this_unit_ptr this_unit;
+
+      private:
+        std::vector<planet_player_data> _player_data_array;
+        bool _is_structure_plate_spin_changing = false;
+    };
+} // namespace velk

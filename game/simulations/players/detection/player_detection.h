@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/utility/named_integral.h"
+
+#include <vector>
+
+namespace velk
+{
+    class simulation;
+    class unit;
+
+    // What a player sees. So far the gravity wells it tracks and the counter
+    // of detection changes; the detection itself comes with the player
+    // territory.
+    class player_detection
+    {
+      public:
+        const std::vector<unit*>& get_gravity_wells() const { return _gravity_wells; }
+        void add_gravity_well(unit* gravity_well) { _gravity_wells.push_back(gravity_well); }
+        void clear_gravity_wells() { _gravity_wells.clear(); }
+
+        // Refreshes the player's data of the well's planets.
+        void update_gravity_well_planets(simulation&, unit&) {}
+        void update_all(simulation&, bool, bool) {}
+        void add_fully_detected_phase_lane(simulation&, unit&) {}
+
+        // Counts changes that every player sees at once.
+        named_integral<u32> change_counter{0};
+
+      private:
+        std::vector<unit*> _gravity_wells;
+    };
+} // namespace velk

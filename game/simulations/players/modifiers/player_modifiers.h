@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/utility/integer_types.h"
+#include "game/simulations/time/simulation_tick.h"
+
+#include <vector>
+
+namespace velk
+{
+    class simulation;
+
+    // A modifier a player holds until a tick.
+    struct player_timed_modifier
+    {
+        u64 source = 0;
+        u64 type = 0;
+        u32 value = 0;
+        simulation_tick expire_tick;
+
+        friend bool operator==(const player_timed_modifier&, const player_timed_modifier&) = default;
+    };
+
+    // A player's modifiers. So far the timed ones; the modifier tables come
+    // with the player economy.
+    class player_modifiers
+    {
+      public:
+        std::vector<player_timed_modifier>& get_timed_modifiers() { return _timed_modifiers; }
+        const std::vector<player_timed_modifier>& get_timed_modifiers() const { return _timed_modifiers; }
+
+        // Recomputes every modifier table of the player.
+        void update(simulation&) { ++_update_count; }
+        // How often the tables were recomputed.
+        u64 get_update_count() const { return _update_count; }
+
+      private:
+        std::vector<player_timed_modifier> _timed_modifiers;
+        u64 _update_count = 0;
+    };
+} // namespace velk

@@ -1,0 +1,109 @@
+#include "game/simulations/players/simulation_players.h"
+
+#include "engine/collections/collection_functions.h"
+#include "engine/random/random_stream.h"
+#include "game/simulations/simulation.h"
+
+#include <chrono>
+
+namespace velk
+{
+    f64 npc_auction_state::draw_next_auction_time(simulation& simulation, f64 now)
+    {
+        return now + simulation.get_random_stream().next_double(60.0, 120.0);
+    }
+
+    simulation_players::simulation_players(entity_pools& pools)
+        : _registry("players", pools), _ai_update_buckets(std::chrono::milliseconds(5'000)),
+          _detection_update_buckets(std::chrono::milliseconds(1'000))
+    {
+    }
+
+    simulation_players::~simulation_players()
+    {
+        VELK_ASSERT(_playable_players.empty());
+        VELK_ASSERT(_npc_players.empty());
+    }
+
+    player* simulation_players::create_player(const player_definition& definition, player_index index, bool is_npc)
+    {
+        player* const created = _registry.try_create_entity(&definition, _registry.allocate_entity_id());
+        if (created == nullptr)
+        {
+            return nullptr;
+        }
+        created->set_player_index(index);
+        created->set_is_npc(is_npc);
+        if (definition.unity != nullptr)
+        {
+            created->unity.update_mana_limits(*definition.unity);
+        }
+        if (created->is_playable())
+        {
+            _playable_players.push_back(created);
+        }
+        if (is_npc)
+        {
+            _npc_players.push_back(created);
+        }
+        _ai_update_buckets.add(created);
+        _detection_update_buckets.add(created);
+        return created;
+    }
+
+    player* simulation_players::get_player(player_index index) const
+    {
+        if (!index.has_value() || index.value() >= _player_array.size())
+        {
+            return nullptr;
+        }
+        return _player_array[index.value()];
+    }
+
+    void simulation_players::build_player_array()
+    {
+        _player_array.clear();
+        for (player* each : _registry.get_entities())
+        {
+            if (!each->get_player_index().has_value())
+            {
+                continue;
+            }
+            const u16 index = each->get_player_index().value();
+            if (index >= _player_array.size())
+            {
+                _player_array.resize(static_cast<std::size_t>(index) + 1, nullptr);
+            }
+            VELK_ASSERT(_player_array[index] == nullptr);
+            _player_array[index] = each;
+        }
+    }
+
+    void simulation_players::prepare_for_release()
+    {
+        for (player* each : _registry.get_entities())
+        {
+            each->detection_sharing_players.clear();
+            each->detection.clear_gravity_wells();
+        }
+    }
+
+    void simulation_players::release_all_players()
+    {
+        while (!_registry.get_entities().empty())
+        {
+            player* const each = _registry.get_entities().back();
+            _ai_update_buckets.remove(each);
+            _detection_update_buckets.remove(each);
+            each->set_released();
+            _registry.destroy_entity(each);
+        }
+        _playable_players.clear();
+        _npc_players.clear();
+        _npc_players_with_reputation.clear();
+        _player_array.clear();
+        _npc_auction_state = {};
+        _alliance_offer_manager.reset();
+        _registry.set_next_entity_id(entity_id(0));
+    }
+} // namespace velk

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/utility/integer_types.h"
+#include "game/simulations/entities/entity_registry.h"
+#include "game/simulations/entities/entity_update_buckets.h"
+#include "game/simulations/players/player.h"
+
+#include <optional>
+#include <vector>
+
+namespace velk
+{
+    class entity_pools;
+    class simulation;
+
+    // The alliance offers between players. They come with the players.
+    class player_alliance_offer_manager
+    {
+      public:
+        // Expires the offers whose time ran out.
+        void update(simulation&) {}
+        void reset() {}
+    };
+
+    // Which NPC holds an auction and when the next one may start.
+    struct npc_auction_state
+    {
+        player* auctioning_npc_player = nullptr;
+        // Simulated seconds.
+        f64 next_auction_time = 0.0;
+
+        // now plus a random delay from the simulation's random stream; the
+        // delay's range comes with the NPC factions.
+        static f64 draw_next_auction_time(simulation& simulation, f64 now);
+    };
+
+    // The simulation's players: the registry, the playable and NPC lists,
+    // the array by player index, the alliance offers, the NPC auction and
+    // the players' update buckets. So far what the simulation object and its
+    // tick need; the players subsystem completes it.
+    class simulation_players
+    {
+      public:
+        explicit simulation_players(entity_pools& pools);
+        // Every player must have been released.
+        ~simulation_players();
+
+        simulation_players(const simulation_players&) = delete;
+        simulation_players& operator=(const simulation_players&) = delete;
+
+        // Creates a player of the definition at the index (with the next
+        // entity id) and files it in its lists. Before the game starts.
+        player* create_player(const player_definition& definition, player_index index, bool is_npc);
+
+        // Every player in creation order.
+        const std::vector<player*>& get_all_players() const { return _registry.get_entities(); }
+        u64 get_player_count() const { return _registry.get_entities().size(); }
+        const std::vector<player*>& get_playable_players() const { return _playable_players; }
+        const std::vector<player*>& get_npc_players() const { return _npc_players; }
+        const std::vector<player*>& get_npc_players_with_reputation() const { return _npc_players_with_reputation; }
+
+        // The player at the index; none when no player has it or the array
+        // has not been built.
+        player* get_player(player_index index) const;
+        // Builds the array of players by index; each index must be used once.
+        void build_player_array();
+
+        entity_registry<player>& get_registry() { return _registry; }
+        const entity_registry<player>& get_registry() const { return _registry; }
+        player_alliance_offer_manager& get_alliance_offer_manager() { return _alliance_offer_manager; }
+        npc_auction_state& get_npc_auction_state() { return _npc_auction_state; }
+        entity_update_buckets<player>& get_ai_update_buckets() { return _ai_update_buckets; }
+        entity_update_buckets<player>& get_detection_update_buckets() { return _detection_update_buckets; }
+
+        // The NPC players' markets, reputation and alliance relations.
+        void update_npc_players(simulation&, f32) {}
+        // Orders the players by the score of the ranking kind (0, 1 or 2).
+        void update_rankings(u32) {}
+
+        // The first teardown step: players let go of what they hold of others.
+        void prepare_for_release();
+        // Releases and destroys every player, empties the lists and the
+        // array, resets the NPC auction and the alliance offers and the next
+        // entity id.
+        void release_all_players();
+
+      private:
+        entity_registry<player> _registry;
+        std::vector<player*> _playable_players;
+        std::vector<player*> _npc_players;
+        std::vector<player*> _npc_players_with_reputation;
+        std::vector<player*> _player_array;
+        player_alliance_offer_manager _alliance_offer_manager;
+        npc_auction_state _npc_auction_state;
+        entity_update_buckets<player> _ai_update_buckets;
+        entity_update_buckets<player> _detection_update_buckets;
+    };
+} // namespace velk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/utility/integer_types.h"
+#include "game/simulations/time/simulation_tick.h"
+
+#include <array>
+#include <vector>
+
+namespace velk
+{
+    inline constexpr u64 player_statistic_count = 82;
+
+    // The statistics of a player at one snapshot.
+    struct player_statistics_snapshot
+    {
+        simulation_tick tick;
+        f32 owned_gravity_well_count = 0.f;
+    };
+
+    // The lowest and highest value a statistic took.
+    struct player_statistic_range
+    {
+        f64 lower = 0.0;
+        f64 upper = 0.0;
+    };
+
+    // A player's statistics: their history of snapshots and the range of
+    // each statistic. The statistics themselves come with the players.
+    class player_statistics
+    {
+      public:
+        void take_snapshot(simulation_tick tick, f32 owned_gravity_well_count)
+        {
+            _history.push_back({tick, owned_gravity_well_count});
+        }
+
+        std::vector<player_statistics_snapshot>& get_history() { return _history; }
+        const std::array<player_statistic_range, player_statistic_count>& get_ranges() const { return _ranges; }
+        std::array<player_statistic_range, player_statistic_count>& get_ranges() { return _ranges; }
+
+      private:
+        std::vector<player_statistics_snapshot> _history;
+        std::array<player_statistic_range, player_statistic_count> _ranges{};
+    };
+} // namespace velk

@@ -1,0 +1,40 @@
+#pragma once
+
+namespace velk
+{
+    class player;
+    class unit;
+    struct unit_death_context;
+
+    // Why a player lost sight of a unit.
+    enum class unit_existence_lost_reason
+    {
+        released = 0,
+        out_of_detection = 1,
+    };
+
+    // Who hears the simulation's events: the game client, the game server or
+    // the future-orbits preview. Every event is raised on the tick thread
+    // (before the first tick, on the thread that owns the simulation). The
+    // handlers are declared in their fixed slot order; each subsystem adds
+    // the events it raises.
+    class simulation_event_listener
+    {
+      public:
+        virtual ~simulation_event_listener() = default;
+
+        virtual void handle_unit_made_dead(unit& dead_unit, const unit_death_context& context) = 0;
+        virtual void handle_unit_created(unit& created_unit) = 0;
+        virtual void handle_unit_released(unit& released_unit) = 0;
+        virtual void handle_unit_existence_lost(unit& lost_unit, unit_existence_lost_reason reason,
+                                                unit* gravity_well) = 0;
+        // Either owner may be none; with suppress_notifications the client
+        // shows no notification for the change.
+        virtual void handle_unit_owner_changed(unit& changed_unit, player* old_owner, player* new_owner,
+                                               bool suppress_notifications) = 0;
+        // The unit's shields burst back: the client plays its effect.
+        virtual void handle_unit_shield_burst_effect_requested(unit& requesting_unit) = 0;
+        // The simulation was read from state data and linked up.
+        virtual void handle_simulation_loaded() = 0;
+    };
+} // namespace velk

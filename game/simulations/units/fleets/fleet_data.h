@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/simulations/units/this_unit_ptr.h"
+
+#include <vector>
+
+namespace velk
+{
+    class simulation;
+
+    // The component of a fleet: its leader, its members and whether it waits
+    // for its leader. The rest comes with the unit components.
+    class fleet_data
+    {
+      public:
+        unit* get_leader() const { return _leader; }
+        void set_leader(unit* leader) { _leader = leader; }
+
+        bool is_waiting() const { return _is_waiting; }
+        void set_is_waiting(bool is_waiting) { _is_waiting = is_waiting; }
+
+        const std::vector<unit*>& get_units() const { return _units; }
+        void add_unit(unit& member) { _units.push_back(&member); }
+        void remove_unit(unit& member);
+
+        // The fleet's per-run update after physics.
+        void update() {}
+
+        this_unit_ptr this_unit;
+
+      private:
+        unit* _leader = nullptr;
+        bool _is_waiting = false;
+        std::vector<unit*> _units;
+    };
+} // namespace velk

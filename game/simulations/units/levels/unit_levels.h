@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/utility/integer_types.h"
+#include "game/simulations/units/this_unit_ptr.h"
+
+namespace velk
+{
+    // The component of a unit that gains experience levels: it starts at
+    // level 0 with no experience. Levelling comes with the unit components.
+    struct unit_levels
+    {
+        u32 level = 0;
+        f32 experience = 0.f;
+
+        this_unit_ptr this_unit;
+    };
+} // namespace velk

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/simulations/time/simulation_tick.h"
+
+#include <array>
+
+namespace velk
+{
+    // When a large ship last raised each kind of ship notification; none yet
+    // at creation.
+    struct ship_notifications_state
+    {
+        std::array<simulation_tick, 4> last_notification_ticks{};
+    };
+} // namespace velk

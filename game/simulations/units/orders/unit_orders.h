@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/utility/integer_types.h"
+#include "game/simulations/core/gravity_well_position.h"
+#include "game/simulations/units/this_unit_ptr.h"
+
+namespace velk
+{
+    class simulation;
+
+    // The order queue of a unit. So far where the unit recovers to and the
+    // per-run calls of the tick; the orders come with the unit orders.
+    class unit_orders
+    {
+      public:
+        // Carries out the current order; changes are staged for the commit.
+        // The step must be positive.
+        void update(simulation& simulation, f32 time_elapsed);
+        // Refreshes what parallel code may read of the current order.
+        void update_cached_thread_safe_info() {}
+        // Whether the leader's orders keep its fleet waiting.
+        bool is_holding_fleet(const unit&) const { return false; }
+
+        gravity_well_position recovery_position;
+
+        this_unit_ptr this_unit;
+    };
+} // namespace velk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/utility/integer_types.h"
+
+#include <array>
+
+namespace velk
+{
+    class simulation;
+    class unit;
+    class unit_definition;
+
+    inline constexpr u32 unit_permission_type_count = 21;
+
+    // What a unit may do now, one record per permission type, recomputed
+    // when its mutations change. The rules come with the unit components.
+    class unit_permissions
+    {
+      public:
+        // Whether the definition grants the permission by itself.
+        static bool has_permission(const unit_definition&, u32) { return false; }
+        // Recomputes the permission states.
+        static void update(simulation&, unit&) {}
+
+        void set_has_permission(u32 type, bool value) { _permissions[type] = value; }
+        bool get_has_permission(u32 type) const { return _permissions[type]; }
+
+        // The mutations version the states were computed at.
+        u32 recorded_mutations_version = 0;
+
+      private:
+        std::array<bool, unit_permission_type_count> _permissions{};
+    };
+} // namespace velk

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/math/float3.h"
+#include "engine/utility/named_integral.h"
+#include "game/simulations/entities/entity.h"
+#include "game/simulations/units/physics/unit_tick_transforms.h"
+
+namespace velk
+{
+    class unit;
+    struct unit_physics_definition;
+
+    // The rigid body of a unit simulated by physics.
+    struct unit_rigid_body
+    {
+        float3 force;
+        float3 linear_acceleration;
+        float3 linear_velocity;
+        f32 linear_speed = 0.f;
+        float3 torque;
+        float3 angular_acceleration;
+        float3 angular_velocity;
+        f32 angular_speed = 0.f;
+    };
+
+    // The physics state of a unit that physics moves, kept in the
+    // simulation's block pool. So far its transforms and rigid body; goals,
+    // limits and collisions come with the unit physics.
+    class unit_physics_data
+    {
+      public:
+        unit_physics_data(entity_id unit_id, const galaxy_transform& previous_transform,
+                          const galaxy_transform& transform);
+
+        entity_id get_unit_id() const { return _unit_id; }
+        unit* get_unit() const { return _unit; }
+        void set_unit(unit* owner) { _unit = owner; }
+
+        // The move limits from the definition's physics part and the unit's
+        // modifiers.
+        void update_move_limits(const unit_physics_definition&) {}
+
+        unit_tick_transforms transforms;
+        unit_rigid_body rigid_body;
+        // The unit is still being built.
+        bool is_building = false;
+
+      private:
+        entity_id _unit_id;
+        unit* _unit = nullptr;
+    };
+
+    struct unit_physics_data_handle_tag;
+
+    // A unit's place in the physics block pool with the data it names; no
+    // value while the unit has none.
+    class unit_physics_data_handle
+    {
+      public:
+        using index_type = named_integral<u32, unit_physics_data_handle_tag>;
+
+        unit_physics_data_handle() = default;
+        unit_physics_data_handle(index_type index, unit_physics_data* data) : _index(index), _ptr(data) {}
+
+        bool has_value() const { return _index.has_value(); }
+        index_type get_index() const { return _index; }
+        unit_physics_data* try_get_ptr() const { return _ptr; }
+
+      private:
+        index_type _index;
+        unit_physics_data* _ptr = nullptr;
+    };
+} // namespace velk

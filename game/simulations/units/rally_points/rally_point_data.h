@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/simulations/units/this_unit_ptr.h"
+
+namespace velk
+{
+    class simulation;
+
+    // The component of a rally point. Its destination and users come with
+    // the rally points.
+    class rally_point_data
+    {
+      public:
+        // The rally point's per-run update.
+        void update(simulation&) {}
+
+        this_unit_ptr this_unit;
+    };
+} // namespace velk

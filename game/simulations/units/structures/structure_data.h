@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/simulations/units/this_unit_ptr.h"
+
+namespace velk
+{
+    // The component of a unit that can be a structure: whether it only
+    // behaves like one (a pseudo structure) and the planet it stands on.
+    // The rest comes with the structures.
+    class structure_data
+    {
+      public:
+        explicit structure_data(bool is_pseudo_structure) : _is_pseudo_structure(is_pseudo_structure) {}
+
+        bool is_pseudo_structure() const { return _is_pseudo_structure; }
+
+        unit* get_owner_planet() const { return _owner_planet; }
+        void set_owner_planet(unit* planet) { _owner_planet = planet; }
+
+        this_unit_ptr this_unit;
+
+      private:
+        bool _is_pseudo_structure;
+        unit* _owner_planet = nullptr;
+    };
+} // namespace velk

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/utility/integer_types.h"
+#include "game/simulations/units/this_unit_ptr.h"
+
+#include <vector>
+
+namespace velk
+{
+    class simulation;
+
+    // What one trade-ship step of a trade port worked out, handed to the spawn.
+    struct trade_ship_progress_context
+    {
+    };
+
+    // The component of a trade port. Its trade counts and ship progress
+    // come with the trade ports.
+    class trade_port_data
+    {
+      public:
+        // The port is not disabled and trades something; not yet, so never.
+        bool has_trade() const { return false; }
+        trade_ship_progress_context advance_trade_ship_progress(simulation&, f32) { return {}; }
+        void try_spawn_trade_ship(simulation&, f32, const trade_ship_progress_context&) {}
+
+        void add_trade_ship(unit& trade_ship) { _trade_ships.push_back(&trade_ship); }
+        const std::vector<unit*>& get_trade_ships() const { return _trade_ships; }
+
+        this_unit_ptr this_unit;
+
+      private:
+        std::vector<unit*> _trade_ships;
+    };
+} // namespace velk

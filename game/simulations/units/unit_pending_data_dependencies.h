@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/simulations/units/this_unit_ptr.h"
+
+namespace velk
+{
+    // What a unit waits for before its data may change (none are tracked yet).
+    struct unit_pending_data_dependencies
+    {
+        this_unit_ptr this_unit;
+    };
+} // namespace velk

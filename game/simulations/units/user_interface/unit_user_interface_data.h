@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/utility/named_integral.h"
+
+namespace velk
+{
+    // What the client's interface keeps on a unit: never saved, never
+    // checksummed. The interface must have let go of the unit before it is
+    // destroyed.
+    struct unit_user_interface_data
+    {
+        unit_user_interface_data() = default;
+        ~unit_user_interface_data();
+
+        unit_user_interface_data(const unit_user_interface_data&) = delete;
+        unit_user_interface_data& operator=(const unit_user_interface_data&) = delete;
+
+        bool _is_under_cursor_in_view = false;
+        bool _is_under_cursor_in_hud = false;
+        bool _is_selected = false;
+        bool _is_bandboxed = false;
+        u32 _player_bookmark_ref_count = 0;
+        u32 _hud_notification_ref_count = 0;
+        named_integral<u32> _hud_selection_unit_sub_group;
+    };
+} // namespace velk

@@ -1,0 +1,64 @@
+#include "tests/game/test_world/recording_event_listener.h"
+
+#include "game/simulations/players/player.h"
+#include "game/simulations/units/unit.h"
+
+#include <fmt/format.h>
+
+namespace velk::testing
+{
+    void recording_event_listener::handle_unit_made_dead(unit& dead_unit, const unit_death_context&)
+    {
+        _events.push_back("made_dead " + dead_unit.to_string());
+    }
+
+    void recording_event_listener::handle_unit_created(unit& created_unit)
+    {
+        _events.push_back("created " + created_unit.to_string());
+        if (on_unit_created)
+        {
+            on_unit_created(created_unit);
+        }
+    }
+
+    void recording_event_listener::handle_unit_released(unit& released_unit)
+    {
+        _events.push_back("released " + released_unit.to_string());
+    }
+
+    void recording_event_listener::handle_unit_existence_lost(unit& lost_unit, unit_existence_lost_reason reason, unit*)
+    {
+        _events.push_back(fmt::format("existence_lost {} {}", lost_unit.to_string(), static_cast<int>(reason)));
+    }
+
+    void recording_event_listener::handle_unit_owner_changed(unit& changed_unit, player* old_owner, player* new_owner,
+                                                             bool suppress_notifications)
+    {
+        _events.push_back(fmt::format("owner_changed {} {} {} {}", changed_unit.to_string(),
+                                      to_string_or_null(old_owner), to_string_or_null(new_owner),
+                                      suppress_notifications));
+    }
+
+    void recording_event_listener::handle_unit_shield_burst_effect_requested(unit& requesting_unit)
+    {
+        _events.push_back("shield_burst " + requesting_unit.to_string());
+    }
+
+    void recording_event_listener::handle_simulation_loaded()
+    {
+        _events.push_back("loaded");
+    }
+
+    std::vector<std::string> recording_event_listener::events_starting_with(const std::string& prefix) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& event : _events)
+        {
+            if (event.rfind(prefix, 0) == 0)
+            {
+                found.push_back(event);
+            }
+        }
+        return found;
+    }
+} // namespace velk::testing

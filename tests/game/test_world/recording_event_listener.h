@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/simulations/simulation_event_listener.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velk::testing
+{
+    // The test world's simulation event listener: it records every event as
+    // one line ("created <unit(test_ship)[3]>") in the order raised, and
+    // lets a test react to unit creation.
+    class recording_event_listener final : public simulation_event_listener
+    {
+      public:
+        void handle_unit_made_dead(unit& dead_unit, const unit_death_context& context) override;
+        void handle_unit_created(unit& created_unit) override;
+        void handle_unit_released(unit& released_unit) override;
+        void handle_unit_existence_lost(unit& lost_unit, unit_existence_lost_reason reason,
+                                        unit* gravity_well) override;
+        void handle_unit_owner_changed(unit& changed_unit, player* old_owner, player* new_owner,
+                                       bool suppress_notifications) override;
+        void handle_unit_shield_burst_effect_requested(unit& requesting_unit) override;
+        void handle_simulation_loaded() override;
+
+        const std::vector<std::string>& events() const { return _events; }
+        // The recorded events that start with the prefix ("created ").
+        std::vector<std::string> events_starting_with(const std::string& prefix) const;
+        void clear() { _events.clear(); }
+
+        // Called after a creation is recorded (for example to stage another
+        // unit from within a commit).
+        std::function<void(unit& created_unit)> on_unit_created;
+
+      private:
+        std::vector<std::string> _events;
+    };
+} // namespace velk::testing
