@@ -8,7 +8,6 @@
 #include "engine/serialization/bitbuffer_writer.h"
 #include "engine/serialization/json/json_string_reader.h"
 #include "engine/serialization/serializer.h"
-#include "engine/utility/assert.h"
 #include "game/simulations/commands/command_frame_queue.h"
 
 #include <cstddef>
@@ -42,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         return 0;
     }
-    velk::get_log_handler() = [](const char*, velk::u32, std::string_view) {};
     const std::uint8_t format = data[0] % 3;
     const std::span<const velk::u8> content(data + 1, size - 1);
     velk::command_frame_queue queue;

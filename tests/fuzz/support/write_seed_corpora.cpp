@@ -8,6 +8,11 @@
 #include "engine/serialization/bitbuffer_writer.h"
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/writers/json_writer.h"
+#include "game/simulations/commands/command_frame_queue.h"
+#include "game/simulations/commands/debug_action_command.h"
+#include "game/simulations/commands/player_commands.h"
+#include "game/simulations/commands/production_commands.h"
+#include "game/simulations/commands/unit_order_commands.h"
 #include "tests/fuzz/support/fuzz_handlers.h"
 #include "tests/fuzz/support/fuzz_records.h"
 
@@ -99,6 +104,95 @@ namespace velk::fuzzing
             }
         }
 
+        // Frames of commands with lists, offsets, a debug action, an alliance
+        // offer, the server's own commands and a destination.
+        command_frame_queue make_seed_command_frames()
+        {
+            command_frame_queue queue;
+            auto move = std::make_unique<move_command>();
+            move->mover_ids = {entity_id(3), entity_id(4)};
+            move->target_id = entity_id(1);
+            move->target_offset = galaxy_offset{galaxy_offset_space::unit, {5.f, 0.f, -2.f}};
+            move->spacing_scalar = 1.f;
+            move->get_latency_data() = {3.5f, simulation_tick(40)};
+            queue.push(command_frame{simulation_tick(42), player_index(0), std::move(move)});
+
+            auto debug = std::make_unique<debug_action_command>();
+            debug->action = debug_action::create_unit;
+            debug->unit_definition.set_id(resource_id("unit_scout"));
+            debug->gravity_well_id = entity_id(1);
+            debug->position = {1.0, 2.0, 3.0};
+            debug->player_index = player_index(1);
+            debug->count = 2;
+            queue.push(command_frame{simulation_tick(42), player_index(1), std::move(debug)});
+
+            auto offer = std::make_unique<finalize_alliance_offer_command>();
+            offer->offer.exists = true;
+            offer->offer.player_a.player_index = player_index(2);
+            offer->offer.player_a.assets.metal = 50.f;
+            offer->offer.player_a.exotics.push_back({exotic_type_index(1), 3});
+            offer->offer.player_b.player_index = player_index(1);
+            offer->offer.player_b.planets.push_back({entity_id(9), true});
+            offer->offer.alliances = {true, false, true};
+            offer->offer.alliance_lock_duration_in_minutes = 10.f;
+            offer->accept_offer = true;
+            queue.push(command_frame{simulation_tick(43), player_index(2), std::move(offer)});
+
+            simulation_sync_error sync_error;
+            sync_error.tick = simulation_tick(40);
+            sync_error.player_index_a = player_index(0);
+            sync_error.player_index_b = player_index(1);
+            sync_error.checksum_a.quality = simulation_checksum_quality::full;
+            sync_error.checksum_a.tick = simulation_tick(40);
+            sync_error.checksum_a.units = 77;
+            queue.push(
+                command_frame{simulation_tick(44), player_index(0), make_sync_error_detected_command(sync_error)});
+            queue.push(command_frame{simulation_tick(44), player_index(0),
+                                     make_set_player_human_state_command(player_human_state::connected, u"Ada",
+                                                                         player_ai_difficulty::hard)});
+
+            auto destination = std::make_unique<set_unit_factory_deliverable_destination_command>();
+            destination->factory_id = entity_id(5);
+            destination->factory_ids = {entity_id(5), entity_id(6)};
+            destination->destination.unit_id = entity_id(1);
+            queue.push(command_frame{simulation_tick(45), player_index(3), std::move(destination)});
+            return queue;
+        }
+
+        // The first byte picks the format: 0 bit buffer, 1 binary stream, 2 JSON.
+        void write_command_frame_seeds()
+        {
+            command_frame_queue queue = make_seed_command_frames();
+            std::vector<u8> bits = write_bits([&](serializer& s) { serialize(s, queue); });
+            bits.insert(bits.begin(), 0);
+            write_seed("command_frame", "bit_buffer_frames.bin", bits);
+            {
+                file_stream_ptr file = open_file_stream(corpus_folder / "command_frame" / "binary_stream_frames.bin",
+                                                        file_mode::create_write, true);
+                const u8 format = 1;
+                file->write_bytes(&format, 1);
+                binary_stream_writer writer(*file, "command_frames", 0);
+                serializer s(writer);
+                serialize(s, queue);
+            }
+            {
+                file_stream_ptr file = open_file_stream(corpus_folder / "command_frame" / "json_frames.txt",
+                                                        file_mode::create_write, true);
+                const u8 format = 2;
+                file->write_bytes(&format, 1);
+                json_writer writer(*file, "command_frames", std::nullopt);
+                serializer s(writer);
+                serialize(s, queue);
+            }
+            const std::string bad_id =
+                R"(_{"command_frames": [{"execute_tick": 4, "command_id": 0, "command": {"latency_data": {)"
+                R"("client_send_time": 0}, "action": 19, "simulation_options": {}}}, )"
+                R"({"execute_tick": 3, "command_id": 73, "command": {}}]})";
+            std::vector<u8> bad(bad_id.begin(), bad_id.end());
+            bad[0] = 2;
+            write_seed("command_frame", "json_bad_id.txt", bad);
+        }
+
         void write_zip_seed()
         {
             const std::string meta_data = "{\"version\": 1, \"scenario\": \"duel\"}";
@@ -122,6 +216,7 @@ int main()
     velk::fuzzing::install_finding_handlers();
     velk::fuzzing::write_record_seeds();
     velk::fuzzing::write_zip_seed();
+    velk::fuzzing::write_command_frame_seeds();
     std::printf("seeds written below %s\n", velk::fuzzing::corpus_folder.c_str());
     return 0;
 }
