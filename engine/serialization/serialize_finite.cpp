@@ -2,6 +2,7 @@
 
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_float3.h"
+#include "engine/serialization/serialize_float3x3.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +40,17 @@ namespace velk
         report_non_finite_value(s, key, value.x);
         report_non_finite_value(s, key, value.y);
         report_non_finite_value(s, key, value.z);
+    }
+
+    void serialize_finite_float3x3(serializer& s, std::string_view key, float3x3& value)
+    {
+        serialize_float3x3(s, key, value);
+        for (float3* row : {&value.r0, &value.r1, &value.r2})
+        {
+            report_non_finite_value(s, key, row->x);
+            report_non_finite_value(s, key, row->y);
+            report_non_finite_value(s, key, row->z);
+        }
     }
 
     void serialize_optional_finite(serializer& s, std::string_view key, std::optional<f32>& value)

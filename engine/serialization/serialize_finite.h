@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/float3.h"
+#include "engine/math/float3x3.h"
 #include "engine/utility/integer_types.h"
 
 #include <optional>
@@ -19,6 +20,10 @@ namespace velk
 
     // A float3 (serialize_float3's form) whose components must be finite.
     void serialize_finite_float3(serializer& s, std::string_view key, float3& value);
+
+    // A 3x3 matrix (serialize_float3x3's form) whose components must be
+    // finite.
+    void serialize_finite_float3x3(serializer& s, std::string_view key, float3x3& value);
 
     // An optional float (a presence flag, then the value) that must be finite
     // when present.

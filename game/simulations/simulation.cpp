@@ -151,13 +151,16 @@ namespace velk
         VELK_ASSERT(_research_subjects.empty());
         _research_subjects.set_next_entity_id(entity_id(0));
 
-        _unit_physics_data_manager.clear();
-
         VELK_ASSERT(_units.get_orders().get_order_count() == 0);
         VELK_ASSERT(_pending_damage_manager.get_pending_damages().empty());
 
-        _scripts.clear();
+        reset_scalars();
+    }
 
+    void simulation::reset_scalars()
+    {
+        _unit_physics_data_manager.clear();
+        _scripts.clear();
         _time.reset();
         _random_stream = random_stream();
         _game_over_tick = {};
@@ -165,6 +168,13 @@ namespace velk
         _execute_tick_thread.reset();
         _audit_record.reset();
         is_player_victory_enabled = true;
+        _next_player_mission_id = named_integral<u32>(0);
+        _stabilized_gravity_wells.clear();
+        _spawned_phase_lanes.clear();
+        _skybox = {};
+        _galaxy_center = {};
+        _galaxy_radius = 0.0;
+        _initial_phase_lane_stats = {};
     }
 
     void simulation::open_audit_log(const std::filesystem::path& path)

@@ -2,6 +2,7 @@
 
 #include "engine/debugging/performance_monitor.h"
 #include "engine/random/random_stream.h"
+#include "engine/resources/resource_id.h"
 #include "engine/utility/memory_pool.h"
 #include "engine/utility/named_integral.h"
 #include "game/scripting/simulation_scripts.h"
@@ -37,11 +38,16 @@
 
 namespace velk
 {
+    class checksum_trace;
     class entity_pools;
+    class entity_ptr_serialization_fixup_table;
     class game_uniforms;
+    class serializer;
     class simulation_audit_log;
     class simulation_event_listener;
     struct create_unit_params;
+    struct simulation_checksum;
+    struct simulation_checksum_snapshot;
     struct simulation_game_summary;
 
     // What the owner of a simulation (the game client, the game server, the
@@ -115,6 +121,48 @@ namespace velk
 
         // The current tick has a value.
         bool is_setup() const { return _time.get_current_tick().has_value(); }
+
+        // Reads or writes the whole persistent state, the same walk for
+        // every format (simulation_persistence.cpp). Needs the simulation
+        // serializer params; a read needs a freshly constructed simulation
+        // whose random stream was never seeded.
+        void serialize(serializer& s);
+        // Completes a read: sets every recorded entity pointer, checks what
+        // the tick and the teardown rely on, then rebuilds what is derived
+        // from the state and tells the listener. State data comes from other
+        // machines and shared files: on the first problem (an id that names
+        // no entity, a link of the wrong kind, a physics handle that names
+        // no record of its unit, entities nothing holds) it logs a warning,
+        // fills the error and answers false without rebuilding anything; the
+        // caller then discards the state.
+        [[nodiscard]] bool on_loaded(entity_ptr_serialization_fixup_table& fixups, std::string* error = nullptr);
+        // Destroys whatever a refused read left, without telling anyone,
+        // and returns the simulation to its constructed state.
+        void discard_loaded_state();
+
+        // The sync checksum of the current tick at the quality, with every
+        // contributing value written to the trace when one is given
+        // (simulation_checksum.cpp). Between ticks only.
+        simulation_checksum make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const;
+        // Per unit in registry order: its id, its own checksum at full
+        // quality (else 0) and its physics data's checksum (0 without).
+        // Empty at quality none.
+        simulation_checksum_snapshot make_unit_physics_checksums(simulation_checksum_quality quality) const;
+        // Writes "{name}:{value}" to the trace when one is given and adds
+        // the value to the record's "other".
+        static void write_checksum_trace_value(checksum_trace* trace, simulation_checksum& checksum,
+                                               std::string_view name, u32 value);
+
+        // The skybox the galaxy is drawn with, stored with the state.
+        const resource_id& get_skybox() const { return _skybox; }
+        void set_skybox(resource_id skybox) { _skybox = std::move(skybox); }
+        named_integral<u32> get_next_player_mission_id() const { return _next_player_mission_id; }
+        const std::vector<unit*>& get_stabilized_gravity_wells() const { return _stabilized_gravity_wells; }
+        const std::vector<unit*>& get_spawned_phase_lanes() const { return _spawned_phase_lanes; }
+        pending_planet_bombing_manager& get_pending_planet_bombing_manager()
+        {
+            return _pending_planet_bombing_manager;
+        }
 
         // Opens the audit log file; none may be open.
         void open_audit_log(const std::filesystem::path& path);
@@ -263,6 +311,12 @@ namespace velk
         bool is_interval_due(const simulation_subsystem_update_interval& interval) const;
 
         void run_execute_tick_phases(simulation_command_callback& command_callback);
+        // The first problem with which entity holds which after a read, or
+        // empty (simulation_persistence.cpp).
+        std::string validate_loaded_holdings() const;
+        // Back to the constructed state's clock, random stream, scalars and
+        // physics data (the end of a teardown, and of a refused read).
+        void reset_scalars();
         void update_player_detection();
         void update_phase_lanes();
         void update_unit_weapons();
@@ -303,6 +357,7 @@ namespace velk
         unit_physics_data_manager _unit_physics_data_manager;
         pending_damage_manager _pending_damage_manager;
         pending_planet_bombing_manager _pending_planet_bombing_manager;
+        resource_id _skybox;
         double3 _galaxy_center;
         f64 _galaxy_radius = 0.0;
         phase_lane_length_stats _initial_phase_lane_stats;

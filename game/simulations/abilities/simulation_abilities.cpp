@@ -1,5 +1,9 @@
 #include "game/simulations/abilities/simulation_abilities.h"
 
+#include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/entities/entity_registry_serialization.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "engine/serialization/serialize.h"
 #include "engine/collections/collection_functions.h"
 
 namespace velk
@@ -11,5 +15,33 @@ namespace velk
         try_remove_value(_abilities_with_active_actions, released);
         try_remove_value(_abilities_with_passive_actions, released);
         _registry.destroy_entity(released);
+    }
+
+    void simulation_abilities::discard_loaded()
+    {
+        _abilities_with_active_actions.clear();
+        _abilities_with_passive_actions.clear();
+        _registry.discard_all();
+    }
+
+    u32 simulation_abilities::make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const
+    {
+        u32 checksum = 0;
+        _registry.make_checksum(checksum, quality, trace);
+        if (quality == simulation_checksum_quality::full)
+        {
+            checksum += checksum_entity_ids(_abilities_with_active_actions) +
+                        checksum_entity_ids(_abilities_with_passive_actions);
+        }
+        return checksum;
+    }
+
+    void serialize_simulation_abilities(serializer& s, simulation_abilities& abilities)
+    {
+        begin_object(s, "registry");
+        serialize_entity_registry(s, abilities._registry);
+        end_object(s);
+        serialize_entity_ptr_vector(s, "active_action_abilities", abilities._abilities_with_active_actions);
+        serialize_entity_ptr_vector(s, "passive_action_abilities", abilities._abilities_with_passive_actions);
     }
 } // namespace velk

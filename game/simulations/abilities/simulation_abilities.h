@@ -7,7 +7,9 @@
 
 namespace velk
 {
+    class checksum_trace;
     class entity_pools;
+    class serializer;
     class simulation;
 
     // The simulation's abilities: the registry and the lists of abilities
@@ -33,6 +35,17 @@ namespace velk
             return _abilities_with_passive_actions;
         }
 
+        // After a refused read: destroys the abilities read so far.
+        void discard_loaded();
+
+        // The registry's checksum at the quality; at full plus the ordered
+        // id sums of the active-action and passive-action lists.
+        u32 make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const;
+
+        // "registry" (the next entity id and the abilities),
+        // "active_action_abilities", "passive_action_abilities".
+        friend void serialize_simulation_abilities(serializer& s, simulation_abilities& abilities);
+
         entity_registry<ability>& get_registry() { return _registry; }
         const entity_registry<ability>& get_registry() const { return _registry; }
 
@@ -41,4 +54,6 @@ namespace velk
         std::vector<ability*> _abilities_with_active_actions;
         std::vector<ability*> _abilities_with_passive_actions;
     };
+
+    void serialize_simulation_abilities(serializer& s, simulation_abilities& abilities);
 } // namespace velk

@@ -1,5 +1,9 @@
 #include "game/simulations/abilities/unit_abilities.h"
 
+#include "game/simulations/abilities/ability.h"
+#include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
 
 namespace velk
@@ -7,5 +11,15 @@ namespace velk
     unit_abilities::~unit_abilities()
     {
         VELK_ASSERT(_abilities.empty());
+    }
+
+    void serialize(serializer& s, unit_abilities& abilities)
+    {
+        serialize_entity_ptr_vector(s, "abilities", abilities._abilities);
+    }
+
+    u32 make_checksum(const unit_abilities& abilities)
+    {
+        return checksum_entity_ids(abilities._abilities);
     }
 } // namespace velk

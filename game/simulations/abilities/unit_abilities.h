@@ -6,6 +6,7 @@
 
 namespace velk
 {
+    class serializer;
     class ability;
     class player;
     class simulation;
@@ -30,7 +31,16 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        friend void serialize(serializer& s, unit_abilities& abilities);
+        friend u32 make_checksum(const unit_abilities& abilities);
+
       private:
         std::vector<ability*> _abilities;
     };
+
+    // The fields of the "abilities" object: "abilities" (ids). The unspent
+    // points and the cached spell power come with the abilities.
+    void serialize(serializer& s, unit_abilities& abilities);
+    // The ordered id sum of the abilities.
+    u32 make_checksum(const unit_abilities& abilities);
 } // namespace velk

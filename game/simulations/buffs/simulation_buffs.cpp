@@ -1,5 +1,9 @@
 #include "game/simulations/buffs/simulation_buffs.h"
 
+#include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/entities/entity_registry_serialization.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "engine/serialization/serialize.h"
 #include "engine/collections/collection_functions.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/simulation_units.h"
@@ -72,5 +76,37 @@ namespace velk
         {
             _has_new_pending_buffs = false;
         }
+    }
+
+    void simulation_buffs::discard_loaded()
+    {
+        _pending_buffs.clear();
+        _active_buffs.clear();
+        _dead_buffs.clear();
+        _has_new_pending_buffs = false;
+        _registry.discard_all();
+    }
+
+    u32 simulation_buffs::make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const
+    {
+        u32 checksum = 0;
+        _registry.make_checksum(checksum, quality, trace);
+        if (quality == simulation_checksum_quality::full)
+        {
+            checksum += checksum_bool(_has_new_pending_buffs) + checksum_entity_ids(_pending_buffs) +
+                        checksum_entity_ids(_active_buffs) + checksum_entity_ids(_dead_buffs);
+        }
+        return checksum;
+    }
+
+    void serialize_simulation_buffs(serializer& s, simulation_buffs& buffs)
+    {
+        begin_object(s, "registry");
+        serialize_entity_registry(s, buffs._registry);
+        end_object(s);
+        serialize(s, "has_new_pending_buffs", buffs._has_new_pending_buffs);
+        serialize_entity_ptr_vector(s, "pending_buffs", buffs._pending_buffs);
+        serialize_entity_ptr_vector(s, "active_buffs", buffs._active_buffs);
+        serialize_entity_ptr_vector(s, "dead_buffs", buffs._dead_buffs);
     }
 } // namespace velk

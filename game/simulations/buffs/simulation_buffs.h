@@ -9,7 +9,9 @@
 
 namespace velk
 {
+    class checksum_trace;
     class entity_pools;
+    class serializer;
     class simulation;
     class unit;
 
@@ -62,6 +64,22 @@ namespace velk
 
         const std::vector<buff*>& get_pending_buffs() const { return _pending_buffs; }
 
+        const std::vector<buff*>& get_active_buffs() const { return _active_buffs; }
+        const std::vector<buff*>& get_dead_buffs() const { return _dead_buffs; }
+
+        // After a refused read: destroys the buffs read so far.
+        void discard_loaded();
+
+        // The registry's checksum at the quality; at full plus 1 for new
+        // pending buffs and the ordered id sums of the pending, active and
+        // dead lists.
+        u32 make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const;
+
+        // "registry" (the next entity id and the buffs),
+        // "has_new_pending_buffs", "pending_buffs", "active_buffs",
+        // "dead_buffs".
+        friend void serialize_simulation_buffs(serializer& s, simulation_buffs& buffs);
+
         entity_registry<buff>& get_registry() { return _registry; }
         const entity_registry<buff>& get_registry() const { return _registry; }
 
@@ -75,4 +93,6 @@ namespace velk
         std::vector<buff*> _active_buffs;
         std::vector<buff*> _dead_buffs;
     };
+
+    void serialize_simulation_buffs(serializer& s, simulation_buffs& buffs);
 } // namespace velk

@@ -48,14 +48,6 @@ namespace velk
         return destination.unit_id.raw_value() + checksum_command_offset(destination.offset);
     }
 
-    u32 checksum_text(std::string_view text)
-    {
-        return make_list_checksum(text, [](char c) {
-            // char may be signed or not; the checksum takes the byte as signed.
-            return static_cast<u32>(static_cast<i32>(static_cast<i8>(static_cast<u8>(c))));
-        });
-    }
-
     u32 checksum_definition_id(const resource_id& id)
     {
         return checksum_text(id.get_text());

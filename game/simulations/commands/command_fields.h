@@ -3,6 +3,7 @@
 // The field forms and checksum terms the command kinds share.
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/core/galaxy_offset.h"
 #include "game/simulations/entities/entity.h"
 
@@ -33,13 +34,5 @@ namespace velk
     u32 checksum_command_offset(const std::optional<galaxy_offset>& offset);
     // The destination's unit id (raw) and its offset as above.
     u32 checksum_destination_snapshot(const destination_snapshot& destination);
-    // Over the characters with weights 1, 2, ...: each as a signed 8-bit
-    // value (whatever char's signedness), 0 counting as 1.
-    u32 checksum_text(std::string_view text);
     u32 checksum_definition_id(const resource_id& id);
-    // 1 or 0.
-    constexpr u32 checksum_bool(bool value)
-    {
-        return value ? 1u : 0u;
-    }
 } // namespace velk

@@ -52,7 +52,7 @@ namespace velk
         destination_snapshot make_snapshot() const;
     };
 
-    // "unit" (the target's id, left out without a target; reading sets the
+    // "unit" (the target's id, the invalid id without a target; reading sets the
     // target once every entity of the state has been read) and the optional
     // "offset".
     void serialize(serializer& s, destination& value);

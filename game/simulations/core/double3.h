@@ -4,9 +4,12 @@
 #include "engine/utility/integer_types.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace velk
 {
+    class serializer;
+
     // A position in the galaxy. The galaxy is too large for single precision,
     // so positions are doubles while offsets and directions stay float3.
     struct double3
@@ -40,4 +43,12 @@ namespace velk
         return {position.x + static_cast<f64>(offset.x), position.y + static_cast<f64>(offset.y),
                 position.z + static_cast<f64>(offset.z)};
     }
+
+    // A position in state data: an array of the three coordinates; a
+    // coordinate that is not finite is a reader error and reads as 0.
+    void serialize_double3(serializer& s, std::string_view key, double3& value);
+
+    // The sum of fletcher32 of each coordinate's 8 bytes, the position's
+    // share of a sync checksum.
+    u32 make_checksum_double3(const double3& value);
 } // namespace velk

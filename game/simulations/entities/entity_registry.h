@@ -130,6 +130,20 @@ namespace velk
             return static_cast<EntityT*>(iter->second);
         }
 
+        // Destroys every entity without telling anyone and sets the next id
+        // back to 0: for a state whose read was refused, whose entities were
+        // never released in the usual way.
+        void discard_all()
+        {
+            while (!_entities.empty())
+            {
+                EntityT* const entity = _entities.back();
+                entity->set_released();
+                destroy_entity(entity);
+            }
+            _next_entity_id = entity_id(0);
+        }
+
         // The next entity id plus the Fletcher-32 of the entity count (as a
         // 64-bit value); at full quality plus every entity's own checksum, in
         // creation order. With a trace, one line per entity at full

@@ -12,12 +12,14 @@
 #include "game/simulations/units/unit.h"
 #include "game/simulations/weapons/weapon.h"
 
+#include <fmt/format.h>
+
 namespace velk
 {
     template <typename EntityT> void serialize_entity_ptr(serializer& s, std::string_view key, EntityT*& ptr)
     {
-        entity_id id = ptr != nullptr ? ptr->get_id() : entity_id();
-        serialize_with_default(s, key, id, entity_id());
+        entity_id id = ptr != nullptr && s.is_writing() ? ptr->get_id() : entity_id();
+        serialize_raw_id(s, key, id);
         if (s.is_reading())
         {
             ptr = nullptr;
@@ -25,6 +27,44 @@ namespace velk
                     simulation_serializer_params::get_entity_ptr_fixup_table(s, id))
             {
                 table->add_fixup(id, &ptr);
+            }
+        }
+    }
+
+    template <typename EntityT>
+    void serialize_entity_ptr_vector(serializer& s, std::string_view key, std::vector<EntityT*>& ptrs)
+    {
+        std::vector<u32> ids;
+        if (s.is_writing())
+        {
+            ids.reserve(ptrs.size());
+            for (const EntityT* each : ptrs)
+            {
+                ids.push_back(each != nullptr ? each->get_id().raw_value() : entity_id::invalid_value);
+            }
+            serialize_vector(s, key, ids);
+            return;
+        }
+        reader& source = s.get_reader();
+        const u64 error_count = source.get_error_count();
+        serialize_vector(s, key, ids);
+        ptrs.assign(ids.size(), nullptr);
+        if (source.get_error_count() != error_count)
+        {
+            return;
+        }
+        for (std::size_t i = 0; i < ids.size(); ++i)
+        {
+            const entity_id id(ids[i]);
+            if (!id.has_value())
+            {
+                source.add_error(fmt::format("null entity in list. key={} index={}", key, i));
+                return;
+            }
+            if (entity_ptr_serialization_fixup_table* const table =
+                    simulation_serializer_params::get_entity_ptr_fixup_table(s, id))
+            {
+                table->add_fixup(id, &ptrs[i]);
             }
         }
     }
@@ -37,4 +77,11 @@ namespace velk
     template void serialize_entity_ptr<formation>(serializer&, std::string_view, formation*&);
     template void serialize_entity_ptr<research_subject>(serializer&, std::string_view, research_subject*&);
     template void serialize_entity_ptr<unit_item>(serializer&, std::string_view, unit_item*&);
+    template void serialize_entity_ptr_vector<unit>(serializer&, std::string_view, std::vector<unit*>&);
+    template void serialize_entity_ptr_vector<buff>(serializer&, std::string_view, std::vector<buff*>&);
+    template void serialize_entity_ptr_vector<player>(serializer&, std::string_view, std::vector<player*>&);
+    template void serialize_entity_ptr_vector<ability>(serializer&, std::string_view, std::vector<ability*>&);
+    template void serialize_entity_ptr_vector<weapon>(serializer&, std::string_view, std::vector<weapon*>&);
+    template void serialize_entity_ptr_vector<research_subject>(serializer&, std::string_view,
+                                                                std::vector<research_subject*>&);
 } // namespace velk

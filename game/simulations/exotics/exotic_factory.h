@@ -4,6 +4,8 @@
 
 namespace velk
 {
+    class serializer;
+
     // The component of a unit that builds exotics. Its deliverables come
     // with the unit components.
     class exotic_factory
@@ -15,7 +17,12 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "is_functional".
+        friend void serialize(serializer& s, exotic_factory& factory);
+
       private:
         bool _is_functional;
     };
+
+    void serialize(serializer& s, exotic_factory& factory);
 } // namespace velk

@@ -1,5 +1,6 @@
 #include "game/simulations/formations/simulation_formations.h"
 
+#include "game/simulations/entities/entity_registry_serialization.h"
 #include "game/simulations/simulation.h"
 #include "game/uniforms/game_uniforms.h"
 
@@ -66,5 +67,32 @@ namespace velk
             release_formation(_registry.get_entities().back());
         }
         _registry.set_next_entity_id(entity_id(0));
+    }
+
+    void simulation_formations::on_loaded()
+    {
+        for (formation* each : _registry.get_entities())
+        {
+            _update_buckets.add(each);
+        }
+    }
+
+    void simulation_formations::discard_loaded()
+    {
+        _registry.discard_all();
+    }
+
+    u32 simulation_formations::make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const
+    {
+        u32 checksum = 0;
+        _registry.make_checksum(checksum, quality, trace);
+        return checksum;
+    }
+
+    void serialize_formation_registry(serializer& s, simulation_formations& formations)
+    {
+        begin_object(s, "registry");
+        serialize_entity_registry(s, formations._registry);
+        end_object(s);
     }
 } // namespace velk

@@ -7,6 +7,8 @@
 
 namespace velk
 {
+    class checksum_trace;
+    class serializer;
     class entity_pools;
     class simulation;
 
@@ -39,6 +41,20 @@ namespace velk
         // Releases every formation and resets the next entity id.
         void release_all_formations();
 
+        // After a read: every formation enters its update bucket, in
+        // registry order.
+        void on_loaded();
+        // After a refused read: destroys the formations read so far (none is
+        // in a bucket yet).
+        void discard_loaded();
+
+        // The registry's checksum at the quality (the members come with the
+        // formations).
+        u32 make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const;
+
+        // "registry": an object of "next_entity_id" and the formations.
+        friend void serialize_formation_registry(serializer& s, simulation_formations& formations);
+
         entity_registry<formation>& get_registry() { return _registry; }
         const entity_registry<formation>& get_registry() const { return _registry; }
         entity_update_buckets<formation>& get_update_buckets() { return _update_buckets; }
@@ -48,4 +64,6 @@ namespace velk
         entity_registry<formation> _registry;
         entity_update_buckets<formation> _update_buckets;
     };
+
+    void serialize_formation_registry(serializer& s, simulation_formations& formations);
 } // namespace velk

@@ -4,6 +4,7 @@
 
 namespace velk
 {
+    class serializer;
     class formation;
 
     // A unit's membership of a formation; none while it flies alone.
@@ -13,4 +14,9 @@ namespace velk
 
         this_unit_ptr this_unit;
     };
+
+    // "formation" (its id). The offset and ranks come with the formations.
+    void serialize(serializer& s, unit_formation_member& member);
+    // The formation's id.
+    u32 make_checksum(const unit_formation_member& member);
 } // namespace velk

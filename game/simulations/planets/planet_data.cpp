@@ -1,5 +1,9 @@
 #include "game/simulations/planets/planet_data.h"
 
+#include "game/simulations/checksums/checksum_terms.h"
+#include "engine/utility/fletcher32.h"
+#include "engine/serialization/serialize_finite.h"
+#include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
 
 namespace velk
@@ -8,5 +12,32 @@ namespace velk
     {
         VELK_ASSERT(_player_data_array.empty());
         _player_data_array.resize(player_data_count);
+    }
+
+    void planet_data::reset_player_data(u64 player_data_count)
+    {
+        _player_data_array.clear();
+        _player_data_array.resize(player_data_count);
+    }
+
+    void serialize(serializer& s, planet_data& data)
+    {
+        serialize_finite(s, "max_health_points", data.max_health_points);
+        serialize_finite(s, "health_points_restore_rate", data.health_points_restore_rate);
+        serialize_finite(s, "max_shield_points", data.max_shield_points);
+        serialize_finite(s, "shield_points_restore_rate", data.shield_points_restore_rate);
+        serialize_finite(s, "current_health_points", data.current_health_points);
+        serialize_finite(s, "current_shield_points", data.current_shield_points);
+        serialize(s, "is_recovering_from_bombing", data.is_recovering_from_bombing);
+        serialize(s, "is_structure_plate_spin_changing", data._is_structure_plate_spin_changing);
+    }
+
+    u32 make_checksum(const planet_data& data)
+    {
+        return fletcher32_of(data.max_health_points) + fletcher32_of(data.health_points_restore_rate) +
+               fletcher32_of(data.max_shield_points) + fletcher32_of(data.shield_points_restore_rate) +
+               fletcher32_of(data.current_health_points) + fletcher32_of(data.current_shield_points) +
+               checksum_bool(data.is_recovering_from_bombing) + checksum_bool(data._is_structure_plate_spin_changing) +
+               fletcher32_of(static_cast<u64>(data._player_data_array.size()));
     }
 } // namespace velk

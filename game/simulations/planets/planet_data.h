@@ -7,6 +7,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // What a planet keeps for one player. Its fields come with the planets.
@@ -23,6 +24,10 @@ namespace velk
         // One per-player record for each player of the simulation and ten
         // more.
         explicit planet_data(u64 player_data_count);
+
+        // One fresh per-player record for each of the count (after a read,
+        // once the players are known).
+        void reset_player_data(u64 player_data_count);
 
         const std::vector<planet_player_data>& get_player_data_array() const { return _player_data_array; }
 
@@ -55,8 +60,22 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "max_health_points", "health_points_restore_rate",
+        // "max_shield_points", "shield_points_restore_rate",
+        // "current_health_points", "current_shield_points",
+        // "is_recovering_from_bombing", "is_structure_plate_spin_changing".
+        // The per-player records are made again after a read.
+        friend void serialize(serializer& s, planet_data& data);
+        // F of each of the six values, b(recovering from bombing),
+        // b(plate spin changing) and F(the per-player record count as a
+        // 64-bit value).
+        friend u32 make_checksum(const planet_data& data);
+
       private:
         std::vector<planet_player_data> _player_data_array;
         bool _is_structure_plate_spin_changing = false;
     };
+
+    void serialize(serializer& s, planet_data& data);
+    u32 make_checksum(const planet_data& data);
 } // namespace velk

@@ -43,6 +43,16 @@ namespace velk
       public:
         using definition_entity::definition_entity;
 
+        // Reads or writes the player's state (player_serialization.cpp):
+        // "player_index", "is_npc", "name", "human_state", "victory_state",
+        // "next_culture_tick", the components so far ("options", "ai",
+        // "influence", "unity", "modifiers", "statistics", "detection"), and
+        // the entities it holds as ids ("detection_sharing_players",
+        // "research_subjects", "unity_abilities", "npc_reward_abilities").
+        void serialize(serializer& s) override;
+        // The sum of those parts' checksums; the name is not part of it.
+        void make_checksum(u32& checksum, checksum_trace* trace) const override;
+
         velk::player_index get_player_index() const { return _player_index; }
         void set_player_index(velk::player_index index) { _player_index = index; }
 

@@ -6,6 +6,8 @@
 
 namespace velk
 {
+    class serializer;
+
     // A player's option switches, each starting at its default.
     class player_options
     {
@@ -18,7 +20,15 @@ namespace velk
             _options[static_cast<std::size_t>(option)] = is_enabled;
         }
 
+        // "options": every option's state, in option order.
+        friend void serialize(serializer& s, player_options& options);
+        // The ordered sum of b(state).
+        friend u32 make_checksum(const player_options& options);
+
       private:
         std::array<bool, static_cast<std::size_t>(player_option::count)> _options{};
     };
+
+    void serialize(serializer& s, player_options& options);
+    u32 make_checksum(const player_options& options);
 } // namespace velk

@@ -1,5 +1,11 @@
 #include "game/simulations/players/simulation_players.h"
 
+#include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/entities/entity_registry_serialization.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "engine/utility/fletcher32.h"
+#include "engine/serialization/serialize_finite.h"
+#include "engine/serialization/serialize.h"
 #include "engine/collections/collection_functions.h"
 #include "engine/random/random_stream.h"
 #include "game/simulations/simulation.h"
@@ -105,5 +111,63 @@ namespace velk
         _npc_auction_state = {};
         _alliance_offer_manager.reset();
         _registry.set_next_entity_id(entity_id(0));
+    }
+
+    void simulation_players::on_loaded()
+    {
+        VELK_ASSERT(_playable_players.empty());
+        VELK_ASSERT(_npc_players.empty());
+        const u64 player_count = _registry.get_entities().size();
+        for (entity_update_buckets<player>* buckets : {&_ai_update_buckets, &_detection_update_buckets})
+        {
+            buckets->set_bucket_multiplier(player_count == 0 ? 0 : buckets->get_bucket_count() / player_count);
+        }
+        for (player* each : _registry.get_entities())
+        {
+            if (each->is_playable())
+            {
+                _playable_players.push_back(each);
+            }
+            if (each->is_npc())
+            {
+                _npc_players.push_back(each);
+            }
+            _ai_update_buckets.add(each);
+            _detection_update_buckets.add(each);
+        }
+        build_player_array();
+    }
+
+    void simulation_players::discard_loaded()
+    {
+        for (player* each : _registry.get_entities())
+        {
+            each->detection_sharing_players.clear();
+            each->detection.clear_gravity_wells();
+            each->research_subjects.clear();
+            each->unity_abilities.clear();
+            each->npc_reward_abilities.clear();
+        }
+        _registry.discard_all();
+        _npc_auction_state = {};
+    }
+
+    u32 simulation_players::make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const
+    {
+        u32 checksum = 0;
+        _registry.make_checksum(checksum, quality, trace);
+        return checksum + fletcher32_of(_npc_auction_state.next_auction_time) +
+               checksum_entity_id(_npc_auction_state.auctioning_npc_player);
+    }
+
+    void serialize_simulation_players(serializer& s, simulation_players& players)
+    {
+        begin_object(s, "registry");
+        serialize_entity_registry(s, players._registry);
+        end_object(s);
+        begin_object(s, "npc_auction_state");
+        serialize_entity_ptr(s, "auctioning_npc_player", players._npc_auction_state.auctioning_npc_player);
+        serialize_finite(s, "next_auction_time", players._npc_auction_state.next_auction_time);
+        end_object(s);
     }
 } // namespace velk

@@ -10,7 +10,9 @@
 
 namespace velk
 {
+    class checksum_trace;
     class entity_pools;
+    class serializer;
     class simulation;
 
     // The alliance offers between players. They come with the players.
@@ -77,6 +79,22 @@ namespace velk
         // Orders the players by the score of the ranking kind (0, 1 or 2).
         void update_rankings(u32) {}
 
+        // After a read: the lists, the array by index and both bucket sets
+        // are rebuilt from the registry; the buckets spread the players by
+        // id with the multiplier bucket count / player count (0 without
+        // players).
+        void on_loaded();
+        // After a refused read: destroys the players read so far.
+        void discard_loaded();
+
+        // The registry's checksum at the quality plus the NPC auction's
+        // (F(next auction time) + the auctioning NPC's id).
+        u32 make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const;
+
+        // "registry" (the next entity id and the players), then
+        // "npc_auction_state" ("auctioning_npc_player", "next_auction_time").
+        friend void serialize_simulation_players(serializer& s, simulation_players& players);
+
         // The first teardown step: players let go of what they hold of others.
         void prepare_for_release();
         // Releases and destroys every player, empties the lists and the
@@ -95,4 +113,6 @@ namespace velk
         entity_update_buckets<player> _ai_update_buckets;
         entity_update_buckets<player> _detection_update_buckets;
     };
+
+    void serialize_simulation_players(serializer& s, simulation_players& players);
 } // namespace velk

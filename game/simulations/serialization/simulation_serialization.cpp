@@ -96,6 +96,30 @@ namespace velk
         return false;
     }
 
+    void serialize_records_not_kept_yet(serializer& s, std::string_view key, u64 count)
+    {
+        if (s.is_writing())
+        {
+            writer& destination = s.get_writer();
+            destination.begin_array(key, count, {}, false, false);
+            for (u64 i = 0; i < count; ++i)
+            {
+                destination.begin_element_object();
+                destination.end_element_object();
+            }
+            destination.end_array();
+            return;
+        }
+        reader& source = s.get_reader();
+        u64 read_count = 0;
+        source.begin_array(key, read_count, {}, false);
+        if (read_count != 0)
+        {
+            source.add_error(fmt::format("records that are not kept yet. key={} count={}", key, read_count));
+        }
+        source.end_array();
+    }
+
     template <typename DefinitionT>
     void serialize_definition_ptr(serializer& s, std::string_view key, const DefinitionT*& ptr)
     {

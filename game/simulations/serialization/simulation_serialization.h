@@ -17,6 +17,11 @@ namespace velk
     // reader error naming both versions, and the caller refuses the data.
     [[nodiscard]] bool check_simulation_serialization_version(serializer& serializer);
 
+    // A list of records that keep no fields yet, so that a simulation never
+    // holds any between ticks: written as the count of empty objects; read,
+    // any count but 0 is a reader error naming the key.
+    void serialize_records_not_kept_yet(serializer& s, std::string_view key, u64 count);
+
     // The functions below need simulation_serializer_params installed in the
     // serializer. They exist for every definition class of the game.
 

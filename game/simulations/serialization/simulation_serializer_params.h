@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/utility/integer_types.h"
 #include "game/simulations/entities/entity.h"
 
 #include <memory>
+#include <span>
 
 namespace velk
 {
@@ -20,7 +22,7 @@ namespace velk
     {
         // With a new fix-up table when it is for a read.
         simulation_serializer_params(velk::entity_definition_factories* factories, velk::simulation* simulation,
-                                     bool is_for_read);
+                                     bool is_for_read, bool is_presentation_data_left_out = false);
         ~simulation_serializer_params();
 
         simulation_serializer_params(const simulation_serializer_params&) = delete;
@@ -38,8 +40,19 @@ namespace velk
         static velk::entity_ptr_serialization_fixup_table* get_entity_ptr_fixup_table(serializer& serializer,
                                                                                       entity_id id);
 
+        // Reads simulation state data into the freshly constructed
+        // simulation, as load_simulation_state_data does (the same function
+        // under the name the game client's join code uses). False when the
+        // data was refused; the simulation is then constructed-fresh again.
+        [[nodiscard]] static bool install(velk::entity_definition_factories& factories, std::span<const u8> data,
+                                          velk::simulation& simulation);
+
         velk::entity_definition_factories* entity_definition_factories = nullptr;
         velk::simulation* simulation = nullptr;
         std::unique_ptr<velk::entity_ptr_serialization_fixup_table> entity_ptr_serialization_fixup_table;
+        // Leaves the units' presentation data (rendering data and ship
+        // notifications) out of the walk; false in every walk of a whole
+        // simulation, so that saves and state data keep it.
+        bool is_presentation_data_left_out = false;
     };
 } // namespace velk

@@ -5,6 +5,8 @@
 
 namespace velk
 {
+    class checksum_trace;
+    class serializer;
     class simulation;
 
     // The items a unit carries in its slots. The slots and items come with
@@ -17,4 +19,9 @@ namespace velk
 
         this_unit_ptr this_unit;
     };
+
+    // Nothing is stored yet: the slots and items come with the unit items.
+    inline void serialize(serializer&, unit_items&) {}
+    // 0 until the items land; with a trace, writes "unit.items:{}".
+    u32 make_checksum(const unit_items& items, checksum_trace* trace);
 } // namespace velk

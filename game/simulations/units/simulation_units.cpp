@@ -658,22 +658,32 @@ namespace velk
         }
     }
 
+    void simulation_units::add_dead_unit(unit& dead)
+    {
+        VELK_ASSERT(dead.get_health().is_dead());
+        simulation_units_detail::insert_ordered(_dead_units_to_release, dead.get_health().get_release_tick(), dead);
+    }
+
     void simulation_units::teardown()
     {
         _staged_release_units.clear();
-        // Every unit lets go of the others first, the latest first, so that
-        // no unit is destroyed while another still points at it; a unit whose
-        // creation was never committed is in no list. Nobody hears of it.
-        std::vector<unit*> uncommitted;
-        for (const staged_create_unit& record : _staged_create_units)
+        // A creation still staged is a caller's error. Committed now, the
+        // unit is in every list it belongs to, so that its release below
+        // finds it where it looks.
+        if (!_staged_create_units.empty())
         {
-            uncommitted.push_back(record.created_unit);
+            VELK_ALERT("_staged_create_units not empty! ({}) {}", _staged_create_units.size(),
+                       _staged_create_units.front().created_unit->to_string());
+            commit_create_units();
+            _staged_release_units.clear();
         }
-        _staged_create_units.clear();
+        // Every unit lets go of the others first, the latest first, so that
+        // no unit is destroyed while another still points at it. Nobody
+        // hears of it.
         const std::vector<unit*> units = _registry.get_entities();
         for (auto it = units.rbegin(); it != units.rend(); ++it)
         {
-            detach_unit(**it, !contains(uncommitted, *it), false);
+            detach_unit(**it, true, false);
         }
         for (auto it = units.rbegin(); it != units.rend(); ++it)
         {

@@ -11,11 +11,14 @@
 #include "game/simulations/units/unit.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace velk
 {
+    class checksum_trace;
     class entity_pools;
+    class serializer;
     class simulation;
 
     // A unit created and waiting for its commit, with a copy of the params it
@@ -99,8 +102,40 @@ namespace velk
         // each set's first bucket.
         void set_bucket_multiplier(u64 multiplier);
 
-        // Releases every unit and formation (the simulation's teardown).
+        // Releases every unit and formation (the simulation's teardown). A
+        // creation still staged is alerted and committed first, so that it
+        // is released like the others.
         void teardown();
+
+        // Queues a dead unit for its release, in its place by (release tick,
+        // id).
+        void add_dead_unit(unit& dead);
+
+        // After a read, once the entity pointers are set: checks what the
+        // release and the tick rely on (each unit's physics data is its own
+        // live record, links name units of the right kind, fleets, lanes and
+        // wells name each other back). The first problem is the answer's
+        // text; empty when the state is sound. Changes nothing else but the
+        // cached physics data pointers.
+        [[nodiscard]] std::string validate_loaded_units();
+        // After a read that validated: every unit is wired to the simulation
+        // and its components, and every per-kind list, bucket set and dead
+        // unit queue is rebuilt in registry order.
+        void on_loaded();
+        // After a refused read: destroys the units and formations read so
+        // far without telling anyone.
+        void discard_loaded();
+
+        // The registry's share of the simulation checksum (see
+        // simulation_units_persistence.cpp).
+        u32 make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const;
+
+        // The registry's record in the simulation state: "registry" (the next
+        // entity id and the units), "spawned_units_in_hyperspace",
+        // "dead_units_to_spawn_debris", "unit_link_change_manager",
+        // "unit_orders", "formations", "unit_item_consumable_stack_count_zero_unhandled".
+        // Only between ticks, with nothing staged.
+        friend void serialize_simulation_units(serializer& s, simulation_units& units);
 
         // The registry's units in creation order.
         const std::vector<unit*>& get_all_units() const { return _registry.get_entities(); }
@@ -180,4 +215,6 @@ namespace velk
         simulation_formations _formations;
         bool _unit_item_consumable_stack_count_zero_unhandled = false;
     };
+
+    void serialize_simulation_units(serializer& s, simulation_units& units);
 } // namespace velk

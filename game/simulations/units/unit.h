@@ -55,6 +55,7 @@ namespace velk
     class unit_items;
     class unit_loot_data;
     class unit_phase_resonance_data;
+    class unit_physics_data_manager;
     struct asteroid_data;
     struct create_unit_params;
     struct gravity_well_fixture_data;
@@ -79,6 +80,24 @@ namespace velk
 
         // "<unit(definition name)[id]>"; the id must have a value.
         std::string to_string() const override;
+
+        // Reads or writes the unit's whole state (unit_serialization.cpp):
+        // the owned components by presence, the links as ids (set after the
+        // whole state was read), the physics data handle, the embedded
+        // components, and the presentation data unless the serializer's
+        // simulation params leave it out. Needs those params.
+        void serialize(serializer& s) override;
+        // The wrapping sum of the unit's parts, with one trace line per part
+        // (unit_checksum.cpp).
+        void make_checksum(u32& checksum, checksum_trace* trace) const override;
+
+        // After a read: caches the physics data named by the handle; false
+        // when the handle names no live record or another unit's.
+        [[nodiscard]] bool try_resolve_physics_data(unit_physics_data_manager& manager);
+        // After a refused read: lets go of every link and of the physics
+        // handle without telling anyone, so that the half-read unit can be
+        // destroyed.
+        void forget_loaded_links(simulation& simulation);
 
         // The simulation the unit belongs to; none until the registry sets it,
         // once, right after the components are created.

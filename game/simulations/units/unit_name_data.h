@@ -6,6 +6,8 @@
 
 namespace velk
 {
+    class serializer;
+
     // The name a unit was given at creation ("name").
     struct unit_name_data
     {
@@ -13,4 +15,7 @@ namespace velk
 
         this_unit_ptr this_unit;
     };
+
+    // "name".
+    void serialize(serializer& s, unit_name_data& data);
 } // namespace velk

@@ -1,5 +1,9 @@
 #include "game/simulations/weapons/unit_weapons.h"
 
+#include "game/simulations/weapons/weapon.h"
+#include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
 
 namespace velk
@@ -11,5 +15,15 @@ namespace velk
             return nullptr;
         }
         return _weapons[index];
+    }
+
+    void serialize(serializer& s, unit_weapons& weapons)
+    {
+        serialize_entity_ptr_vector(s, "weapons", weapons._weapons);
+    }
+
+    u32 make_checksum(const unit_weapons& weapons)
+    {
+        return checksum_entity_ids(weapons._weapons);
     }
 } // namespace velk

@@ -6,6 +6,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
     class unit;
     class weapon;
@@ -27,7 +28,16 @@ namespace velk
         void update_modifier_values() {}
         const std::vector<weapon*>& get_weapons() const { return _weapons; }
 
+        // The fields of the "weapons" object: "weapons" (ids).
+        friend void serialize(serializer& s, unit_weapons& weapons);
+        // The ordered id sum of the weapons (the flags, the range weapon,
+        // the fire ticks and the damage come with the weapons).
+        friend u32 make_checksum(const unit_weapons& weapons);
+
       private:
         std::vector<weapon*> _weapons;
     };
+
+    void serialize(serializer& s, unit_weapons& weapons);
+    u32 make_checksum(const unit_weapons& weapons);
 } // namespace velk

@@ -4,6 +4,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // The computer player that may play a player. So far its switches and the
@@ -31,9 +32,17 @@ namespace velk
         bool is_trace_activity_enabled = false;
         bool is_debug_overlay_enabled = false;
 
+        // "is_enabled", "difficulty", "behavior".
+        friend void serialize(serializer& s, player_ai& ai);
+        // b(enabled) + the difficulty + the behavior.
+        friend u32 make_checksum(const player_ai& ai);
+
       private:
         bool _is_enabled = false;
         u32 _difficulty = 0;
         u32 _behavior = 0;
     };
+
+    void serialize(serializer& s, player_ai& ai);
+    u32 make_checksum(const player_ai& ai);
 } // namespace velk

@@ -6,6 +6,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
     class unit;
 
@@ -27,7 +28,15 @@ namespace velk
         // Counts changes that every player sees at once.
         named_integral<u32> change_counter{0};
 
+        // "gravity_wells" (ids), "change_counter".
+        friend void serialize(serializer& s, player_detection& detection);
+        // The ordered id sum of the gravity wells + the change counter.
+        friend u32 make_checksum(const player_detection& detection);
+
       private:
         std::vector<unit*> _gravity_wells;
     };
+
+    void serialize(serializer& s, player_detection& detection);
+    u32 make_checksum(const player_detection& detection);
 } // namespace velk

@@ -4,6 +4,8 @@
 
 namespace velk
 {
+    class serializer;
+
     // How fast a player gains influence points: a base rate per second, an
     // additive rate and a scalar.
     struct influence_point_rate
@@ -26,7 +28,17 @@ namespace velk
         // In [0, 1).
         f32 influence_point_progress = 0.f;
 
+        // "current_influence_points", "max_influence_points",
+        // "influence_point_progress", "rate" ("base_rate", "additive_rate",
+        // "scalar").
+        friend void serialize(serializer& s, player_influence& influence);
+        // Both counts + F of the progress and of the three rate values.
+        friend u32 make_checksum(const player_influence& influence);
+
       private:
         influence_point_rate _rate;
     };
+
+    void serialize(serializer& s, player_influence& influence);
+    u32 make_checksum(const player_influence& influence);
 } // namespace velk

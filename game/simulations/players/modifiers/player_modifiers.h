@@ -7,6 +7,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // A modifier a player holds until a tick.
@@ -33,8 +34,19 @@ namespace velk
         // How often the tables were recomputed.
         u64 get_update_count() const { return _update_count; }
 
+        // "timed_modifiers" (each "source", "type", "value", "expire_tick"),
+        // "update_count".
+        friend void serialize(serializer& s, player_modifiers& modifiers);
+        // The ordered sum of the timed modifiers' (F(source) + F(type) +
+        // value + expire tick) + F(update count).
+        friend u32 make_checksum(const player_modifiers& modifiers);
+
       private:
         std::vector<player_timed_modifier> _timed_modifiers;
         u64 _update_count = 0;
     };
+
+    void serialize(serializer& s, player_timed_modifier& modifier);
+
+    u32 make_checksum(const player_modifiers& modifiers);
 } // namespace velk

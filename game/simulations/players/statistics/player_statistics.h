@@ -8,6 +8,8 @@
 
 namespace velk
 {
+    class serializer;
+
     inline constexpr u64 player_statistic_count = 82;
 
     // The statistics of a player at one snapshot.
@@ -38,8 +40,18 @@ namespace velk
         const std::array<player_statistic_range, player_statistic_count>& get_ranges() const { return _ranges; }
         std::array<player_statistic_range, player_statistic_count>& get_ranges() { return _ranges; }
 
+        // "history" (each "tick", "owned_gravity_well_count"), "ranges"
+        // (each statistic's [lower, upper]).
+        friend void serialize(serializer& s, player_statistics& statistics);
+        // The ordered sum of the snapshots' (tick + F(count)).
+        friend u32 make_checksum(const player_statistics& statistics);
+
       private:
         std::vector<player_statistics_snapshot> _history;
         std::array<player_statistic_range, player_statistic_count> _ranges{};
     };
+
+    void serialize(serializer& s, player_statistics_snapshot& snapshot);
+
+    u32 make_checksum(const player_statistics& statistics);
 } // namespace velk

@@ -4,6 +4,7 @@
 
 namespace velk
 {
+    class serializer;
     struct player_unity_definition;
 
     // A player's unity mana. The unity abilities come with the players.
@@ -19,4 +20,9 @@ namespace velk
         // Per second.
         f32 mana_restore_rate = 0.f;
     };
+
+    // "current_mana", "max_mana", "mana_restore_rate".
+    void serialize(serializer& s, player_unity& unity);
+    // F of each of the three values.
+    u32 make_checksum(const player_unity& unity);
 } // namespace velk

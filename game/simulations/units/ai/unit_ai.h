@@ -7,6 +7,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // How a unit picks its own orders when it has none.
@@ -35,8 +36,16 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        friend void serialize(serializer& s, unit_ai& ai);
+
       private:
         auto_order_mode_state _auto_order_mode_state;
         std::optional<f32> _engagement_range;
     };
+
+    // The fields of the "ai" object: "enabled", then "auto_order_mode_state"
+    // (an object with "mode" and "mode_range").
+    void serialize(serializer& s, unit_ai& ai);
+    // b(enabled) + F(mode range) + the mode.
+    u32 make_checksum(const unit_ai& ai);
 } // namespace velk

@@ -5,6 +5,7 @@
 
 namespace velk
 {
+    class serializer;
     struct unit_antimatter_definition;
 
     // The antimatter pool of a unit: empty at creation, filled to its share
@@ -22,8 +23,16 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "current_antimatter", "max_antimatter".
+        friend void serialize(serializer& s, unit_antimatter& antimatter);
+        // F(current) + F(max).
+        friend u32 make_checksum(const unit_antimatter& antimatter);
+
       private:
         f32 _current_antimatter = 0.f;
         f32 _max_antimatter = 0.f;
     };
+
+    void serialize(serializer& s, unit_antimatter& antimatter);
+    u32 make_checksum(const unit_antimatter& antimatter);
 } // namespace velk

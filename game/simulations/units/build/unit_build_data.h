@@ -5,6 +5,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // How a unit is to be built: given in its create params.
@@ -22,7 +23,7 @@ namespace velk
     class unit_build_data
     {
       public:
-        explicit unit_build_data(const unit_build_params& params);
+        explicit unit_build_data(const unit_build_params& params = {});
 
         f32 get_build_percentage() const { return _build_percentage; }
         bool is_fully_unbuilt() const { return _is_fully_unbuilt; }
@@ -34,6 +35,13 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "build_percentage", "is_fully_unbuilt", "is_self_building",
+        // "needs_to_consume_exotics", "has_consumed_exotics".
+        friend void serialize(serializer& s, unit_build_data& data);
+        // b(self building) + F(build percentage) + b(needs to consume
+        // exotics) + b(has consumed exotics) + b(fully unbuilt).
+        friend u32 make_checksum(const unit_build_data& data);
+
       private:
         f32 _build_percentage;
         bool _is_fully_unbuilt;
@@ -41,4 +49,7 @@ namespace velk
         bool _needs_to_consume_exotics;
         bool _has_consumed_exotics;
     };
+
+    void serialize(serializer& s, unit_build_data& data);
+    u32 make_checksum(const unit_build_data& data);
 } // namespace velk

@@ -7,6 +7,8 @@
 
 namespace velk
 {
+    class checksum_trace;
+    class serializer;
     class simulation;
 
     // The component of a carrier: its strikecraft slots. The squadrons and
@@ -28,8 +30,17 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "slot_count", "strikecraft".
+        friend void serialize(serializer& s, carrier_data& data);
+        // The slot count + the ordered id sum of the strikecraft; with a
+        // trace, writes "unit.carrier_data:{}".
+        friend u32 make_checksum(const carrier_data& data, checksum_trace* trace);
+
       private:
         u32 _slot_count = 0;
         std::vector<unit*> _strikecraft;
     };
+
+    void serialize(serializer& s, carrier_data& data);
+    u32 make_checksum(const carrier_data& data, checksum_trace* trace);
 } // namespace velk

@@ -7,6 +7,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // The stretch of simulated seconds whose pending damage is due.
@@ -40,9 +41,19 @@ namespace velk
 
         const std::vector<pending_damage>& get_pending_damages() const { return _pending_damages; }
 
+        // "pending_damages". A pending damage keeps nothing yet, so nothing
+        // can be waiting between ticks: data that holds some is a reader
+        // error.
+        friend void serialize_pending_damages(serializer& s, pending_damage_manager& manager);
+        // The ordered sum of the records' checksums (0 each, so far: each
+        // counts its place).
+        u32 make_checksum() const;
+
       private:
         u32 _tick_interval = 10;
         std::vector<pending_damage> _pending_damages;
         std::vector<pending_damage> _added_during_update_pending_damages;
     };
+
+    void serialize_pending_damages(serializer& s, pending_damage_manager& manager);
 } // namespace velk

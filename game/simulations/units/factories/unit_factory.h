@@ -5,6 +5,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
     struct destination;
 
@@ -30,8 +31,16 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "is_functional", "rally_point".
+        friend void serialize(serializer& s, unit_factory& factory);
+        // b(functional) + the rally point's id.
+        friend u32 make_checksum(const unit_factory& factory);
+
       private:
         bool _is_functional;
         unit* _rally_point = nullptr;
     };
+
+    void serialize(serializer& s, unit_factory& factory);
+    u32 make_checksum(const unit_factory& factory);
 } // namespace velk

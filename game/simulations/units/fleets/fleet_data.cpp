@@ -1,5 +1,9 @@
 #include "game/simulations/units/fleets/fleet_data.h"
 
+#include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/units/unit.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "engine/serialization/serialize.h"
 #include "engine/collections/collection_functions.h"
 
 namespace velk
@@ -11,5 +15,17 @@ namespace velk
         {
             _leader = nullptr;
         }
+    }
+
+    void serialize(serializer& s, fleet_data& data)
+    {
+        serialize_entity_ptr(s, "leader", data._leader);
+        serialize(s, "is_waiting", data._is_waiting);
+        serialize_entity_ptr_vector(s, "units", data._units);
+    }
+
+    u32 make_checksum(const fleet_data& data)
+    {
+        return checksum_entity_id(data._leader) + checksum_bool(data._is_waiting) + checksum_entity_ids(data._units);
     }
 } // namespace velk

@@ -6,6 +6,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // The component of a fleet: its leader, its members and whether it waits
@@ -28,9 +29,17 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "leader", "is_waiting", "units".
+        friend void serialize(serializer& s, fleet_data& data);
+        // The leader's id + b(waiting) + the ordered id sum of the units.
+        friend u32 make_checksum(const fleet_data& data);
+
       private:
         unit* _leader = nullptr;
         bool _is_waiting = false;
         std::vector<unit*> _units;
     };
+
+    void serialize(serializer& s, fleet_data& data);
+    u32 make_checksum(const fleet_data& data);
 } // namespace velk

@@ -10,6 +10,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // The component of a gravity well. So far what the tick and the units
@@ -61,6 +62,19 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // After a read, once the lanes' pointers are set: the lanes of each
+        // type, which are not stored, follow the order of all the lanes.
+        void rebuild_phase_lanes_by_type();
+
+        // "fixtures", "phase_lanes" (ids), "outer_move_area_radius",
+        // "orbit_parent", "owner_player_index", "is_owned",
+        // "max_player_phase_resonance_points".
+        friend void serialize(serializer& s, gravity_well_data& data);
+        // The ordered id sums of the fixtures and of the lanes, F(outer move
+        // area radius), the orbit parent's id, the owner index, the owned
+        // flag and the phase-resonance cap.
+        friend u32 make_checksum(const gravity_well_data& data);
+
       private:
         std::vector<unit*> _fixtures;
         std::vector<unit*> _all_phase_lanes;
@@ -70,4 +84,7 @@ namespace velk
         named_integral<u16> _owner_player_index;
         bool _is_owned = false;
     };
+
+    void serialize(serializer& s, gravity_well_data& data);
+    u32 make_checksum(const gravity_well_data& data);
 } // namespace velk

@@ -5,6 +5,8 @@
 
 namespace velk
 {
+    class serializer;
+
     // The component of a unit that sits in a gravity well as a fixture: how
     // it spins. The direction of the spin is settled when the fixture enters
     // its well; until then it turns clockwise.
@@ -18,4 +20,9 @@ namespace velk
 
         this_unit_ptr this_unit;
     };
+
+    // "axis_rotation_speed", "rotation_axis", "axis_rotation_direction_is_clockwise".
+    void serialize(serializer& s, gravity_well_fixture_data& data);
+    // b(clockwise) + F(rotation axis) + F(axis rotation speed).
+    u32 make_checksum(const gravity_well_fixture_data& data);
 } // namespace velk

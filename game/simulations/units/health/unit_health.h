@@ -6,6 +6,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
     struct unit_health_definition;
 
@@ -24,7 +25,13 @@ namespace velk
     {
       public:
         bool is_dead() const { return _is_dead; }
-        // Makes the unit dead unless it is dead already; answers whether it did.
+        // The tick the unit died at; none while it lives.
+        simulation_tick get_death_tick() const { return _death_tick; }
+        // The tick from which the dead unit may be released: its death tick
+        // (the delay after death comes with the health definition).
+        simulation_tick get_release_tick() const { return _death_tick; }
+        // Makes the unit dead unless it is dead already, at the current
+        // tick; answers whether it did.
         bool try_make_dead(simulation& simulation, const unit_death_context& context);
 
         // Regeneration over the step.
@@ -52,7 +59,19 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "scuttle_timer", "shield_burst_restore_tick", the seven point
+        // values, "ignore_player_options_with_make_dead", "is_dead",
+        // "death_tick" (ticks left out when they have none).
+        friend void serialize(serializer& s, unit_health& health);
+        // Both ticks' raw values, F of the seven point values, b(ignore
+        // player options), b(dead) and the death tick's raw value.
+        friend u32 make_checksum(const unit_health& health);
+
       private:
         bool _is_dead = false;
+        simulation_tick _death_tick;
     };
+
+    void serialize(serializer& s, unit_health& health);
+    u32 make_checksum(const unit_health& health);
 } // namespace velk

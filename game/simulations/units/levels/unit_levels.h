@@ -5,6 +5,8 @@
 
 namespace velk
 {
+    class serializer;
+
     // The component of a unit that gains experience levels: it starts at
     // level 0 with no experience. Levelling comes with the unit components.
     struct unit_levels
@@ -14,4 +16,9 @@ namespace velk
 
         this_unit_ptr this_unit;
     };
+
+    // "level", "experience".
+    void serialize(serializer& s, unit_levels& levels);
+    // The level + F(experience).
+    u32 make_checksum(const unit_levels& levels);
 } // namespace velk

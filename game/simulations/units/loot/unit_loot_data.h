@@ -5,6 +5,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // What a loot unit is made with. Its contents come with the unit components.
@@ -16,10 +17,13 @@ namespace velk
     class unit_loot_data
     {
       public:
-        explicit unit_loot_data(const unit_loot_params&) {}
+        explicit unit_loot_data(const unit_loot_params& = {}) {}
 
         void update(simulation&, f32) {}
 
         this_unit_ptr this_unit;
     };
+
+    // Nothing is stored yet: the contents come with the unit components.
+    inline void serialize(serializer&, unit_loot_data&) {}
 } // namespace velk

@@ -4,6 +4,8 @@
 
 namespace velk
 {
+    class serializer;
+
     // The modifier values of a unit. The fifty values come with the unit
     // components.
     class unit_modifiers
@@ -14,4 +16,7 @@ namespace velk
 
         this_unit_ptr this_unit;
     };
+
+    // Nothing is stored yet: the fifty values come with the unit components.
+    inline void serialize(serializer&, unit_modifiers&) {}
 } // namespace velk

@@ -7,6 +7,8 @@
 
 namespace velk
 {
+    class serializer;
+
     // The mutations a unit holds, each with its reference count, and a
     // version that grows with every change. The rules come with the unit
     // components.
@@ -19,8 +21,20 @@ namespace velk
         u32 get_version() const { return _version; }
         bool empty() const { return _mutation_ref_counts.empty(); }
 
+        // "mutation_ref_counts" (an array of entries: "mutation", "count"),
+        // then "version". Until the mutations land nothing adds one, and the
+        // release of a unit relies on that: data holding mutations is a
+        // reader error.
+        friend void serialize(serializer& s, unit_mutations& mutations);
+        // The ordered sum over the entries of (the mutation's text checksum
+        // + its count) + the version.
+        friend u32 make_checksum(const unit_mutations& mutations);
+
       private:
         std::map<std::string, u32> _mutation_ref_counts;
         u32 _version = 1;
     };
+
+    void serialize(serializer& s, unit_mutations& mutations);
+    u32 make_checksum(const unit_mutations& mutations);
 } // namespace velk

@@ -6,6 +6,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // The order queue of a unit. So far where the unit recovers to and the
@@ -25,4 +26,12 @@ namespace velk
 
         this_unit_ptr this_unit;
     };
+
+    // The fields of the "orders" object: "recovery_position". The queued
+    // orders come with the unit orders.
+    void serialize(serializer& s, unit_orders& orders);
+    // The recovery position: its well's id + its offset's space + F(its
+    // offset's vector). The queued orders and the cached thread-safe values
+    // come with the unit orders.
+    u32 make_checksum(const unit_orders& orders);
 } // namespace velk

@@ -6,6 +6,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
     class unit;
     class unit_definition;
@@ -28,7 +29,16 @@ namespace velk
         // The mutations version the states were computed at.
         u32 recorded_mutations_version = 0;
 
+        // "last_mutations_version", "has_permissions" (the 21 states).
+        friend void serialize(serializer& s, unit_permissions& permissions);
+        // The recorded mutations version + the ordered sum over the 21
+        // states of b(state).
+        friend u32 make_checksum(const unit_permissions& permissions);
+
       private:
         std::array<bool, unit_permission_type_count> _permissions{};
     };
+
+    void serialize(serializer& s, unit_permissions& permissions);
+    u32 make_checksum(const unit_permissions& permissions);
 } // namespace velk

@@ -6,6 +6,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // The component of a phase lane: the two gravity wells it joins and its
@@ -38,6 +39,12 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "gravity_well_a", "gravity_well_b", "type" (a number), "option",
+        // "creation_tick", "is_marked_for_delete_tick".
+        friend void serialize(serializer& s, phase_lane_data& data);
+        // The two wells' ids, the type, the option and both ticks' raw values.
+        friend u32 make_checksum(const phase_lane_data& data);
+
       private:
         unit* _gravity_well_a = nullptr;
         unit* _gravity_well_b = nullptr;
@@ -46,4 +53,7 @@ namespace velk
         simulation_tick _creation_tick;
         simulation_tick _is_marked_for_delete_tick;
     };
+
+    void serialize(serializer& s, phase_lane_data& data);
+    u32 make_checksum(const phase_lane_data& data);
 } // namespace velk

@@ -1,5 +1,7 @@
 #include "game/simulations/units/phase_resonance/unit_phase_resonance_data.h"
 
+#include "game/simulations/checksums/checksum_terms.h"
+#include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
 
 namespace velk
@@ -19,5 +21,16 @@ namespace velk
     {
         _is_active = false;
         _expire_tick = {};
+    }
+
+    void serialize(serializer& s, unit_phase_resonance_data& data)
+    {
+        serialize(s, "is_active", data._is_active);
+        serialize_with_default(s, "expire_tick", data._expire_tick, simulation_tick());
+    }
+
+    u32 make_checksum(const unit_phase_resonance_data& data)
+    {
+        return checksum_bool(data._is_active) + data._expire_tick.raw_value();
     }
 } // namespace velk

@@ -4,6 +4,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
     class unit;
 
@@ -21,8 +22,16 @@ namespace velk
         // Inactive with no expire tick.
         void deactivate(simulation& simulation, unit& unit);
 
+        // "is_active", "expire_tick" (left out when it has none).
+        friend void serialize(serializer& s, unit_phase_resonance_data& data);
+        // b(active) + the expire tick's raw value.
+        friend u32 make_checksum(const unit_phase_resonance_data& data);
+
       private:
         bool _is_active = false;
         simulation_tick _expire_tick;
     };
+
+    void serialize(serializer& s, unit_phase_resonance_data& data);
+    u32 make_checksum(const unit_phase_resonance_data& data);
 } // namespace velk

@@ -7,8 +7,10 @@
 
 namespace velk
 {
+    class serializer;
     class unit;
     struct unit_physics_definition;
+    enum class simulation_checksum_quality : u32;
 
     // The rigid body of a unit simulated by physics.
     struct unit_rigid_body
@@ -33,6 +35,7 @@ namespace velk
                           const galaxy_transform& transform);
 
         entity_id get_unit_id() const { return _unit_id; }
+        void set_unit_id(entity_id unit_id) { _unit_id = unit_id; }
         unit* get_unit() const { return _unit; }
         void set_unit(unit* owner) { _unit = owner; }
 
@@ -70,4 +73,19 @@ namespace velk
         index_type _index;
         unit_physics_data* _ptr = nullptr;
     };
+
+    // "force", "linear_acceleration", "linear_velocity", "linear_speed",
+    // "torque", "angular_acceleration", "angular_velocity", "angular_speed";
+    // what is not finite is a reader error.
+    void serialize(serializer& s, unit_rigid_body& body);
+
+    // "unit_id", "transforms", "rigid_body" and "is_building"; the unit
+    // pointer is set again when the state has been read.
+    void serialize(serializer& s, unit_physics_data& data);
+
+    // The unit's id, its transforms, every rigid-body value (each by
+    // fletcher32 of its bytes) and the building flag. The physics goal,
+    // which full_without_physics_goal leaves out, comes with the unit
+    // physics, so every quality covers the same values so far.
+    u32 make_checksum(const unit_physics_data& data, simulation_checksum_quality quality);
 } // namespace velk

@@ -1,6 +1,13 @@
 #include "game/simulations/units/physics/unit_physics_data_manager.h"
 
+#include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
+#include "engine/utility/fletcher32.h"
+#include "game/simulations/checksums/simulation_checksum_quality.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace velk
 {
@@ -50,5 +57,144 @@ namespace velk
         _blocks.clear();
         _free_indices.clear();
         _live_count = 0;
+    }
+
+    unit_physics_data* unit_physics_data_manager::find(u32 index) const
+    {
+        if (index / block_size >= _blocks.size())
+        {
+            return nullptr;
+        }
+        std::optional<unit_physics_data>& slot = (*_blocks[index / block_size])[index % block_size];
+        return slot.has_value() ? &*slot : nullptr;
+    }
+
+    u32 unit_physics_data_manager::make_checksum(simulation_checksum_quality quality) const
+    {
+        u32 checksum = fletcher32_of(static_cast<u64>(_blocks.size())) + fletcher32_of(_live_count);
+        for (const std::unique_ptr<block>& each : _blocks)
+        {
+            for (const std::optional<unit_physics_data>& slot : *each)
+            {
+                if (slot.has_value())
+                {
+                    checksum += velk::make_checksum(*slot, quality);
+                }
+            }
+        }
+        return checksum;
+    }
+
+    namespace unit_physics_data_manager_detail
+    {
+        // Checks that the live and free slots read from data make up whole
+        // blocks, each slot once; false with a reader error otherwise.
+        bool check_read_slots(reader& source, u64 block_count, const std::vector<u32>& live_indices,
+                              const std::vector<u32>& free_indices)
+        {
+            const u64 slot_count = static_cast<u64>(live_indices.size()) + free_indices.size();
+            if (slot_count % unit_physics_data_manager::block_size != 0 ||
+                slot_count / unit_physics_data_manager::block_size != block_count)
+            {
+                source.add_error(fmt::format("physics data slots do not make up the blocks. key=data_block_pool "
+                                             "block_count={} live={} free={}",
+                                             block_count, live_indices.size(), free_indices.size()));
+                return false;
+            }
+            std::vector<bool> is_taken(slot_count, false);
+            for (const std::vector<u32>* indices : {&live_indices, &free_indices})
+            {
+                for (const u32 index : *indices)
+                {
+                    if (index >= slot_count || is_taken[index])
+                    {
+                        source.add_error(fmt::format("physics data slot out of range or repeated. "
+                                                     "key={} index={}",
+                                                     indices == &live_indices ? "data_blocks"
+                                                                              : "free_data_block_indices",
+                                                     index));
+                        return false;
+                    }
+                    is_taken[index] = true;
+                }
+            }
+            return true;
+        }
+    } // namespace unit_physics_data_manager_detail
+
+    void serialize_unit_physics_data_manager(serializer& s, unit_physics_data_manager& manager)
+    {
+        using manager_block = unit_physics_data_manager::block;
+        if (s.is_writing())
+        {
+            u64 block_count = manager._blocks.size();
+            begin_object(s, "data_block_pool");
+            serialize_size(s, "block_count", block_count);
+            end_object(s);
+            writer& destination = s.get_writer();
+            destination.begin_array("data_blocks", manager._live_count, {}, false, false);
+            for (u64 b = 0; b < manager._blocks.size(); ++b)
+            {
+                for (u32 i = 0; i < unit_physics_data_manager::block_size; ++i)
+                {
+                    std::optional<unit_physics_data>& slot = (*manager._blocks[b])[i];
+                    if (slot.has_value())
+                    {
+                        destination.begin_element_object();
+                        u32 index = static_cast<u32>(b) * unit_physics_data_manager::block_size + i;
+                        serialize(s, "index", index);
+                        serialize(s, *slot);
+                        destination.end_element_object();
+                    }
+                }
+            }
+            destination.end_array();
+            serialize_vector(s, "free_data_block_indices", manager._free_indices);
+            return;
+        }
+
+        VELK_ASSERT(manager._blocks.empty());
+        reader& source = s.get_reader();
+        const u64 error_count = source.get_error_count();
+        u64 block_count = 0;
+        begin_object(s, "data_block_pool");
+        serialize_size(s, "block_count", block_count);
+        end_object(s);
+        // The records are collected first: nothing is allocated for blocks
+        // until the data has shown that it really holds them.
+        std::vector<u32> live_indices;
+        std::vector<unit_physics_data> live_records;
+        u64 live_count = 0;
+        source.begin_array("data_blocks", live_count, {}, false);
+        for (u64 i = 0; i < live_count && source.get_error_count() == error_count; ++i)
+        {
+            source.begin_element_object();
+            u32 index = 0;
+            serialize(s, "index", index);
+            unit_physics_data& read = live_records.emplace_back(entity_id(), galaxy_transform{}, galaxy_transform{});
+            serialize(s, read);
+            live_indices.push_back(index);
+            source.end_element_object();
+        }
+        source.end_array();
+        std::vector<u32> free_indices;
+        serialize_vector(s, "free_data_block_indices", free_indices);
+        if (source.get_error_count() != error_count ||
+            !unit_physics_data_manager_detail::check_read_slots(source, block_count, live_indices, free_indices))
+        {
+            return;
+        }
+        for (u64 b = 0; b < block_count; ++b)
+        {
+            manager._blocks.push_back(std::make_unique<manager_block>());
+        }
+        for (std::size_t i = 0; i < live_indices.size(); ++i)
+        {
+            const u32 index = live_indices[i];
+            (*manager._blocks[index / unit_physics_data_manager::block_size])[index % unit_physics_data_manager::block_size]
+                .emplace(std::move(live_records[i]));
+        }
+        manager._free_indices = std::move(free_indices);
+        manager._live_count = live_indices.size();
     }
 } // namespace velk

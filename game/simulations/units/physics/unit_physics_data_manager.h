@@ -10,7 +10,9 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
+    enum class simulation_checksum_quality : u32;
 
     // The physics data of every unit that physics moves, in blocks of 64
     // slots; a block is added when all are full and a released slot is
@@ -33,12 +35,28 @@ namespace velk
         void clear();
 
         u64 get_live_count() const { return _live_count; }
+        // The live data at the index; none for an index that names no live
+        // slot (indices come from state data).
+        unit_physics_data* find(u32 index) const;
         u64 get_block_count() const { return _blocks.size(); }
 
         // The physics update of every unit with physics data, in parallel or
         // serially by the simulation's switch (the steps come with the unit
         // physics).
         void update_physics_data(simulation&, simulation_tick, f32) {}
+
+        // Fletcher-32 of the block count and of the live count (as 64-bit
+        // values), plus each live record's checksum at the quality in index
+        // order.
+        u32 make_checksum(simulation_checksum_quality quality) const;
+
+        // "data_block_pool" (an object with "block_count"), "data_blocks"
+        // (every live slot in index order: its "index" and the data's
+        // fields) and "free_data_block_indices" (the order in which slots
+        // are handed out again). Reading needs an empty manager; data whose
+        // slots do not make up whole blocks exactly (each slot live or free,
+        // once) is a reader error and leaves the manager empty.
+        friend void serialize_unit_physics_data_manager(serializer& s, unit_physics_data_manager& manager);
 
       private:
         using block = std::array<std::optional<unit_physics_data>, block_size>;
@@ -47,4 +65,6 @@ namespace velk
         std::vector<u32> _free_indices;
         u64 _live_count = 0;
     };
+
+    void serialize_unit_physics_data_manager(serializer& s, unit_physics_data_manager& manager);
 } // namespace velk

@@ -1,6 +1,8 @@
 #include "game/simulations/units/physics/unit_tick_transforms.h"
 
 #include "engine/math/quaternion.h"
+#include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_finite.h"
 
 #include <cmath>
 
@@ -61,5 +63,14 @@ namespace velk
     {
         return to_rotation(
             slerp(quaternion::from_rotation(previous_basis.basis), quaternion::from_rotation(basis.basis), fraction));
+    }
+
+    void serialize(serializer& s, unit_tick_transforms& transforms)
+    {
+        serialize(s, "previous_basis", transforms.previous_basis);
+        serialize_double3(s, "previous_position_after_gravity_well_displacement",
+                          transforms.previous_position_after_gravity_well_displacement);
+        serialize(s, "basis", transforms.basis);
+        serialize_finite_float3(s, "basis_velocity", transforms.basis_velocity);
     }
 } // namespace velk

@@ -4,6 +4,8 @@
 
 namespace velk
 {
+    class serializer;
+
     // Where a unit was at the previous tick and is at the current one.
     struct unit_tick_transforms
     {
@@ -24,4 +26,8 @@ namespace velk
         // the current one, interpolated spherically.
         float3x3 get_interpolated_orientation(f32 fraction) const;
     };
+
+    // "previous_basis", "previous_position_after_gravity_well_displacement",
+    // "basis" and "basis_velocity"; what is not finite is a reader error.
+    void serialize(serializer& s, unit_tick_transforms& transforms);
 } // namespace velk

@@ -4,6 +4,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // The component of a rally point. Its destination and users come with
@@ -16,4 +17,8 @@ namespace velk
 
         this_unit_ptr this_unit;
     };
+
+    // Nothing is stored yet: its destination and users come with the rally
+    // points.
+    inline void serialize(serializer&, rally_point_data&) {}
 } // namespace velk

@@ -7,6 +7,7 @@
 
 namespace velk
 {
+    class serializer;
     class unit;
 
     // What the renderer keeps on a unit between frames.
@@ -40,4 +41,8 @@ namespace velk
         const unit* _this_unit;
         main_view_visible_item_data _visible_item_data;
     };
+
+    // The fields of the "rendering_data" object: "effects" come with the unit
+    // rendering, nothing is stored yet.
+    inline void serialize(serializer&, unit_rendering_data&) {}
 } // namespace velk

@@ -4,6 +4,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // The component of a strikecraft launched from a carrier. Its slot and
@@ -11,7 +12,7 @@ namespace velk
     class strikecraft_data
     {
       public:
-        explicit strikecraft_data(unit* owner_carrier) : _owner_carrier(owner_carrier) {}
+        explicit strikecraft_data(unit* owner_carrier = nullptr) : _owner_carrier(owner_carrier) {}
         // The carrier must have let the strikecraft go.
         ~strikecraft_data();
 
@@ -26,7 +27,15 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "owner_carrier".
+        friend void serialize(serializer& s, strikecraft_data& data);
+        // The carrier's id + the text checksum of its definition's name.
+        friend u32 make_checksum(const strikecraft_data& data);
+
       private:
         unit* _owner_carrier;
     };
+
+    void serialize(serializer& s, strikecraft_data& data);
+    u32 make_checksum(const strikecraft_data& data);
 } // namespace velk

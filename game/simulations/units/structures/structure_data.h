@@ -4,6 +4,8 @@
 
 namespace velk
 {
+    class serializer;
+
     // The component of a unit that can be a structure: whether it only
     // behaves like one (a pseudo structure) and the planet it stands on.
     // The rest comes with the structures.
@@ -19,8 +21,13 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "is_pseudo_structure", "owner_planet".
+        friend void serialize(serializer& s, structure_data& data);
+
       private:
         bool _is_pseudo_structure;
         unit* _owner_planet = nullptr;
     };
+
+    void serialize(serializer& s, structure_data& data);
 } // namespace velk

@@ -4,6 +4,7 @@
 
 namespace velk
 {
+    class serializer;
     class simulation;
 
     // The component of a torpedo: the unit it flies at. Steering and target
@@ -24,8 +25,16 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "target", "is_target_destination_pending".
+        friend void serialize(serializer& s, torpedo_data& data);
+        // The target's id + b(target destination pending).
+        friend u32 make_checksum(const torpedo_data& data);
+
       private:
         unit* _target = nullptr;
         bool _is_target_destination_pending = false;
     };
+
+    void serialize(serializer& s, torpedo_data& data);
+    u32 make_checksum(const torpedo_data& data);
 } // namespace velk

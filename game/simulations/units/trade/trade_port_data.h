@@ -7,6 +7,8 @@
 
 namespace velk
 {
+    class checksum_trace;
+    class serializer;
     class simulation;
 
     // What one trade-ship step of a trade port worked out, handed to the spawn.
@@ -29,7 +31,16 @@ namespace velk
 
         this_unit_ptr this_unit;
 
+        // "trade_ships".
+        friend void serialize(serializer& s, trade_port_data& data);
+        // The ordered id sum of the trade ships; with a trace, writes
+        // "unit.trade_port_data:{}".
+        friend u32 make_checksum(const trade_port_data& data, checksum_trace* trace);
+
       private:
         std::vector<unit*> _trade_ships;
     };
+
+    void serialize(serializer& s, trade_port_data& data);
+    u32 make_checksum(const trade_port_data& data, checksum_trace* trace);
 } // namespace velk

@@ -1,0 +1,19 @@
+#include "game/simulations/units/permissions/unit_permissions.h"
+
+#include "engine/serialization/serialize.h"
+#include "game/simulations/checksums/checksum_terms.h"
+
+namespace velk
+{
+    void serialize(serializer& s, unit_permissions& permissions)
+    {
+        serialize(s, "last_mutations_version", permissions.recorded_mutations_version);
+        serialize(s, "has_permissions", permissions._permissions, true);
+    }
+
+    u32 make_checksum(const unit_permissions& permissions)
+    {
+        return permissions.recorded_mutations_version +
+               make_list_checksum(permissions._permissions, [](bool state) { return checksum_bool(state); });
+    }
+} // namespace velk

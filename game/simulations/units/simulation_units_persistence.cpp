@@ -1,0 +1,271 @@
+#include "game/simulations/units/simulation_units.h"
+
+#include "engine/collections/collection_functions.h"
+#include "engine/debugging/profile_zone.h"
+#include "engine/serialization/serialize.h"
+#include "engine/utility/fletcher32.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "game/simulations/checksums/checksum_trace.h"
+#include "game/simulations/entities/entity_registry_serialization.h"
+#include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/planets/planet_data.h"
+#include "game/simulations/players/simulation_players.h"
+#include "game/simulations/simulation.h"
+#include "game/simulations/units/fleets/fleet_data.h"
+#include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/phase_lanes/phase_lane_data.h"
+#include "game/simulations/units/strikecraft/strikecraft_data.h"
+#include "game/simulations/units/structures/structure_data.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace velk
+{
+    namespace simulation_units_persistence_detail
+    {
+        bool is_gravity_well_or_null(const unit* linked)
+        {
+            return linked == nullptr || linked->is_gravity_well();
+        }
+
+        // The first problem with one unit's links, or empty.
+        std::string find_unit_link_problem(const unit& each)
+        {
+            const auto problem = [&each](std::string_view key, const unit* linked, std::string_view kind) {
+                return fmt::format("{} of unit {} names unit {}, which is not {}", key, each.get_id(),
+                                   linked->get_id(), kind);
+            };
+            if (!is_gravity_well_or_null(each.get_current_gravity_well()))
+            {
+                return problem("current_gravity_well", each.get_current_gravity_well(), "a gravity well");
+            }
+            if (!is_gravity_well_or_null(each.get_destination_gravity_well()))
+            {
+                return problem("destination_gravity_well", each.get_destination_gravity_well(), "a gravity well");
+            }
+            if (each.get_current_phase_lane() != nullptr && !each.get_current_phase_lane()->is_phase_lane())
+            {
+                return problem("current_phase_lane", each.get_current_phase_lane(), "a phase lane");
+            }
+            if (each.get_owner_planet() != nullptr && !each.get_owner_planet()->is_planet())
+            {
+                return problem("owner_planet", each.get_owner_planet(), "a planet");
+            }
+            if (const unit* fleet = each.get_owner_fleet())
+            {
+                if (!fleet->is_fleet() || !contains(fleet->get_fleet_data()->get_units(), &each))
+                {
+                    return problem("owner_fleet", fleet, "a fleet holding it");
+                }
+            }
+            if (const gravity_well_data* well = each.get_gravity_well_data())
+            {
+                if (!is_gravity_well_or_null(well->get_orbit_parent()))
+                {
+                    return problem("orbit_parent", well->get_orbit_parent(), "a gravity well");
+                }
+                for (const unit* lane : well->get_all_phase_lanes())
+                {
+                    if (!lane->is_phase_lane() || (lane->get_phase_lane_data()->get_gravity_well_a() != &each &&
+                                                   lane->get_phase_lane_data()->get_gravity_well_b() != &each))
+                    {
+                        return problem("phase_lanes", lane, "a phase lane ending in it");
+                    }
+                }
+            }
+            if (const phase_lane_data* lane = each.get_phase_lane_data())
+            {
+                const unit* a = lane->get_gravity_well_a();
+                const unit* b = lane->get_gravity_well_b();
+                for (const unit* end : {a, b})
+                {
+                    if (end == nullptr || end == (end == a ? b : a) || !end->is_gravity_well() ||
+                        !contains(end->get_gravity_well_data()->get_all_phase_lanes(), &each))
+                    {
+                        return fmt::format("gravity_well_a and gravity_well_b of phase lane {} must be two gravity "
+                                           "wells listing it",
+                                           each.get_id());
+                    }
+                }
+            }
+            if (const fleet_data* fleet = each.get_fleet_data())
+            {
+                if (fleet->get_leader() != nullptr && !contains(fleet->get_units(), fleet->get_leader()))
+                {
+                    return problem("leader", fleet->get_leader(), "one of the fleet's units");
+                }
+            }
+            if (const structure_data* structure = each.get_structure_data())
+            {
+                if (structure->get_owner_planet() != nullptr && !structure->get_owner_planet()->is_planet())
+                {
+                    return problem("structure_data.owner_planet", structure->get_owner_planet(), "a planet");
+                }
+            }
+            if (const strikecraft_data* strikecraft = each.get_strikecraft_data())
+            {
+                if (strikecraft->get_owner_carrier() != nullptr && !strikecraft->get_owner_carrier()->is_carrier())
+                {
+                    return problem("owner_carrier", strikecraft->get_owner_carrier(), "a carrier");
+                }
+            }
+            return {};
+        }
+
+        // Dead units first by their queue, then by the debris queue, each
+        // unit's id weighted by its place (an id of 0 counting as 1).
+        u32 checksum_dead_unit_queues(const std::vector<unit*>& spawn_debris,
+                                      const std::vector<unit_release_queue_entry>& release)
+        {
+            return checksum_entity_ids(spawn_debris) +
+                   make_list_checksum(release, [](const unit_release_queue_entry& entry) {
+                       return checksum_entity_id(entry.queued_unit);
+                   });
+        }
+    } // namespace simulation_units_persistence_detail
+
+    void serialize_simulation_units(serializer& s, simulation_units& units)
+    {
+        VELK_ASSERT(units._staged_create_units.empty());
+        VELK_ASSERT(units._staged_release_units.empty());
+        begin_object(s, "registry");
+        serialize_entity_registry(s, units._registry);
+        end_object(s);
+        serialize_entity_ptr_vector(s, "spawned_units_in_hyperspace", units._spawned_units_in_hyperspace);
+        serialize_entity_ptr_vector(s, "dead_units_to_spawn_debris", units._dead_units_to_spawn_debris);
+        // Link changes are applied as they happen so far: none is pending.
+        begin_object(s, "unit_link_change_manager");
+        end_object(s);
+        begin_object(s, "unit_orders");
+        end_object(s);
+        begin_object(s, "formations");
+        serialize_formation_registry(s, units._formations);
+        end_object(s);
+        serialize(s, "unit_item_consumable_stack_count_zero_unhandled",
+                  units._unit_item_consumable_stack_count_zero_unhandled);
+    }
+
+    std::string simulation_units::validate_loaded_units()
+    {
+        unit_physics_data_manager& physics = _simulation.get_unit_physics_data_manager();
+        for (unit* each : _registry.get_entities())
+        {
+            if (!each->try_resolve_physics_data(physics))
+            {
+                return fmt::format("physics_data_handle of unit {} names no live physics data of the unit. index={}",
+                                   each->get_id(), each->get_physics_data_handle().get_index());
+            }
+        }
+        for (const unit* each : _registry.get_entities())
+        {
+            std::string problem = simulation_units_persistence_detail::find_unit_link_problem(*each);
+            if (!problem.empty())
+            {
+                return problem;
+            }
+        }
+        std::vector<unit*> seen;
+        for (unit* each : _spawned_units_in_hyperspace)
+        {
+            if (each->get_current_gravity_well() != nullptr || each->get_current_phase_lane() != nullptr ||
+                contains(seen, each))
+            {
+                return fmt::format("spawned_units_in_hyperspace names unit {}, which is in a gravity well, a phase "
+                                   "lane or twice in the list",
+                                   each->get_id());
+            }
+            seen.push_back(each);
+        }
+        return {};
+    }
+
+    void simulation_units::on_loaded()
+    {
+        VELK_ASSERT(_gravity_wells.empty());
+        VELK_ASSERT(_all_phase_lanes.empty());
+        VELK_ASSERT(_planets.empty());
+        VELK_ASSERT(_debris_units_to_release.empty());
+        VELK_ASSERT(_dead_units_to_release.empty());
+        const u64 player_data_count = _simulation.get_players().get_player_count() + 10;
+        for (unit* each : _registry.get_entities())
+        {
+            if (planet_data* planet = each->get_planet_data())
+            {
+                planet->reset_player_data(player_data_count);
+            }
+            each->setup_this_unit();
+            each->set_simulation(_simulation);
+            add_unit_to_lists(*each);
+            if (each->get_health().is_dead())
+            {
+                const profile_zone zone("insert_unit_into_dead_units");
+                add_dead_unit(*each);
+            }
+        }
+        for (unit* each : _registry.get_entities())
+        {
+            if (gravity_well_data* well = each->get_gravity_well_data())
+            {
+                well->rebuild_phase_lanes_by_type();
+            }
+        }
+        _formations.on_loaded();
+    }
+
+    void simulation_units::discard_loaded()
+    {
+        for (unit* each : _registry.get_entities())
+        {
+            each->forget_loaded_links(_simulation);
+        }
+        _spawned_units_in_hyperspace.clear();
+        _dead_units_to_spawn_debris.clear();
+        _registry.discard_all();
+        _formations.discard_loaded();
+        _unit_item_consumable_stack_count_zero_unhandled = false;
+    }
+
+    u32 simulation_units::make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const
+    {
+        VELK_ASSERT(_staged_create_units.empty());
+        VELK_ASSERT(_staged_release_units.empty());
+        u32 checksum = 0;
+        _registry.make_checksum(checksum, quality, trace);
+        if (quality == simulation_checksum_quality::full)
+        {
+            const u32 dead_units = simulation_units_persistence_detail::checksum_dead_unit_queues(
+                _dead_units_to_spawn_debris, _dead_units_to_release);
+            if (trace != nullptr)
+            {
+                trace->write_line(fmt::format("dead_units:{}", dead_units));
+            }
+            checksum += dead_units;
+
+            u32 sizes = 0;
+            for (const std::vector<unit*>* list :
+                 {&_gravity_wells, &_all_phase_lanes, &_fleets, &_rally_points, &_planets,
+                  &_planets_with_changing_structure_plate_spin, &_asteroids, &_unit_factories, &_exotic_factories,
+                  &_torpedos, &_carriers, &_strikecrafts, &_trade_ports, &_trade_ships,
+                  &_units_without_physics_and_not_attached, &_unbuilt_self_building_units, &_buff_agents, &_loot_units,
+                  &_special_operation_units, &_always_detected_units, &_spawned_units_in_hyperspace})
+            {
+                sizes += fletcher32_of(static_cast<u64>(list->size()));
+            }
+            sizes += fletcher32_of(static_cast<u64>(_debris_units_to_release.size()));
+            if (trace != nullptr)
+            {
+                trace->write_line(fmt::format("simulation_units.sizes:{}", sizes));
+            }
+            checksum += sizes;
+        }
+        checksum += _formations.make_checksum(quality, trace);
+        if (trace != nullptr)
+        {
+            trace->write_line("orders:0");
+        }
+        checksum += checksum_bool(_unit_item_consumable_stack_count_zero_unhandled);
+        return checksum;
+    }
+} // namespace velk

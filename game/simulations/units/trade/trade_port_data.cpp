@@ -1,0 +1,26 @@
+#include "game/simulations/units/trade/trade_port_data.h"
+
+#include "engine/serialization/serialize.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "game/simulations/checksums/checksum_trace.h"
+#include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/units/unit.h"
+#include <fmt/format.h>
+
+namespace velk
+{
+    void serialize(serializer& s, trade_port_data& data)
+    {
+        serialize_entity_ptr_vector(s, "trade_ships", data._trade_ships);
+    }
+
+    u32 make_checksum(const trade_port_data& data, checksum_trace* trace)
+    {
+        const u32 checksum = checksum_entity_ids(data._trade_ships);
+        if (trace != nullptr)
+        {
+            trace->write_line(fmt::format("unit.trade_port_data:{}", checksum));
+        }
+        return checksum;
+    }
+} // namespace velk
