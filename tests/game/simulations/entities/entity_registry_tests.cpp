@@ -124,12 +124,30 @@ namespace velk
         units.make_checksum(minimal, simulation_checksum_quality::minimal, nullptr);
         EXPECT_EQ(minimal, 5u + 0x000c0003u);
 
+        // Each entity's own lines come before its line in the registry's.
+        u32 entities = 0;
+        std::string entity_lines;
+        for (const unit* each : units.get_entities())
+        {
+            u32 own = 0;
+            each->make_checksum(own, nullptr);
+            entities += own;
+            entity_lines += fmt::format("{}:{}\n", each->to_string(), own);
+        }
         velk::testing::string_stream text;
         checksum_trace trace(&text);
         u32 full = 0;
         units.make_checksum(full, simulation_checksum_quality::full, &trace);
-        EXPECT_EQ(full, minimal);
-        EXPECT_EQ(text.text, "<unit(scout)[2]>:0\n<unit(scout)[3]>:0\n<unit(scout)[4]>:0\n");
+        EXPECT_EQ(full, minimal + entities);
+        std::string registry_lines;
+        for (const std::string& line : velk::testing::split_trace_lines(text.text))
+        {
+            if (line.starts_with("<unit"))
+            {
+                registry_lines += line + "\n";
+            }
+        }
+        EXPECT_EQ(registry_lines, entity_lines);
 
         text.text.clear();
         u32 without_physics_goal = 0;

@@ -37,8 +37,9 @@ namespace velk
     {
         using velk::testing::handler_recorder;
 
-        // An entity that points at units and names definitions, kept in the
-        // unit pool (it is smaller than a unit).
+        // An entity that points at weapons (entities whose own state is
+        // still empty) and names definitions, kept in the unit pool (it is
+        // smaller than a unit).
         class probe final : public entity
         {
           public:
@@ -69,8 +70,8 @@ namespace velk
             }
 
             i32 charge = 0;
-            unit* target = nullptr;
-            unit* escort = nullptr;
+            weapon* target = nullptr;
+            weapon* escort = nullptr;
             const unit_definition* target_definition = nullptr;
             const flight_pattern_definition* pattern = nullptr;
 
@@ -86,6 +87,7 @@ namespace velk
             ~state()
             {
                 destroy_all(probes);
+                destroy_all(weapons);
                 destroy_all(units);
             }
 
@@ -99,15 +101,15 @@ namespace velk
                 }
             }
 
-            // The probes come first, so that their pointers name units that
+            // The probes come first, so that their pointers name weapons that
             // are read later.
             void serialize(serializer& s)
             {
                 begin_object(s, "probes");
                 serialize_entity_registry(s, probes);
                 end_object(s);
-                begin_object(s, "units");
-                serialize_entity_registry(s, units);
+                begin_object(s, "weapons");
+                serialize_entity_registry(s, weapons);
                 end_object(s);
             }
 
@@ -120,10 +122,10 @@ namespace velk
             u32 make_checksum() const
             {
                 u32 probes_checksum = 0;
-                u32 units_checksum = 0;
+                u32 weapons_checksum = 0;
                 probes.make_checksum(probes_checksum, simulation_checksum_quality::full, nullptr);
-                units.make_checksum(units_checksum, simulation_checksum_quality::full, nullptr);
-                return probes_checksum + units_checksum;
+                weapons.make_checksum(weapons_checksum, simulation_checksum_quality::full, nullptr);
+                return probes_checksum + weapons_checksum;
             }
 
             entity_pools& pools;
@@ -160,27 +162,28 @@ namespace velk
             ~simulation_serialization_test() override { factories.unload_all(); }
 
             const unit_definition& scout() { return factories.unit.get_definition(resource_id("unit_scout")); }
+            const weapon_definition& gun() { return factories.weapon.get_definition(resource_id("weapon_default")); }
 
-            // Units 0 to 2, then destroys unit 1 so that the ids have a gap;
-            // probe 0 points at units 2 and 0, probe 1 twice at unit 2 and
-            // has nothing else, probe 2 points at nothing.
+            // Weapons 0 to 2, then destroys weapon 1 so that the ids have a
+            // gap; probe 0 points at weapons 2 and 0, probe 1 twice at weapon
+            // 2 and has nothing else, probe 2 points at nothing.
             void fill(state& original)
             {
                 for (int i = 0; i < 3; ++i)
                 {
-                    original.units.try_create_entity(&scout(), original.units.allocate_entity_id());
+                    original.weapons.try_create_entity(&gun(), original.weapons.allocate_entity_id());
                 }
-                unit* gone = original.units.find_entity(entity_id(1));
+                weapon* gone = original.weapons.find_entity(entity_id(1));
                 gone->set_released();
-                original.units.destroy_entity(gone);
+                original.weapons.destroy_entity(gone);
                 for (int i = 0; i < 3; ++i)
                 {
                     original.probes.try_create_entity(&scout(), original.probes.allocate_entity_id());
                 }
                 probe& first = *original.probes.get_entities()[0];
                 first.charge = -5;
-                first.target = original.units.find_entity(entity_id(2));
-                first.escort = original.units.find_entity(entity_id(0));
+                first.target = original.weapons.find_entity(entity_id(2));
+                first.escort = original.weapons.find_entity(entity_id(0));
                 first.target_definition = &scout();
                 first.pattern = &factories.flight_pattern.get_definition(resource_id("flight_pattern_barrel_roll"));
                 probe& second = *original.probes.get_entities()[1];
@@ -203,14 +206,14 @@ namespace velk
             {
                 EXPECT_EQ(loaded.make_checksum(), original.make_checksum());
                 ASSERT_EQ(loaded.probes.get_entities().size(), 3u);
-                ASSERT_EQ(loaded.units.get_entities().size(), 2u);
-                EXPECT_EQ(loaded.units.get_next_entity_id(), entity_id(3));
+                ASSERT_EQ(loaded.weapons.get_entities().size(), 2u);
+                EXPECT_EQ(loaded.weapons.get_next_entity_id(), entity_id(3));
                 const probe& first = *loaded.probes.get_entities()[0];
                 const probe& second = *loaded.probes.get_entities()[1];
                 const probe& third = *loaded.probes.get_entities()[2];
                 EXPECT_EQ(first.charge, -5);
-                EXPECT_EQ(first.target, loaded.units.find_entity(entity_id(2)));
-                EXPECT_EQ(first.escort, loaded.units.find_entity(entity_id(0)));
+                EXPECT_EQ(first.target, loaded.weapons.find_entity(entity_id(2)));
+                EXPECT_EQ(first.escort, loaded.weapons.find_entity(entity_id(0)));
                 EXPECT_EQ(first.target_definition, &scout());
                 EXPECT_EQ(first.pattern,
                           &factories.flight_pattern.get_definition(resource_id("flight_pattern_barrel_roll")));
@@ -220,7 +223,7 @@ namespace velk
                 EXPECT_EQ(third.target, nullptr);
                 EXPECT_EQ(third.target_definition, nullptr);
                 EXPECT_EQ(third.pattern, nullptr);
-                EXPECT_EQ(loaded.units.get_entities()[1]->get_definition(), &scout());
+                EXPECT_EQ(loaded.weapons.get_entities()[1]->get_definition(), &gun());
             }
 
             std::string write_json(state& original)
@@ -310,12 +313,12 @@ namespace velk
         expect_same(original, loaded);
     }
 
-    TEST_F(simulation_serialization_test, null_pointers_are_left_out_and_read_back_as_null)
+    TEST_F(simulation_serialization_test, null_pointers_are_written_as_the_invalid_id_and_read_back_as_null)
     {
         state original(pools);
         original.probes.try_create_entity(&scout(), original.probes.allocate_entity_id());
         const std::string text = write_json(original);
-        EXPECT_EQ(text.find("target"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"target\": 4294967295"), std::string::npos) << text;
         EXPECT_EQ(text.find("charge"), std::string::npos) << text;
 
         state loaded(pools);
@@ -333,7 +336,7 @@ namespace velk
         {
             state loaded(pools);
             const std::vector<std::string> errors =
-                read_json(fmt::format("{{\"version\": {}, \"probes\": {{}}, \"units\": {{}}}}", version), loaded);
+                read_json(fmt::format("{{\"version\": {}, \"probes\": {{}}, \"weapons\": {{}}}}", version), loaded);
             EXPECT_EQ(errors, (std::vector<std::string>{
                                   fmt::format("Loading simulation data that was saved with a different serialization "
                                               "version.\n\nsaved :{}\nloaded:2",
@@ -346,17 +349,17 @@ namespace velk
     {
         // Each case: the probes registry's text and the expected first error.
         const std::pair<std::string, std::string> cases[] = {
-            {R"("next_entity_id": 5, "entity_count": 2, "entities": [{"id": 1, "def": "unit_scout", "pattern": ""},
-                {"id": 1, "def": "unit_scout", "pattern": ""}])",
+            {R"("next_entity_id": 5, "entity_count": 2, "entities": [{"id": 1, "def": "unit_scout", "pattern": "", "target": 4294967295, "escort": 4294967295},
+                {"id": 1, "def": "unit_scout", "pattern": "", "target": 4294967295, "escort": 4294967295}])",
              "[probes.entities[2].] duplicate entity id. id=1"},
-            {R"("next_entity_id": 5, "entity_count": 1, "entities": [{"id": 5, "def": "unit_scout", "pattern": ""}])",
+            {R"("next_entity_id": 5, "entity_count": 1, "entities": [{"id": 5, "def": "unit_scout", "pattern": "", "target": 4294967295, "escort": 4294967295}])",
              "[probes.entities[1].] entity id out of range. id=5 next_entity_id=5"},
-            {R"("next_entity_id": 5, "entity_count": 1, "entities": [{"def": "unit_scout", "pattern": ""}])",
+            {R"("next_entity_id": 5, "entity_count": 1, "entities": [{"def": "unit_scout", "pattern": "", "target": 4294967295, "escort": 4294967295}])",
              "[probes.entities[1].] entity id out of range. id=none next_entity_id=5"},
-            {R"("next_entity_id": 5, "entity_count": 1, "entities": [{"id": 2, "def": "unit_nothing", "pattern": ""}])",
+            {R"("next_entity_id": 5, "entity_count": 1, "entities": [{"id": 2, "def": "unit_nothing", "pattern": "", "target": 4294967295, "escort": 4294967295}])",
              "[probes.entities[1].] unknown unit definition. def=unit_nothing"},
             {R"("next_entity_id": 5, "entity_count": 1, "entities": [{"id": 2, "def": "unit_scout",
-                "target_definition": 2, "pattern": ""}])",
+                "target_definition": 2, "pattern": "", "target": 4294967295, "escort": 4294967295}])",
              "[probes.entities[1].] definition index out of range. type=unit index=2 count=2"},
             {R"("next_entity_id": 5, "entity_count": 3, "entities": [])",
              "[probes] static array size mismatch. key=entities expected_size=3 actual_size=0"},
@@ -366,7 +369,7 @@ namespace velk
         {
             state loaded(pools);
             const std::vector<std::string> errors = read_json(
-                fmt::format(R"({{"version": 2, "probes": {{ {} }}, "units": {}}})", registry, empty_units), loaded);
+                fmt::format(R"({{"version": 2, "probes": {{ {} }}, "weapons": {}}})", registry, empty_units), loaded);
             ASSERT_EQ(errors.size(), 1u) << registry;
             EXPECT_EQ(errors[0], error);
             EXPECT_LE(loaded.probes.get_entities().size(), 1u);
@@ -416,7 +419,10 @@ namespace velk
     TEST_F(simulation_serialization_test, destinations_and_gravity_well_positions_travel_by_unit_id)
     {
         state original(pools);
-        fill(original);
+        for (int i = 0; i < 3; ++i)
+        {
+            original.units.try_create_entity(&scout(), original.units.allocate_entity_id());
+        }
         unit* target = original.units.find_entity(entity_id(2));
         unit* well_unit = original.units.find_entity(entity_id(0));
         destination written{target, galaxy_offset{galaxy_offset_space::unit, {1.f, 2.f, 3.f}}};
@@ -502,7 +508,7 @@ namespace velk
 
         state loaded(pools);
         EXPECT_TRUE(read_json(R"({"version": 2, "probes": {"next_entity_id": 0, "entity_count": 0},
-                                  "units": {"next_entity_id": 0, "entity_count": 0}})",
+                                  "weapons": {"next_entity_id": 0, "entity_count": 0}})",
                               loaded)
                         .empty());
         EXPECT_TRUE(loaded.probes.empty());
