@@ -34,6 +34,8 @@ namespace velk
         bool read_bits(void* destination, u64 bit_count);
 
         u64 get_bit_position() const { return _data_bit_pos; }
+        // The data's size in bits.
+        u64 get_bit_size() const { return _data_bit_size; }
         // The message of the first error, empty while there is none.
         const std::string& get_first_error() const { return _first_error; }
 

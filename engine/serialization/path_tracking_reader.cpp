@@ -36,6 +36,10 @@ namespace velk
 
     void path_tracking_reader::add_error(std::string_view message)
     {
+        if (_inner.get_error_count() == 0)
+        {
+            _first_error_message = message;
+        }
         read_keyed("", [&] { _inner.add_error(message); });
     }
 

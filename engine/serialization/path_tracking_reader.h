@@ -24,6 +24,10 @@ namespace velk
         // The key path at the first error, as "units.registry.entities.health";
         // empty while there is none.
         const std::string& get_first_error_path() const { return _first_error_path; }
+        // The first error's message when it was added through this reader
+        // (by the code reading); empty for one the inner reader found
+        // itself, which the inner reader keeps.
+        const std::string& get_first_error_message() const { return _first_error_message; }
 
         void add_error(std::string_view message) override;
         u32 get_version() const override { return _inner.get_version(); }
@@ -76,5 +80,6 @@ namespace velk
         reader& _inner;
         std::vector<std::string> _path;
         std::string _first_error_path;
+        std::string _first_error_message;
     };
 } // namespace velk

@@ -9,7 +9,9 @@
 namespace velk
 {
     class entity_definition_factories;
+    class reader;
     class simulation;
+    class writer;
 
     // The compact byte form of a whole simulation: the bits of its
     // serialization walk through the bit-buffer writer, with no header, no
@@ -35,4 +37,13 @@ namespace velk
     // state is discarded and the simulation is constructed-fresh again.
     [[nodiscard]] bool load_simulation_state_data(entity_definition_factories& factories, std::span<const u8> data,
                                                   simulation& simulation, std::string* error = nullptr);
+
+    // The same walk through any writer (the JSON or binary-stream form of a
+    // saved game or a recording, whose creator writes the version).
+    void write_simulation_state(entity_definition_factories& factories, writer& destination, simulation& simulation);
+
+    // The same read through any reader, with the same refusals; a reader
+    // that carries a version (JSON, binary stream) must carry this walk's.
+    [[nodiscard]] bool read_simulation_state(entity_definition_factories& factories, reader& source,
+                                             simulation& simulation, std::string* error = nullptr);
 } // namespace velk

@@ -76,14 +76,27 @@ namespace velk::testing
         return factories().buff.get_definition(resource_id(std::string(id)));
     }
 
+    namespace test_world_detail
+    {
+        // The worlds alive now: the factories stay installed until the last
+        // one goes.
+        int living_world_count = 0;
+    } // namespace test_world_detail
+
     test_world::resource_ptr_installation::resource_ptr_installation()
     {
-        entity_definition_factories::install_resource_ptr_factories(&test_world_data::get().factories());
+        if (test_world_detail::living_world_count++ == 0)
+        {
+            entity_definition_factories::install_resource_ptr_factories(&test_world_data::get().factories());
+        }
     }
 
     test_world::resource_ptr_installation::~resource_ptr_installation()
     {
-        entity_definition_factories::install_resource_ptr_factories(nullptr);
+        if (--test_world_detail::living_world_count == 0)
+        {
+            entity_definition_factories::install_resource_ptr_factories(nullptr);
+        }
     }
 
     test_world::test_world(const test_world_options& options)

@@ -59,8 +59,10 @@ namespace velk::testing
     // the test data, with its pools, a recording listener and helpers to add
     // players, place gravity wells, planets and lanes, stage and commit
     // units, run ticks with commands and switch the parallel phases. Its
-    // definitions' resource pointers are installed while it lives, so only
-    // one test world lives at a time. Grow it with what new tests need.
+    // definitions' resource pointers are installed while any world lives;
+    // several worlds may live together (a loaded copy beside the original,
+    // a parallel twin), all on the same data. Grow it with what new tests
+    // need.
     class test_world
     {
         // Installs the test data's definition factories for resource

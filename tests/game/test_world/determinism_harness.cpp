@@ -1,0 +1,386 @@
+#include "tests/game/test_world/determinism_harness.h"
+
+#include "engine/io/memory_stream.h"
+#include "engine/random/random_stream.h"
+#include "engine/serialization/binary_stream_reader.h"
+#include "engine/serialization/binary_stream_writer.h"
+#include "engine/serialization/readers/json_reader.h"
+#include "engine/serialization/writers/json_writer.h"
+#include "game/simulations/checksums/simulation_checksum.h"
+#include "game/simulations/checksums/simulation_checksum_snapshot.h"
+#include "game/simulations/serialization/simulation_serialization.h"
+#include "game/simulations/serialization/simulation_state_data.h"
+#include "game/simulations/units/antimatter/unit_antimatter.h"
+#include "game/simulations/units/build/unit_build_data.h"
+#include "tests/game/test_world/test_world.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <functional>
+#include <utility>
+
+namespace velk::testing
+{
+    namespace determinism_harness_detail
+    {
+        // A unit list's ids, for comparing lists of two simulations.
+        std::vector<u32> get_ids(const std::vector<unit*>& units)
+        {
+            std::vector<u32> ids;
+            for (const unit* each : units)
+            {
+                ids.push_back(each->get_id().raw_value());
+            }
+            return ids;
+        }
+
+        template <typename EntityT> std::vector<std::vector<u32>> get_bucket_ids(const entity_update_buckets<EntityT>& buckets)
+        {
+            std::vector<std::vector<u32>> ids;
+            for (u64 i = 0; i < buckets.get_bucket_count(); ++i)
+            {
+                std::vector<u32>& bucket = ids.emplace_back();
+                for (const EntityT* each : buckets.get_bucket_for_tick(simulation_tick(static_cast<u32>(i))))
+                {
+                    bucket.push_back(each->get_id().raw_value());
+                }
+            }
+            return ids;
+        }
+
+        std::vector<std::pair<u32, u32>> get_queue_ids(const std::vector<unit_release_queue_entry>& queue)
+        {
+            std::vector<std::pair<u32, u32>> ids;
+            for (const unit_release_queue_entry& entry : queue)
+            {
+                ids.emplace_back(entry.tick.raw_value(), entry.queued_unit->get_id().raw_value());
+            }
+            return ids;
+        }
+
+        // Every per-kind list of the units registry by name: the ones a
+        // later issue adds go here too.
+        std::vector<std::pair<std::string, std::vector<u32>>> get_unit_lists(const simulation_units& units)
+        {
+            std::vector<std::pair<std::string, std::vector<u32>>> lists = {
+                {"all_units", get_ids(units.get_all_units())},
+                {"gravity_wells", get_ids(units._gravity_wells)},
+                {"all_phase_lanes", get_ids(units._all_phase_lanes)},
+                {"fleets", get_ids(units._fleets)},
+                {"rally_points", get_ids(units._rally_points)},
+                {"planets", get_ids(units._planets)},
+                {"planets_with_changing_structure_plate_spin", get_ids(units._planets_with_changing_structure_plate_spin)},
+                {"asteroids", get_ids(units._asteroids)},
+                {"unit_factories", get_ids(units._unit_factories)},
+                {"exotic_factories", get_ids(units._exotic_factories)},
+                {"torpedos", get_ids(units._torpedos)},
+                {"carriers", get_ids(units._carriers)},
+                {"strikecrafts", get_ids(units._strikecrafts)},
+                {"trade_ports", get_ids(units._trade_ports)},
+                {"trade_ships", get_ids(units._trade_ships)},
+                {"units_without_physics_and_not_attached", get_ids(units._units_without_physics_and_not_attached)},
+                {"unbuilt_self_building_units", get_ids(units._unbuilt_self_building_units)},
+                {"buff_agents", get_ids(units._buff_agents)},
+                {"loot_units", get_ids(units._loot_units)},
+                {"special_operation_units", get_ids(units._special_operation_units)},
+                {"always_detected_units", get_ids(units._always_detected_units)},
+                {"spawned_units_in_hyperspace", get_ids(units._spawned_units_in_hyperspace)},
+                {"dead_units_to_spawn_debris", get_ids(units._dead_units_to_spawn_debris)},
+            };
+            for (std::size_t type = 0; type < units._phase_lanes_by_type.size(); ++type)
+            {
+                lists.emplace_back(fmt::format("phase_lanes_by_type[{}]", type), get_ids(units._phase_lanes_by_type[type]));
+            }
+            return lists;
+        }
+
+        std::vector<std::pair<std::string, std::vector<std::vector<u32>>>> get_unit_buckets(const simulation_units& units)
+        {
+            return {
+                {"unit_ai_update_buckets", get_bucket_ids(units._unit_ai_update_buckets)},
+                {"unit_move_update_buckets", get_bucket_ids(units._unit_move_update_buckets)},
+                {"unit_factory_update_buckets", get_bucket_ids(units._unit_factory_update_buckets)},
+                {"unit_health_update_buckets", get_bucket_ids(units._unit_health_update_buckets)},
+                {"unit_weapons_update_buckets", get_bucket_ids(units._unit_weapons_update_buckets)},
+                {"unit_antimatter_update_buckets", get_bucket_ids(units._unit_antimatter_update_buckets)},
+                {"unit_phase_resonance_update_buckets", get_bucket_ids(units._unit_phase_resonance_update_buckets)},
+                {"unit_items_update_buckets", get_bucket_ids(units._unit_items_update_buckets)},
+                {"spatial_and_collision_update_buckets", get_bucket_ids(units._spatial_and_collision_update_buckets)},
+                {"phase_lanes_update_buckets", get_bucket_ids(units._phase_lanes_update_buckets)},
+                {"planets_update_buckets", get_bucket_ids(units._planets_update_buckets)},
+            };
+        }
+
+        template <typename T>
+        void add_difference(std::vector<std::string>& differences, std::string_view name, const T& a, const T& b)
+        {
+            if (!(a == b))
+            {
+                differences.push_back(fmt::format("{} differs", name));
+            }
+        }
+
+        // The living ships of the world, newest first.
+        std::vector<unit*> get_living_ships(test_world& world)
+        {
+            std::vector<unit*> ships;
+            const unit_definition& ship = world.get_unit_definition("test_ship");
+            const std::vector<unit*>& units = world.sim.get_units().get_all_units();
+            for (auto it = units.rbegin(); it != units.rend(); ++it)
+            {
+                if ((*it)->get_definition() == &ship && !(*it)->get_health().is_dead())
+                {
+                    ships.push_back(*it);
+                }
+            }
+            return ships;
+        }
+
+        // Reads through the reader into the world with the version check.
+        bool read_into_world(test_world& world, reader& source, std::string* error)
+        {
+            return read_simulation_state(test_world_data::get().factories(), source, world.sim, error);
+        }
+    } // namespace determinism_harness_detail
+
+    void populate_determinism_world(test_world& world)
+    {
+        simulation& sim = world.sim;
+        velk::player* const first = world.add_player(0);
+        velk::player* const second = world.add_player(1);
+        world.add_npc_player(10);
+
+        unit* const wells[3] = {world.place_gravity_well({0.0, 0.0, 0.0}), world.place_gravity_well({5'000.0, 0.0, 0.0}),
+                                world.place_gravity_well({0.0, 0.0, 7'000.0})};
+        world.place_planet(wells[0], {300.0, 0.0, 0.0});
+        world.place_planet(wells[1], {5'400.0, 0.0, 0.0});
+        world.place_lane(wells[0], wells[1]);
+        world.place_lane(wells[1], wells[2]);
+        world.place_lane(wells[0], wells[2], phase_lane_type::star);
+
+        for (int i = 0; i < 4; ++i)
+        {
+            world.create_unit("test_ship", wells[0], first, {100.0 * i, 0.0, 50.0});
+        }
+        for (int i = 0; i < 3; ++i)
+        {
+            world.create_unit("test_ship", wells[1], second, {5'000.0 + 80.0 * i, 0.0, -40.0});
+        }
+
+        unit* const fleet = world.create_unit("test_fleet", wells[0], first);
+        create_unit_params in_fleet = world.make_params("test_ship", {20.0, 0.0, 20.0});
+        in_fleet.current_gravity_well = wells[0];
+        in_fleet.owner_player = first;
+        in_fleet.fleet = fleet;
+        world.stage_unit(in_fleet);
+
+        create_unit_params named = world.make_params("test_ship", {-200.0, 0.0, 0.0});
+        named.current_gravity_well = wells[0];
+        named.owner_player = first;
+        named.name = "Vigil";
+        named.random_skin_offset = 3;
+        named.current_antimatter_percentage = 0.5f;
+        world.stage_unit(named);
+
+        create_unit_params arriving = world.make_params("test_ship", {9'000.0, 0.0, 9'000.0});
+        arriving.owner_player = second;
+        arriving.is_spawned_in_hyperspace = true;
+        arriving.hyperspace_destination.target = wells[2];
+        world.stage_unit(arriving);
+
+        create_unit_params debris = world.make_params("test_asteroid", {0.0, 50.0, 0.0});
+        debris.current_gravity_well = wells[0];
+        debris.debris_release_tick = simulation_tick(2'000);
+        world.stage_unit(debris);
+
+        create_unit_params builder = world.make_params("test_self_builder", {700.0, 0.0, 0.0});
+        builder.current_gravity_well = wells[0];
+        builder.owner_player = first;
+        builder.build_params.emplace().build_percentage = 0.25f;
+        builder.build_params->is_self_building = true;
+        world.stage_unit(builder);
+        world.commit();
+
+        world.create_unit("test_factory", wells[1], second, {5'100.0, 0.0, 100.0});
+        world.create_unit("test_torpedo", wells[1], second, {5'050.0, 10.0, 0.0});
+        world.create_unit("test_trade_port", wells[2], first, {0.0, 0.0, 7'100.0});
+        world.create_unit("test_asteroid", wells[2], nullptr, {50.0, 0.0, 7'050.0});
+        world.create_unit("test_rally_point", wells[0], first, {10.0, 0.0, 10.0});
+        unit* const agent = world.create_unit("test_buff_agent", wells[1], nullptr, {5'000.0, 0.0, 0.0});
+        sim.get_buffs().create_buff(test_world_data::get().buff("test_buff"), *agent);
+    }
+
+    void run_determinism_commands(test_world& world, simulation_tick tick)
+    {
+        using determinism_harness_detail::get_living_ships;
+        simulation& sim = world.sim;
+        const u32 now = tick.value();
+        const std::vector<unit*>& wells = sim.get_units()._gravity_wells;
+        const std::vector<velk::player*>& players = sim.get_players().get_playable_players();
+        if (now % 25 == 0 && !wells.empty() && !players.empty())
+        {
+            // A new ship at a place drawn from the simulation's stream.
+            random_stream& stream = sim.get_random_stream();
+            const u64 well_index = stream.next_integer(0, wells.size() - 1);
+            const f64 offset = stream.next_double(-500.0, 500.0);
+            create_unit_params params =
+                world.make_params("test_ship", wells[well_index]->get_position() + float3{static_cast<f32>(offset), 0.f, 0.f});
+            params.current_gravity_well = wells[well_index];
+            params.owner_player = players[(now / 25) % players.size()];
+            params.current_antimatter_percentage = 0.25f;
+            world.stage_unit(params);
+        }
+        if (now % 40 == 0)
+        {
+            for (unit* ship : get_living_ships(world))
+            {
+                if (unit_antimatter* antimatter = ship->get_antimatter())
+                {
+                    antimatter->set_current_antimatter(antimatter->get_current_antimatter() * 0.5f);
+                    break;
+                }
+            }
+        }
+        if (now % 70 == 0)
+        {
+            queue_dead_ships(world, 1);
+        }
+    }
+
+    void run_determinism_ticks(test_world& world, u32 count)
+    {
+        for (u32 i = 0; i < count; ++i)
+        {
+            world.run_tick([&world](simulation_tick tick) { run_determinism_commands(world, tick); });
+        }
+    }
+
+    void queue_dead_ships(test_world& world, u32 count)
+    {
+        std::vector<unit*> ships = determinism_harness_detail::get_living_ships(world);
+        for (u32 i = 0; i < count && i < ships.size(); ++i)
+        {
+            if (ships[i]->get_health().try_make_dead(world.sim, {}))
+            {
+                world.sim.get_units().add_dead_unit(*ships[i]);
+            }
+        }
+    }
+
+    std::vector<std::string> find_simulation_differences(const simulation& a, const simulation& b)
+    {
+        using namespace determinism_harness_detail;
+        std::vector<std::string> differences;
+        for (const simulation_checksum_quality quality :
+             {simulation_checksum_quality::none, simulation_checksum_quality::minimal, simulation_checksum_quality::full,
+              simulation_checksum_quality::full_without_physics_goal})
+        {
+            const simulation_checksum checksum_a = a.make_checksum(quality, nullptr);
+            const simulation_checksum checksum_b = b.make_checksum(quality, nullptr);
+            if (checksum_a != checksum_b)
+            {
+                differences.push_back(fmt::format("checksum at {}: {} != {}", to_string(quality),
+                                                  checksum_a.to_string(), checksum_b.to_string()));
+            }
+            add_difference(differences, fmt::format("unit snapshot at {}", to_string(quality)),
+                           a.make_unit_physics_checksums(quality).entries,
+                           b.make_unit_physics_checksums(quality).entries);
+        }
+        const auto lists_a = get_unit_lists(a.get_units());
+        const auto lists_b = get_unit_lists(b.get_units());
+        for (std::size_t i = 0; i < lists_a.size(); ++i)
+        {
+            add_difference(differences, lists_a[i].first, lists_a[i].second, lists_b[i].second);
+        }
+        const auto buckets_a = get_unit_buckets(a.get_units());
+        const auto buckets_b = get_unit_buckets(b.get_units());
+        for (std::size_t i = 0; i < buckets_a.size(); ++i)
+        {
+            add_difference(differences, buckets_a[i].first, buckets_a[i].second, buckets_b[i].second);
+        }
+        add_difference(differences, "debris_units_to_release", get_queue_ids(a.get_units()._debris_units_to_release),
+                       get_queue_ids(b.get_units()._debris_units_to_release));
+        add_difference(differences, "dead_units_to_release", get_queue_ids(a.get_units()._dead_units_to_release),
+                       get_queue_ids(b.get_units()._dead_units_to_release));
+        const auto player_ids = [](const std::vector<velk::player*>& players) {
+            std::vector<u32> ids;
+            for (const velk::player* each : players)
+            {
+                ids.push_back(each->get_id().raw_value());
+            }
+            return ids;
+        };
+        add_difference(differences, "playable_players", player_ids(a.get_players().get_playable_players()),
+                       player_ids(b.get_players().get_playable_players()));
+        add_difference(differences, "npc_players", player_ids(a.get_players().get_npc_players()),
+                       player_ids(b.get_players().get_npc_players()));
+        for (std::size_t i = 0; i < a.get_players().get_all_players().size() &&
+                                i < b.get_players().get_all_players().size();
+             ++i)
+        {
+            add_difference(differences, fmt::format("units of player {}", i),
+                           get_ids(a.get_players().get_all_players()[i]->units.get_units()),
+                           get_ids(b.get_players().get_all_players()[i]->units.get_units()));
+        }
+        return differences;
+    }
+
+    std::vector<u8> write_state_data(test_world& world)
+    {
+        const simulation_state_data state = make_simulation_state_data(test_world_data::get().factories(), world.sim);
+        return std::vector<u8>(state.data.get(), state.data.get() + state.size);
+    }
+
+    bool read_state_data(test_world& world, const std::vector<u8>& data, std::string* error)
+    {
+        return load_simulation_state_data(test_world_data::get().factories(), data, world.sim, error);
+    }
+
+    std::string write_state_json(test_world& world)
+    {
+        memory_stream stream(4096);
+        {
+            json_writer writer(stream, "simulation", simulation_serialization_version);
+            write_simulation_state(test_world_data::get().factories(), writer, world.sim);
+        }
+        const byte_vector& bytes = *stream.get_write_buffer();
+        return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+
+    bool read_state_json(test_world& world, const std::string& text, std::string* error)
+    {
+        const bool report_unused_keys = true;
+        json_reader reader(text, "simulation", report_unused_keys);
+        reader.set_log_errors_only(true);
+        const bool is_read = determinism_harness_detail::read_into_world(world, reader, error);
+        if (is_read && reader.get_error_count() != 0 && error != nullptr)
+        {
+            *error = reader.get_errors().front();
+        }
+        return is_read && reader.get_error_count() == 0;
+    }
+
+    std::vector<u8> write_state_binary(test_world& world)
+    {
+        memory_stream stream(4096);
+        {
+            binary_stream_writer writer(stream, "simulation", simulation_serialization_version);
+            write_simulation_state(test_world_data::get().factories(), writer, world.sim);
+        }
+        const byte_vector& bytes = *stream.get_write_buffer();
+        return std::vector<u8>(bytes.data(), bytes.data() + bytes.size());
+    }
+
+    bool read_state_binary(test_world& world, const std::vector<u8>& bytes, std::string* error)
+    {
+        auto copy = std::make_unique<u8[]>(bytes.size());
+        if (!bytes.empty())
+        {
+            std::memcpy(copy.get(), bytes.data(), bytes.size());
+        }
+        memory_stream stream(std::move(copy), bytes.size());
+        binary_stream_reader reader(stream, "simulation", true);
+        return determinism_harness_detail::read_into_world(world, reader, error);
+    }
+} // namespace velk::testing

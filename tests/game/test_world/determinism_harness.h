@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/utility/integer_types.h"
+#include "game/simulations/time/simulation_tick.h"
+
+#include <string>
+#include <vector>
+
+namespace velk
+{
+    class simulation;
+}
+
+namespace velk::testing
+{
+    class test_world;
+
+    // The determinism contract of the simulation, in one place: the same
+    // world gives the same bits run serially and in parallel, after its
+    // state is written and read back in every form, and when it is replayed
+    // with the same commands. Every issue that adds simulation state grows
+    // the three parts below (what the world holds, what its commands do,
+    // what is compared) and reruns the checks of
+    // tests/game/simulations/serialization/determinism_tests.cpp.
+
+    // Fills a set-up world with something of everything the simulation
+    // keeps: players (two playable, one NPC), gravity wells with planets and
+    // lanes between them, ships owned by both players in wells and in
+    // hyperspace, a fleet, a factory, a torpedo, a trade port, an asteroid,
+    // a rally point, a self-building structure, a named unit, a debris unit
+    // and a buff agent with its buff.
+    void populate_determinism_world(test_world& world);
+
+    // What the players order at the tick, deterministic in the tick and the
+    // world's random stream: new ships, antimatter spent, ships killed and
+    // queued for release. Runs as the tick's command callback.
+    void run_determinism_commands(test_world& world, simulation_tick tick);
+
+    // Runs count ticks with the commands.
+    void run_determinism_ticks(test_world& world, u32 count);
+
+    // Kills the count newest living ships and queues them for release, as a
+    // death does, so that a saved state holds dead units waiting.
+    void queue_dead_ships(test_world& world, u32 count);
+
+    // What must be equal between two simulations that ran the same: the
+    // checksums at every quality, the per-unit snapshot, the units in every
+    // per-kind list, dead-unit queue and bucket set in order, the players in
+    // their lists and buckets. One line per difference; empty when they
+    // agree.
+    std::vector<std::string> find_simulation_differences(const simulation& a, const simulation& b);
+
+    // The world's state in each form, and read back into a world that is
+    // not set up (false, with the reason, when it is refused).
+    std::vector<u8> write_state_data(test_world& world);
+    bool read_state_data(test_world& world, const std::vector<u8>& data, std::string* error = nullptr);
+    std::string write_state_json(test_world& world);
+    bool read_state_json(test_world& world, const std::string& text, std::string* error = nullptr);
+    std::vector<u8> write_state_binary(test_world& world);
+    bool read_state_binary(test_world& world, const std::vector<u8>& bytes, std::string* error = nullptr);
+} // namespace velk::testing
