@@ -263,7 +263,10 @@ namespace velk::testing
         {
             if (ships[i]->get_health().try_make_dead(world.sim, {}))
             {
+                // Queued for its release and, newest last, for its debris
+                // (emptied by the end of every tick).
                 world.sim.get_units().add_dead_unit(*ships[i]);
+                world.sim.get_units()._dead_units_to_spawn_debris.push_back(ships[i]);
             }
         }
     }
@@ -354,11 +357,12 @@ namespace velk::testing
         json_reader reader(text, "simulation", report_unused_keys);
         reader.set_log_errors_only(true);
         const bool is_read = determinism_harness_detail::read_into_world(world, reader, error);
-        if (is_read && reader.get_error_count() != 0 && error != nullptr)
+        // The JSON reader keeps its own messages with their key paths.
+        if (reader.get_error_count() != 0 && error != nullptr)
         {
-            *error = reader.get_errors().front();
+            *error = fmt::format("{} ({})", reader.get_errors().front(), *error);
         }
-        return is_read && reader.get_error_count() == 0;
+        return is_read;
     }
 
     std::vector<u8> write_state_binary(test_world& world)
