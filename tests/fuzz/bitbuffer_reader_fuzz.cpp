@@ -1,6 +1,6 @@
-// The bit-buffer reader (packets, simulation state data) over simulation
-// options and the state data of the entity registries. The first byte picks
-// which; the rest is the data.
+// The bit-buffer reader (packets) over simulation options and the project's
+// other records. The first byte picks which; the rest is the data. Whole
+// simulation state data has its own harness (simulation_state).
 #include "engine/serialization/bitbuffer_reader.h"
 #include "engine/serialization/serialize.h"
 #include "tests/fuzz/support/fuzz_records.h"
@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     else
     {
-        velk::fuzzing::fuzz_simulation_state state;
-        state.serialize(s);
+        velk::fuzzing::fuzz_records records;
+        serialize(s, records);
     }
     return 0;
 }

@@ -5,8 +5,9 @@
 #include "game/simulations/flight_patterns/flight_pattern_definition.h"
 #include "game/simulations/options/simulation_options.h"
 
-#include <memory>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace velk
 {
@@ -30,26 +31,14 @@ namespace velk::fuzzing
 
     void serialize(serializer& s, fuzz_records& records);
 
-    // The state data of a simulation's entity registries, read with the
-    // definitions of the project's data folder (loaded once) and then fixed up.
-    class fuzz_simulation_state
-    {
-      public:
-        fuzz_simulation_state();
-        ~fuzz_simulation_state();
+    // Reads simulation state in one of three forms into a fresh simulation
+    // over the test world's data (the game's data with the test
+    // definitions); a state that loads is checksummed, written again and run
+    // for a few ticks, as a client that joined would. The first byte picks
+    // the form: 0 state data (bit buffer), 1 binary stream, 2 JSON text.
+    void load_fuzz_simulation_state(const u8* data, std::size_t size);
 
-        fuzz_simulation_state(const fuzz_simulation_state&) = delete;
-        fuzz_simulation_state& operator=(const fuzz_simulation_state&) = delete;
-
-        // Reads (or writes) every registry; a read then resolves the entity
-        // pointers. False when the data was refused.
-        bool serialize(serializer& s);
-
-        // Adds a few units and players, for the seed corpus.
-        void fill();
-
-      private:
-        struct registries;
-        std::unique_ptr<registries> _registries;
-    };
+    // The forms of a world's state, each with its first byte, for the seeds:
+    // an empty world and one filled by the determinism harness.
+    std::vector<std::vector<u8>> make_fuzz_simulation_state_seeds(bool is_populated);
 } // namespace velk::fuzzing

@@ -16,6 +16,8 @@
 #include "tests/fuzz/support/fuzz_handlers.h"
 #include "tests/fuzz/support/fuzz_records.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -91,16 +93,24 @@ namespace velk::fuzzing
                 options_bits.insert(options_bits.begin(), 0);
                 write_seed("bitbuffer_reader", std::string("options_") + name + ".bin", options_bits);
             }
-            for (const bool is_filled : {false, true})
+            std::vector<u8> records_bits = write_bits([&](serializer& s) { serialize(s, varied); });
+            records_bits.insert(records_bits.begin(), 1);
+            write_seed("bitbuffer_reader", "records_varied.bin", records_bits);
+        }
+
+        // A fresh world's state in the three forms, a populated one's in the
+        // two compact ones (its JSON text is large).
+        void write_simulation_state_seeds()
+        {
+            const char* const forms[] = {"state_data", "binary_stream", "json"};
+            for (const bool is_populated : {false, true})
             {
-                fuzz_simulation_state state;
-                if (is_filled)
+                const std::vector<std::vector<u8>> seeds = make_fuzz_simulation_state_seeds(is_populated);
+                for (std::size_t i = 0; i < (is_populated ? 2 : seeds.size()); ++i)
                 {
-                    state.fill();
+                    write_seed("simulation_state",
+                               fmt::format("{}_{}.bin", is_populated ? "populated" : "empty", forms[i]), seeds[i]);
                 }
-                std::vector<u8> state_bits = write_bits([&](serializer& s) { state.serialize(s); });
-                state_bits.insert(state_bits.begin(), 1);
-                write_seed("bitbuffer_reader", is_filled ? "state_filled.bin" : "state_empty.bin", state_bits);
             }
         }
 
@@ -217,6 +227,7 @@ int main()
     velk::fuzzing::write_record_seeds();
     velk::fuzzing::write_zip_seed();
     velk::fuzzing::write_command_frame_seeds();
+    velk::fuzzing::write_simulation_state_seeds();
     std::printf("seeds written below %s\n", velk::fuzzing::corpus_folder.c_str());
     return 0;
 }
