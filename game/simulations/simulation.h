@@ -159,10 +159,7 @@ namespace velk
         named_integral<u32> get_next_player_mission_id() const { return _next_player_mission_id; }
         const std::vector<unit*>& get_stabilized_gravity_wells() const { return _stabilized_gravity_wells; }
         const std::vector<unit*>& get_spawned_phase_lanes() const { return _spawned_phase_lanes; }
-        pending_planet_bombing_manager& get_pending_planet_bombing_manager()
-        {
-            return _pending_planet_bombing_manager;
-        }
+        pending_planet_bombing_manager& get_pending_planet_bombing_manager() { return _pending_planet_bombing_manager; }
 
         // Opens the audit log file; none may be open.
         void open_audit_log(const std::filesystem::path& path);

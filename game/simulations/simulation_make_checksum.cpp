@@ -1,11 +1,10 @@
-#include "game/simulations/simulation.h"
-
 #include "engine/debugging/profile_zone.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/checksums/checksum_trace.h"
 #include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/checksums/simulation_checksum_snapshot.h"
+#include "game/simulations/simulation.h"
 
 #include <fmt/format.h>
 
@@ -56,8 +55,7 @@ namespace velk
             checksum.physics = fletcher32_of(_unit_physics_data_manager.get_block_count());
             checksum.pending =
                 fletcher32_of(static_cast<u64>(_pending_damage_manager.get_pending_damages().size())) +
-                fletcher32_of(
-                    static_cast<u64>(_pending_planet_bombing_manager.get_pending_planet_bombings().size()));
+                fletcher32_of(static_cast<u64>(_pending_planet_bombing_manager.get_pending_planet_bombings().size()));
         }
         else
         {
@@ -68,7 +66,8 @@ namespace velk
             }
             if (is_full)
             {
-                checksum.pending = _pending_damage_manager.make_checksum() + _pending_planet_bombing_manager.make_checksum();
+                checksum.pending =
+                    _pending_damage_manager.make_checksum() + _pending_planet_bombing_manager.make_checksum();
             }
         }
 

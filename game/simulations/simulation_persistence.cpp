@@ -1,5 +1,3 @@
-#include "game/simulations/simulation.h"
-
 #include "engine/collections/collection_functions.h"
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_finite.h"
@@ -7,6 +5,7 @@
 #include "game/simulations/entities/entity_registry_serialization.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/serialization/entity_ptr_serialization_fixup_table.h"
+#include "game/simulations/simulation.h"
 #include "game/simulations/simulation_event_listener.h"
 
 #include <fmt/format.h>
@@ -164,8 +163,8 @@ namespace velk
 
     std::string simulation::validate_loaded_holdings() const
     {
-        using simulation_persistence_detail::holding_count;
         using simulation_persistence_detail::has_repeated_entry;
+        using simulation_persistence_detail::holding_count;
         if (!_random_stream.is_valid())
         {
             return "random_stream: the stream's state is all zero";

@@ -1,10 +1,10 @@
 #include "game/simulations/abilities/simulation_abilities.h"
 
-#include "game/simulations/entities/serialize_entity_ptr.h"
-#include "game/simulations/entities/entity_registry_serialization.h"
-#include "game/simulations/checksums/checksum_terms.h"
-#include "engine/serialization/serialize.h"
 #include "engine/collections/collection_functions.h"
+#include "engine/serialization/serialize.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "game/simulations/entities/entity_registry_serialization.h"
+#include "game/simulations/entities/serialize_entity_ptr.h"
 
 namespace velk
 {

@@ -1,10 +1,10 @@
 #include "game/simulations/abilities/unit_abilities.h"
 
-#include "game/simulations/abilities/ability.h"
-#include "game/simulations/entities/serialize_entity_ptr.h"
-#include "game/simulations/checksums/checksum_terms.h"
 #include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
+#include "game/simulations/abilities/ability.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "game/simulations/entities/serialize_entity_ptr.h"
 
 namespace velk
 {

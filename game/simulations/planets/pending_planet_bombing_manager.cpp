@@ -1,8 +1,8 @@
 #include "game/simulations/planets/pending_planet_bombing_manager.h"
 
+#include "engine/utility/assert.h"
 #include "engine/utility/checksum.h"
 #include "game/simulations/serialization/simulation_serialization.h"
-#include "engine/utility/assert.h"
 
 namespace velk
 {

@@ -1,10 +1,10 @@
 #include "game/simulations/planets/planet_data.h"
 
-#include "game/simulations/checksums/checksum_terms.h"
-#include "engine/utility/fletcher32.h"
-#include "engine/serialization/serialize_finite.h"
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_finite.h"
 #include "engine/utility/assert.h"
+#include "engine/utility/fletcher32.h"
+#include "game/simulations/checksums/checksum_terms.h"
 
 namespace velk
 {

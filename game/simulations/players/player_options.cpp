@@ -1,7 +1,7 @@
 #include "game/simulations/players/player_options.h"
 
-#include "game/simulations/checksums/checksum_terms.h"
 #include "engine/serialization/serialize.h"
+#include "game/simulations/checksums/checksum_terms.h"
 namespace velk
 {
     player_options::player_options()

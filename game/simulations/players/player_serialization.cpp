@@ -1,9 +1,8 @@
-#include "game/simulations/players/player.h"
-
 #include "engine/serialization/serialize.h"
 #include "game/simulations/abilities/ability.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/players/player.h"
 #include "game/simulations/research/research_subject.h"
 
 namespace velk
@@ -31,10 +30,9 @@ namespace velk
 
     void player::make_checksum(u32& checksum, checksum_trace*) const
     {
-        const u32 victory =
-            _victory_state.has_value()
-                ? _victory_state->value + checksum_bool(_victory_state->won) + _victory_state->detail
-                : 0u;
+        const u32 victory = _victory_state.has_value()
+                                ? _victory_state->value + checksum_bool(_victory_state->won) + _victory_state->detail
+                                : 0u;
         checksum += _player_index.raw_value() + checksum_bool(_is_npc) + static_cast<u32>(_human_state) + victory +
                     next_culture_tick.raw_value() + velk::make_checksum(options) + velk::make_checksum(ai) +
                     velk::make_checksum(influence) + velk::make_checksum(unity) + velk::make_checksum(modifiers) +

@@ -1,13 +1,13 @@
 #include "game/simulations/players/simulation_players.h"
 
-#include "game/simulations/entities/serialize_entity_ptr.h"
-#include "game/simulations/entities/entity_registry_serialization.h"
-#include "game/simulations/checksums/checksum_terms.h"
-#include "engine/utility/fletcher32.h"
-#include "engine/serialization/serialize_finite.h"
-#include "engine/serialization/serialize.h"
 #include "engine/collections/collection_functions.h"
 #include "engine/random/random_stream.h"
+#include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_finite.h"
+#include "engine/utility/fletcher32.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "game/simulations/entities/entity_registry_serialization.h"
+#include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/simulation.h"
 
 #include <chrono>

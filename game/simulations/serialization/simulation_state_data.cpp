@@ -5,8 +5,8 @@
 #include "engine/serialization/path_tracking_reader.h"
 #include "engine/serialization/serializer.h"
 #include "engine/utility/assert.h"
-#include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/serialization/entity_ptr_serialization_fixup_table.h"
+#include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/serialization/simulation_serializer_params.h"
 #include "game/simulations/simulation.h"
 
@@ -22,9 +22,9 @@ namespace velk
         bool refuse_read(path_tracking_reader& tracking, std::string_view inner_first_error, simulation& simulation,
                          std::string* error)
         {
-            const std::string& message =
-                tracking.get_first_error_message().empty() ? std::string(inner_first_error)
-                                                           : tracking.get_first_error_message();
+            const std::string& message = tracking.get_first_error_message().empty()
+                                             ? std::string(inner_first_error)
+                                             : tracking.get_first_error_message();
             std::string problem = fmt::format("{}. field={}", message, tracking.get_first_error_path());
             VELK_LOG("WARNING: simulation state refused: {}", problem);
             if (error != nullptr)

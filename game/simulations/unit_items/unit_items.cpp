@@ -1,6 +1,7 @@
 #include "game/simulations/unit_items/unit_items.h"
 
 #include "game/simulations/checksums/checksum_trace.h"
+
 #include <fmt/format.h>
 
 namespace velk

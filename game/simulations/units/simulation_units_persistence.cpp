@@ -1,5 +1,3 @@
-#include "game/simulations/units/simulation_units.h"
-
 #include "engine/collections/collection_functions.h"
 #include "engine/debugging/profile_zone.h"
 #include "engine/serialization/serialize.h"
@@ -14,6 +12,7 @@
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
+#include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/structures/structure_data.h"
 
@@ -34,8 +33,8 @@ namespace velk
         std::string find_unit_link_problem(const unit& each)
         {
             const auto problem = [&each](std::string_view key, const unit* linked, std::string_view kind) {
-                return fmt::format("{} of unit {} names unit {}, which is not {}", key, each.get_id(),
-                                   linked->get_id(), kind);
+                return fmt::format("{} of unit {} names unit {}, which is not {}", key, each.get_id(), linked->get_id(),
+                                   kind);
             };
             if (!is_gravity_well_or_null(each.get_current_gravity_well()))
             {
@@ -244,12 +243,27 @@ namespace velk
             checksum += dead_units;
 
             u32 sizes = 0;
-            for (const std::vector<unit*>* list :
-                 {&_gravity_wells, &_all_phase_lanes, &_fleets, &_rally_points, &_planets,
-                  &_planets_with_changing_structure_plate_spin, &_asteroids, &_unit_factories, &_exotic_factories,
-                  &_torpedos, &_carriers, &_strikecrafts, &_trade_ports, &_trade_ships,
-                  &_units_without_physics_and_not_attached, &_unbuilt_self_building_units, &_buff_agents, &_loot_units,
-                  &_special_operation_units, &_always_detected_units, &_spawned_units_in_hyperspace})
+            for (const std::vector<unit*>* list : {&_gravity_wells,
+                                                   &_all_phase_lanes,
+                                                   &_fleets,
+                                                   &_rally_points,
+                                                   &_planets,
+                                                   &_planets_with_changing_structure_plate_spin,
+                                                   &_asteroids,
+                                                   &_unit_factories,
+                                                   &_exotic_factories,
+                                                   &_torpedos,
+                                                   &_carriers,
+                                                   &_strikecrafts,
+                                                   &_trade_ports,
+                                                   &_trade_ships,
+                                                   &_units_without_physics_and_not_attached,
+                                                   &_unbuilt_self_building_units,
+                                                   &_buff_agents,
+                                                   &_loot_units,
+                                                   &_special_operation_units,
+                                                   &_always_detected_units,
+                                                   &_spawned_units_in_hyperspace})
             {
                 sizes += fletcher32_of(static_cast<u64>(list->size()));
             }

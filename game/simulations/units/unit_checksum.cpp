@@ -1,5 +1,3 @@
-#include "game/simulations/units/unit.h"
-
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/checksums/checksum_trace.h"
@@ -25,6 +23,7 @@
 #include "game/simulations/units/torpedos/torpedo_data.h"
 #include "game/simulations/units/trade/trade_port_data.h"
 #include "game/simulations/units/trade/trade_ship_data.h"
+#include "game/simulations/units/unit.h"
 
 #include <fmt/format.h>
 
@@ -132,9 +131,9 @@ namespace velk
         builder.add("unit.player_mission_roster_member", 0);
         const u32 physics_index =
             _physics_data_handle.has_value() ? _physics_data_handle.get_index().value() : 0xFFFFFFFFu;
-        builder.add("unit.physics", physics_index + (_without_physics_data != nullptr
-                                                         ? velk::make_checksum(*_without_physics_data)
-                                                         : 0u));
+        builder.add("unit.physics",
+                    physics_index +
+                        (_without_physics_data != nullptr ? velk::make_checksum(*_without_physics_data) : 0u));
         builder.add("unit.spatial_data", checksum_bool(_spatial_data.is_valid));
         u32 links = 0;
         for (const auto& [linked, count] : _links.units)

@@ -1,5 +1,3 @@
-#include "game/simulations/units/unit.h"
-
 #include "engine/serialization/serialize.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/exotics/exotic_factory.h"
@@ -31,6 +29,7 @@
 #include "game/simulations/units/torpedos/torpedo_data.h"
 #include "game/simulations/units/trade/trade_port_data.h"
 #include "game/simulations/units/trade/trade_ship_data.h"
+#include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_name_data.h"
 
 #include <fmt/format.h>
@@ -70,7 +69,8 @@ namespace velk
             serialize_object(s, key, *component);
         }
 
-        template <typename T> void serialize_owned_unit_component(serializer& s, std::string_view key, std::unique_ptr<T>& component)
+        template <typename T>
+        void serialize_owned_unit_component(serializer& s, std::string_view key, std::unique_ptr<T>& component)
         {
             serialize_owned_unit_component(s, key, component, [] { return std::make_unique<T>(); });
         }
@@ -149,9 +149,9 @@ namespace velk
         if (s.is_reading())
         {
             // The data itself is found once the whole state has been read.
-            _physics_data_handle = index.has_value() ? unit_physics_data_handle(
-                                                           unit_physics_data_handle::index_type(*index), nullptr)
-                                                     : unit_physics_data_handle();
+            _physics_data_handle = index.has_value()
+                                       ? unit_physics_data_handle(unit_physics_data_handle::index_type(*index), nullptr)
+                                       : unit_physics_data_handle();
         }
         end_object(s);
         serialize_owned_unit_component(s, "without_physics_data", _without_physics_data);
@@ -163,10 +163,10 @@ namespace velk
             if (_physics_data_handle.has_value() == (_without_physics_data != nullptr) ||
                 _physics_data_handle.has_value() != has_physics)
             {
-                s.get_reader().add_error(fmt::format(
-                    "a unit has either physics data or a without-physics record, as its definition says. "
-                    "key=physics_data_handle unit={} index={} has_without_physics_data={}",
-                    get_id(), _physics_data_handle.get_index(), _without_physics_data != nullptr));
+                s.get_reader().add_error(
+                    fmt::format("a unit has either physics data or a without-physics record, as its definition says. "
+                                "key=physics_data_handle unit={} index={} has_without_physics_data={}",
+                                get_id(), _physics_data_handle.get_index(), _without_physics_data != nullptr));
             }
         }
 

@@ -35,7 +35,8 @@ namespace velk::testing
             return ids;
         }
 
-        template <typename EntityT> std::vector<std::vector<u32>> get_bucket_ids(const entity_update_buckets<EntityT>& buckets)
+        template <typename EntityT>
+        std::vector<std::vector<u32>> get_bucket_ids(const entity_update_buckets<EntityT>& buckets)
         {
             std::vector<std::vector<u32>> ids;
             for (u64 i = 0; i < buckets.get_bucket_count(); ++i)
@@ -70,7 +71,8 @@ namespace velk::testing
                 {"fleets", get_ids(units._fleets)},
                 {"rally_points", get_ids(units._rally_points)},
                 {"planets", get_ids(units._planets)},
-                {"planets_with_changing_structure_plate_spin", get_ids(units._planets_with_changing_structure_plate_spin)},
+                {"planets_with_changing_structure_plate_spin",
+                 get_ids(units._planets_with_changing_structure_plate_spin)},
                 {"asteroids", get_ids(units._asteroids)},
                 {"unit_factories", get_ids(units._unit_factories)},
                 {"exotic_factories", get_ids(units._exotic_factories)},
@@ -90,12 +92,14 @@ namespace velk::testing
             };
             for (std::size_t type = 0; type < units._phase_lanes_by_type.size(); ++type)
             {
-                lists.emplace_back(fmt::format("phase_lanes_by_type[{}]", type), get_ids(units._phase_lanes_by_type[type]));
+                lists.emplace_back(fmt::format("phase_lanes_by_type[{}]", type),
+                                   get_ids(units._phase_lanes_by_type[type]));
             }
             return lists;
         }
 
-        std::vector<std::pair<std::string, std::vector<std::vector<u32>>>> get_unit_buckets(const simulation_units& units)
+        std::vector<std::pair<std::string, std::vector<std::vector<u32>>>> get_unit_buckets(
+            const simulation_units& units)
         {
             return {
                 {"unit_ai_update_buckets", get_bucket_ids(units._unit_ai_update_buckets)},
@@ -151,7 +155,8 @@ namespace velk::testing
         velk::player* const second = world.add_player(1);
         world.add_npc_player(10);
 
-        unit* const wells[3] = {world.place_gravity_well({0.0, 0.0, 0.0}), world.place_gravity_well({5'000.0, 0.0, 0.0}),
+        unit* const wells[3] = {world.place_gravity_well({0.0, 0.0, 0.0}),
+                                world.place_gravity_well({5'000.0, 0.0, 0.0}),
                                 world.place_gravity_well({0.0, 0.0, 7'000.0})};
         world.place_planet(wells[0], {300.0, 0.0, 0.0});
         world.place_planet(wells[1], {5'400.0, 0.0, 0.0});
@@ -224,8 +229,8 @@ namespace velk::testing
             random_stream& stream = sim.get_random_stream();
             const u64 well_index = stream.next_integer(0, wells.size() - 1);
             const f64 offset = stream.next_double(-500.0, 500.0);
-            create_unit_params params =
-                world.make_params("test_ship", wells[well_index]->get_position() + float3{static_cast<f32>(offset), 0.f, 0.f});
+            create_unit_params params = world.make_params("test_ship", wells[well_index]->get_position() +
+                                                                           float3{static_cast<f32>(offset), 0.f, 0.f});
             params.current_gravity_well = wells[well_index];
             params.owner_player = players[(now / 25) % players.size()];
             params.current_antimatter_percentage = 0.25f;
@@ -276,8 +281,8 @@ namespace velk::testing
         using namespace determinism_harness_detail;
         std::vector<std::string> differences;
         for (const simulation_checksum_quality quality :
-             {simulation_checksum_quality::none, simulation_checksum_quality::minimal, simulation_checksum_quality::full,
-              simulation_checksum_quality::full_without_physics_goal})
+             {simulation_checksum_quality::none, simulation_checksum_quality::minimal,
+              simulation_checksum_quality::full, simulation_checksum_quality::full_without_physics_goal})
         {
             const simulation_checksum checksum_a = a.make_checksum(quality, nullptr);
             const simulation_checksum checksum_b = b.make_checksum(quality, nullptr);
@@ -318,9 +323,8 @@ namespace velk::testing
                        player_ids(b.get_players().get_playable_players()));
         add_difference(differences, "npc_players", player_ids(a.get_players().get_npc_players()),
                        player_ids(b.get_players().get_npc_players()));
-        for (std::size_t i = 0; i < a.get_players().get_all_players().size() &&
-                                i < b.get_players().get_all_players().size();
-             ++i)
+        for (std::size_t i = 0;
+             i < a.get_players().get_all_players().size() && i < b.get_players().get_all_players().size(); ++i)
         {
             add_difference(differences, fmt::format("units of player {}", i),
                            get_ids(a.get_players().get_all_players()[i]->units.get_units()),

@@ -1,8 +1,8 @@
 #include "game/simulations/players/unity/player_unity.h"
 
-#include "engine/utility/fletcher32.h"
-#include "engine/serialization/serialize_finite.h"
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_finite.h"
+#include "engine/utility/fletcher32.h"
 #include "game/simulations/players/unity/player_unity_definition.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "game/simulations/units/antimatter/unit_antimatter.h"
 
-#include "engine/utility/fletcher32.h"
-#include "engine/serialization/serialize_finite.h"
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_finite.h"
+#include "engine/utility/fletcher32.h"
 #include "game/simulations/units/antimatter/unit_antimatter_definition.h"
 
 namespace velk

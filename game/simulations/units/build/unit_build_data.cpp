@@ -1,9 +1,9 @@
 #include "game/simulations/units/build/unit_build_data.h"
 
-#include "game/simulations/checksums/checksum_terms.h"
-#include "engine/utility/fletcher32.h"
-#include "engine/serialization/serialize_finite.h"
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_finite.h"
+#include "engine/utility/fletcher32.h"
+#include "game/simulations/checksums/checksum_terms.h"
 namespace velk
 {
     unit_build_data::unit_build_data(const unit_build_params& params)

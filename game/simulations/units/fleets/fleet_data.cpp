@@ -1,10 +1,10 @@
 #include "game/simulations/units/fleets/fleet_data.h"
 
+#include "engine/collections/collection_functions.h"
+#include "engine/serialization/serialize.h"
+#include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/units/unit.h"
-#include "game/simulations/checksums/checksum_terms.h"
-#include "engine/serialization/serialize.h"
-#include "engine/collections/collection_functions.h"
 
 namespace velk
 {

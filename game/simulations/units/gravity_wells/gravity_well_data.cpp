@@ -3,10 +3,10 @@
 #include "engine/collections/collection_functions.h"
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_finite.h"
+#include "engine/utility/assert.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
-#include "engine/utility/assert.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/unit.h"
 

@@ -1,10 +1,10 @@
 #include "game/simulations/units/health/unit_health.h"
 
-#include "game/simulations/simulation.h"
-#include "game/simulations/checksums/checksum_terms.h"
-#include "engine/utility/fletcher32.h"
-#include "engine/serialization/serialize_finite.h"
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_finite.h"
+#include "engine/utility/fletcher32.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "game/simulations/simulation.h"
 namespace velk
 {
     bool unit_health::try_make_dead(simulation& simulation, const unit_death_context&)

@@ -1,9 +1,10 @@
 #include "game/simulations/units/mutations/unit_mutations.h"
 
-#include <fmt/format.h>
-#include "game/simulations/checksums/checksum_terms.h"
 #include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
+#include "game/simulations/checksums/checksum_terms.h"
+
+#include <fmt/format.h>
 
 namespace velk
 {

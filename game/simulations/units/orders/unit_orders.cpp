@@ -1,10 +1,10 @@
 #include "game/simulations/units/orders/unit_orders.h"
 
+#include "engine/serialization/serialize.h"
+#include "engine/utility/assert.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/units/unit.h"
-#include "engine/serialization/serialize.h"
-#include "engine/utility/assert.h"
 
 namespace velk
 {

@@ -1,9 +1,9 @@
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 
-#include "game/simulations/entities/serialize_entity_ptr.h"
-#include "game/simulations/checksums/checksum_terms.h"
 #include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
+#include "game/simulations/checksums/checksum_terms.h"
+#include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/units/unit.h"
 
 namespace velk

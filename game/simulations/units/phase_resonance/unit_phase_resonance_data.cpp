@@ -1,8 +1,8 @@
 #include "game/simulations/units/phase_resonance/unit_phase_resonance_data.h"
 
-#include "game/simulations/checksums/checksum_terms.h"
 #include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
+#include "game/simulations/checksums/checksum_terms.h"
 
 namespace velk
 {

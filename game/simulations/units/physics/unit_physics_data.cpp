@@ -48,8 +48,8 @@ namespace velk
                make_checksum_double3(transforms.previous_position_after_gravity_well_displacement) +
                fletcher32_of(transforms.basis_velocity) + fletcher32_of(body.force) +
                fletcher32_of(body.linear_acceleration) + fletcher32_of(body.linear_velocity) +
-               fletcher32_of(body.linear_speed) + fletcher32_of(body.torque) + fletcher32_of(body.angular_acceleration) +
-               fletcher32_of(body.angular_velocity) + fletcher32_of(body.angular_speed) +
-               (data.is_building ? 1u : 0u);
+               fletcher32_of(body.linear_speed) + fletcher32_of(body.torque) +
+               fletcher32_of(body.angular_acceleration) + fletcher32_of(body.angular_velocity) +
+               fletcher32_of(body.angular_speed) + (data.is_building ? 1u : 0u);
     }
 } // namespace velk

@@ -108,11 +108,10 @@ namespace velk
                 {
                     if (index >= slot_count || is_taken[index])
                     {
-                        source.add_error(fmt::format("physics data slot out of range or repeated. "
-                                                     "key={} index={}",
-                                                     indices == &live_indices ? "data_blocks"
-                                                                              : "free_data_block_indices",
-                                                     index));
+                        source.add_error(
+                            fmt::format("physics data slot out of range or repeated. "
+                                        "key={} index={}",
+                                        indices == &live_indices ? "data_blocks" : "free_data_block_indices", index));
                         return false;
                     }
                     is_taken[index] = true;
@@ -191,7 +190,8 @@ namespace velk
         for (std::size_t i = 0; i < live_indices.size(); ++i)
         {
             const u32 index = live_indices[i];
-            (*manager._blocks[index / unit_physics_data_manager::block_size])[index % unit_physics_data_manager::block_size]
+            (*manager._blocks[index / unit_physics_data_manager::block_size])[index %
+                                                                              unit_physics_data_manager::block_size]
                 .emplace(std::move(live_records[i]));
         }
         manager._free_indices = std::move(free_indices);

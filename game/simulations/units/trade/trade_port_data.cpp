@@ -5,6 +5,7 @@
 #include "game/simulations/checksums/checksum_trace.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/units/unit.h"
+
 #include <fmt/format.h>
 
 namespace velk

@@ -84,12 +84,29 @@ namespace velk::testing
         ASSERT_FALSE(keys.empty());
         EXPECT_EQ(keys.front(), "version");
         keys.erase(keys.begin());
-        EXPECT_EQ(keys, (std::vector<std::string>{
-                            "random_seed", "random_stream", "time", "game_over_tick", "options", "units", "players",
-                            "player_missions", "weapons", "buffs", "abilities", "research_subjects", "unit_items",
-                            "stabilized_gravity_wells", "unit_physics_data_manager", "global_path_finder",
-                            "pending_damage_manager", "pending_planet_bombing_manager", "skybox", "galaxy_center",
-                            "galaxy_radius", "initial_phase_lane_stats", "is_player_victory_enabled"}));
+        EXPECT_EQ(keys, (std::vector<std::string>{"random_seed",
+                                                  "random_stream",
+                                                  "time",
+                                                  "game_over_tick",
+                                                  "options",
+                                                  "units",
+                                                  "players",
+                                                  "player_missions",
+                                                  "weapons",
+                                                  "buffs",
+                                                  "abilities",
+                                                  "research_subjects",
+                                                  "unit_items",
+                                                  "stabilized_gravity_wells",
+                                                  "unit_physics_data_manager",
+                                                  "global_path_finder",
+                                                  "pending_damage_manager",
+                                                  "pending_planet_bombing_manager",
+                                                  "skybox",
+                                                  "galaxy_center",
+                                                  "galaxy_radius",
+                                                  "initial_phase_lane_stats",
+                                                  "is_player_victory_enabled"}));
         EXPECT_NE(write_state_json(world).find("\"global_path_finder\": {}"), std::string::npos);
     }
 

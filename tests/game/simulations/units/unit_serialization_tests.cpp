@@ -22,17 +22,58 @@ namespace velk::testing
     namespace
     {
         // The unit's keys, in the order they are stored.
-        const std::vector<std::string> unit_state_keys = {
-            "gravity_well_data", "gravity_well_fixture_data", "phase_lane_data", "rally_point_data", "structure_data",
-            "planet_data", "asteroid_data", "levels", "name_data", "antimatter", "unit_factory", "exotic_factory",
-            "torpedo_data", "carrier_data", "strikecraft_data", "trade_port_data", "trade_ship_data", "items",
-            "build_data", "loot_data", "debris_data", "fleet_data", "phase_resonance_data",
-            "special_operation_unit_data", "current_gravity_well", "destination_gravity_well", "current_phase_lane",
-            "owner_player", "original_owner_player", "owner_planet", "owner_fleet", "player_mission_roster_member",
-            "physics_data_handle", "without_physics_data", "orders", "move", "spatial_data", "ai", "modifiers",
-            "buffs", "permissions", "mutations", "abilities", "weapons", "formation_member", "health",
-            "pending_data_dependencies", "stages", "statistics", "random_skin_offset", "rendering_data",
-            "ship_notifications_state"};
+        const std::vector<std::string> unit_state_keys = {"gravity_well_data",
+                                                          "gravity_well_fixture_data",
+                                                          "phase_lane_data",
+                                                          "rally_point_data",
+                                                          "structure_data",
+                                                          "planet_data",
+                                                          "asteroid_data",
+                                                          "levels",
+                                                          "name_data",
+                                                          "antimatter",
+                                                          "unit_factory",
+                                                          "exotic_factory",
+                                                          "torpedo_data",
+                                                          "carrier_data",
+                                                          "strikecraft_data",
+                                                          "trade_port_data",
+                                                          "trade_ship_data",
+                                                          "items",
+                                                          "build_data",
+                                                          "loot_data",
+                                                          "debris_data",
+                                                          "fleet_data",
+                                                          "phase_resonance_data",
+                                                          "special_operation_unit_data",
+                                                          "current_gravity_well",
+                                                          "destination_gravity_well",
+                                                          "current_phase_lane",
+                                                          "owner_player",
+                                                          "original_owner_player",
+                                                          "owner_planet",
+                                                          "owner_fleet",
+                                                          "player_mission_roster_member",
+                                                          "physics_data_handle",
+                                                          "without_physics_data",
+                                                          "orders",
+                                                          "move",
+                                                          "spatial_data",
+                                                          "ai",
+                                                          "modifiers",
+                                                          "buffs",
+                                                          "permissions",
+                                                          "mutations",
+                                                          "abilities",
+                                                          "weapons",
+                                                          "formation_member",
+                                                          "health",
+                                                          "pending_data_dependencies",
+                                                          "stages",
+                                                          "statistics",
+                                                          "random_skin_offset",
+                                                          "rendering_data",
+                                                          "ship_notifications_state"};
 
         // The keys of the root object of a JSON text, in order.
         std::vector<std::string> get_top_level_keys(const std::string& text)
@@ -197,7 +238,6 @@ namespace velk::testing
         const std::string star_text = write_unit_json(world, *star);
         EXPECT_EQ(star_text.find("\"index\""), std::string::npos);
         EXPECT_NE(star_text.find("\"without_physics_data\""), std::string::npos);
-
     }
 
     TEST(unit_serialization_test, the_presentation_flag_leaves_out_and_keeps_the_last_two_keys)
@@ -229,8 +269,8 @@ namespace velk::testing
         // identity bases, zero positions and velocity.
         const u32 identity = fletcher32_of(float3x3{});
         const u32 zero_position = 3 * fletcher32_of(0.0);
-        const u32 without_physics = identity + zero_position + identity + zero_position + zero_position +
-                                    fletcher32_of(float3{});
+        const u32 without_physics =
+            identity + zero_position + identity + zero_position + zero_position + fletcher32_of(float3{});
         EXPECT_EQ(without_physics, make_checksum(*bare->get_without_physics_data()));
         // AI enabled, mode 2, range 0; 21 permissions all false (each
         // counting its place); mutations version 1; stage 0.
