@@ -66,7 +66,7 @@ namespace velk
     const special_operation_unit_kind_definition& special_operation_unit_uniforms::get_kind(
         special_operation_unit_kind_index index) const
     {
-        static const special_operation_unit_kind_definition empty_kind;
+        static const special_operation_unit_kind_definition empty_kind{};
         if (!VELK_CHECK(index.has_value() && index.value_as<std::size_t>() < special_operation_unit_kinds.size()))
         {
             return empty_kind;

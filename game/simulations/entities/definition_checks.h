@@ -33,13 +33,14 @@ namespace velk
 
     // The id check of the definition factory of T: whether the id names a
     // loaded definition, the factory adding its own message when not. With
-    // no factory installed nothing can be checked and the id passes.
+    // no factory installed nothing can be looked up: nothing is reported and
+    // the checks that depend on the definition are skipped.
     template <typename T> bool check_definition_id(validation_error_sink& errors, const resource_id& id)
     {
         resource_factory* factory = resource_ptr<T>::s_factory;
         if (factory == nullptr)
         {
-            return true;
+            return false;
         }
         return factory->check_id(id, [&errors](std::string_view message) { errors.add_error(message); });
     }

@@ -41,7 +41,7 @@ namespace velk
 
     void serialize_ship_roles(serializer& s, std::string_view key, ship_roles& roles)
     {
-        static const ship_roles default_roles;
+        static const ship_roles default_roles{};
         detail::serialize_with_default_using(s, key, roles, default_roles,
                                              [](serializer& s, std::string_view key, ship_roles& roles) {
                                                  serialize_inplace_vector(s, key, roles.roles);

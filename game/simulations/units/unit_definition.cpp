@@ -427,7 +427,7 @@ namespace velk
             return *stage->gui;
         }
         VELK_ALERT("unit_definition has no gui_definition : {}", get_name());
-        static const unit_gui_definition empty_gui_definition;
+        static const unit_gui_definition empty_gui_definition{};
         return empty_gui_definition;
     }
 } // namespace velk

@@ -13,7 +13,7 @@ namespace velk
     struct unit_culture_provider_definition
     {
         bool has_ability_providing_culture_rate = false;
-        research_prerequisites research_prerequisites;
+        velk::research_prerequisites research_prerequisites;
         f32 base_culture_rate = 0.f;
         f32 base_culture_resistance_rate = 0.f;
     };

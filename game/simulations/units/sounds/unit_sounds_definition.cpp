@@ -121,7 +121,7 @@ namespace velk
 
     void serialize(serializer& s, unit_sounds_definition& sounds)
     {
-        static const unit_sounds_definition default_sounds;
+        static const unit_sounds_definition default_sounds{};
         serialize_unit_move_sounds_definition(s, "move_sounds", sounds.move_sounds, default_sounds.move_sounds);
         serialize_unit_dialogue_definition(s, "dialogue", sounds.dialogue, default_sounds.dialogue);
     }

@@ -5,6 +5,7 @@
 #include "game/simulations/units/skins/unit_skin_requirement_checks.h"
 #include "game/simulations/units/unit_definition.h"
 #include "game/simulations/weapons/unit_weapons_definition.h"
+#include "game/uniforms/validation_error_sink.h"
 
 #include <fmt/format.h>
 
