@@ -109,8 +109,8 @@ namespace velk
     json_schema_property make_json_schema_unit_health_definition()
     {
         json_schema_object object;
-        object.add_property_with_description_and_required(
-            "release_time_after_death", json_schema_property::from_type(json_schema_type::number), "", true);
+        // Optional: the file leaves a time of 0 out, as it does every default.
+        object.add_property("release_time_after_death", json_schema_property::from_type(json_schema_type::number));
         object.add_property("can_collide_duration_after_death",
                             json_schema_property::from_type(json_schema_type::number));
         object.add_property("durability", json_schema_property::from_type(json_schema_type::number));

@@ -113,8 +113,8 @@ namespace velk
         using unit_levels_definition_detail::make_modifiers_schema;
         json_schema_object level;
         level.add_property("experience_to_next_level", json_schema_property::from_type(json_schema_type::number));
-        level.add_property_with_description_and_required("unit_modifiers", make_modifiers_schema<unit_modifier_type>(),
-                                                         "", true);
+        // Optional, as the file form has it.
+        level.add_property("unit_modifiers", make_modifiers_schema<unit_modifier_type>());
         level.add_property("weapon_modifiers", make_modifiers_schema<weapon_modifier_type>());
         json_schema_object object;
         object.add_property_with_description_and_required(
