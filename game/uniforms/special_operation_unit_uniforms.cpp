@@ -42,8 +42,9 @@ namespace velk
 
     void special_operation_unit_uniforms::make_checksum(u32& checksum) const
     {
-        checksum = make_list_checksum(special_operation_unit_kinds,
-                                      [](const special_operation_unit_kind_entry& entry) { return velk::make_checksum(entry); });
+        checksum = make_list_checksum(special_operation_unit_kinds, [](const special_operation_unit_kind_entry& entry) {
+            return velk::make_checksum(entry);
+        });
     }
 
     void special_operation_unit_uniforms::validate(uniforms_validation_params& params)

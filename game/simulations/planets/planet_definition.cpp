@@ -89,8 +89,8 @@ namespace velk
             json_schema_object tier;
             tier.add_property_with_description("tier", json_schema_property::from_type(json_schema_type::integer),
                                                "binding to specific asteroid type in planet.uniforms");
-            tier.add_property_with_description("count", json_schema_property::from_items(json_schema_items::make_int2()),
-                                               "how many asteroids?");
+            tier.add_property_with_description(
+                "count", json_schema_property::from_items(json_schema_items::make_int2()), "how many asteroids?");
             json_schema_object group;
             group.add_property("tiers", json_schema_property::from_items(json_schema_items::from_property(
                                             json_schema_property::from_object(std::move(tier)))));
@@ -101,11 +101,10 @@ namespace velk
         json_schema_object object;
         object.add_property_with_description_and_required(
             "planet_type", json_schema_property::from_type(json_schema_type::string), "", true);
-        object.add_property_with_description_and_required(
-            "build_distance_from_inner_move_radius", json_schema_property::from_type(json_schema_type::number), "",
-            true);
-        object.add_property_with_description_and_required("non_random_metal_asteroids", make_group(), non_random,
+        object.add_property_with_description_and_required("build_distance_from_inner_move_radius",
+                                                          json_schema_property::from_type(json_schema_type::number), "",
                                                           true);
+        object.add_property_with_description_and_required("non_random_metal_asteroids", make_group(), non_random, true);
         object.add_property_with_description_and_required("non_random_crystal_asteroids", make_group(), non_random,
                                                           true);
         object.add_property_with_description_and_required("random_metal_asteroids", make_group(), random, true);

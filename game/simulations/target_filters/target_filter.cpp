@@ -1,8 +1,8 @@
 #include "game/simulations/target_filters/target_filter.h"
 
 #include "engine/serialization/serialize.h"
-#include "engine/serialization/serialize_enum.h"
 #include "engine/serialization/serialize_collections.h"
+#include "engine/serialization/serialize_enum.h"
 #include "engine/serialization/serialize_vector.h"
 
 namespace velk

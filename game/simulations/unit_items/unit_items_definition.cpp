@@ -49,9 +49,9 @@ namespace velk
     json_schema_property make_json_schema_unit_items_definition()
     {
         json_schema_object object;
-        object.add_property("levels", json_schema_property::from_items(json_schema_items::from_property(
-                                          json_schema_property::from_ref(make_json_schema_def_ref(
-                                              "unit_items_level_definition")))));
+        object.add_property(
+            "levels", json_schema_property::from_items(json_schema_items::from_property(
+                          json_schema_property::from_ref(make_json_schema_def_ref("unit_items_level_definition")))));
         object.add_property("requires_ship_component_shop_to_purchase_items",
                             json_schema_property::from_type(json_schema_type::boolean));
         return json_schema_property::from_object(std::move(object));

@@ -198,16 +198,17 @@ namespace velk
         {
             sum += velk::make_checksum(ruler_ship->prerequisites);
         }
-        sum += make_list_checksum(unit_modifiers,
-                                  [](const unit_modifier_definition& modifier) { return velk::make_checksum(modifier); });
+        sum += make_list_checksum(
+            unit_modifiers, [](const unit_modifier_definition& modifier) { return velk::make_checksum(modifier); });
         sum += velk::make_checksum(stages) + static_cast<u32>(target_filter_unit_type) + make_checksum_unit_tags(tags);
         if (virtual_supply_cost.has_value())
         {
             sum += static_cast<u32>(*virtual_supply_cost) + 1;
         }
-        sum += flag_checksum(is_buff_agent) + flag_checksum(is_loot_collector) + flag_checksum(is_orbital_cannon_shell) +
-               flag_checksum(is_phase_lane_stabilizer) + flag_checksum(is_phase_resonance_synchronizer) +
-               flag_checksum(is_jump_inhibitor) + flag_checksum(is_envoy);
+        sum += flag_checksum(is_buff_agent) + flag_checksum(is_loot_collector) +
+               flag_checksum(is_orbital_cannon_shell) + flag_checksum(is_phase_lane_stabilizer) +
+               flag_checksum(is_phase_resonance_synchronizer) + flag_checksum(is_jump_inhibitor) +
+               flag_checksum(is_envoy);
         if (will_notify_enemy_player_when_entering_gravity_well_override.has_value())
         {
             sum += flag_checksum(*will_notify_enemy_player_when_entering_gravity_well_override) + 1;
@@ -215,8 +216,8 @@ namespace velk
         sum += flag_checksum(is_always_detected);
         if (abilities.has_value())
         {
-            sum += make_list_checksum(*abilities,
-                                      [](const unit_abilities_definition& group) { return velk::make_checksum(group); });
+            sum += make_list_checksum(
+                *abilities, [](const unit_abilities_definition& group) { return velk::make_checksum(group); });
         }
         sum += flag_checksum(can_player_automation_auto_level_up_abilities) + velk::make_checksum(ship_roles) +
                make_text_checksum(colonize_ability.get_id().get_text()) +
@@ -373,7 +374,7 @@ namespace velk
     }
 
     const resource_ptr<unit_skin_definition>* unit_definition::find_unit_skin(const player* player,
-                                                                            u64 skin_offset) const
+                                                                              u64 skin_offset) const
     {
         std::optional<u64> chosen_group;
         if (player != nullptr)

@@ -1,6 +1,6 @@
+#include "engine/serialization/enum_names.h"
 #include "engine/serialization/json/json_schema.h"
 #include "engine/serialization/json/make_json_schema_transform.h"
-#include "engine/serialization/enum_names.h"
 #include "engine/utility/float_range.h"
 #include "game/simulations/abilities/unit_abilities_definition.h"
 #include "game/simulations/exotics/exotic_factory_definition.h"
@@ -197,8 +197,8 @@ namespace velk
         }
         schema.add_property_with_description("is_jump_inhibitor", make_type(json_schema_type::boolean),
                                              "identify this unit as a is_jump_inhibitor (for main view planet icons)");
-        for (const char* flag : {"is_envoy", "will_notify_enemy_player_when_entering_gravity_well_override",
-                                 "is_always_detected"})
+        for (const char* flag :
+             {"is_envoy", "will_notify_enemy_player_when_entering_gravity_well_override", "is_always_detected"})
         {
             schema.add_property(flag, make_type(json_schema_type::boolean));
         }

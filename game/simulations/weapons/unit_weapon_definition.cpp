@@ -120,9 +120,8 @@ namespace velk
         {
             errors.add_error(fmt::format("{}.min_angle({}) must be <= max_angle({})", key, min, max));
         }
-        if (arc.initial_angle.has_value() &&
-            std::fabs(unit_weapon_definition_detail::wrap_angle(arc.initial_angle->radians - arc.center)) >
-                arc.half_width + 0.01f)
+        if (arc.initial_angle.has_value() && std::fabs(unit_weapon_definition_detail::wrap_angle(
+                                                 arc.initial_angle->radians - arc.center)) > arc.half_width + 0.01f)
         {
             errors.add_error(fmt::format("{}.initial_angle is not within arc", key));
         }
@@ -132,7 +131,8 @@ namespace velk
     {
         if (length(forward) > float3::min_normalize_length && length(up) > float3::min_normalize_length)
         {
-            basis = float3x3::make_rotation_forward_up(forward.get_normalized_or_x_axis(), up.get_normalized_or_x_axis());
+            basis =
+                float3x3::make_rotation_forward_up(forward.get_normalized_or_x_axis(), up.get_normalized_or_x_axis());
             inverse_basis = unit_weapon_definition_detail::invert(basis);
         }
     }
@@ -200,7 +200,8 @@ namespace velk
         validate_weapon_arc_definition(mount.pitch_arc, "pitch_arc", errors);
         if (!(length(mount.forward) > float3::min_normalize_length))
         {
-            errors.add_error(fmt::format("could not normalize forward : {}", mount.forward.to_string(to_string_params{})));
+            errors.add_error(
+                fmt::format("could not normalize forward : {}", mount.forward.to_string(to_string_params{})));
         }
         if (!(length(mount.up) > float3::min_normalize_length))
         {

@@ -30,8 +30,8 @@ namespace velk
     json_schema_property make_json_schema_unit_weapons_definition()
     {
         json_schema_object object;
-        object.add_property("weapons", json_schema_property::from_items(
-                                           json_schema_items::from_property(make_json_schema_unit_weapon_definition())));
+        object.add_property("weapons", json_schema_property::from_items(json_schema_items::from_property(
+                                           make_json_schema_unit_weapon_definition())));
         object.add_property("max_range_weapon_index", json_schema_property::from_type(json_schema_type::integer));
         return json_schema_property::from_object(std::move(object));
     }

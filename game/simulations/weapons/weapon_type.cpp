@@ -9,7 +9,8 @@ namespace velk
     std::string_view to_string(weapon_type value)
     {
         static constexpr std::array<std::string_view, 2> names = {
-            "normal", "planet_bombing",
+            "normal",
+            "planet_bombing",
         };
         if (value == weapon_type::count)
         {

@@ -52,7 +52,8 @@ namespace velk
             EXPECT_EQ(validate_group(uniforms.strikecraft, uniforms),
                       std::vector<std::string>{"duplicate strikecraft_kinds found : [fighter]"});
 
-            write("mod_b", "strikecraft", R"({"overwrite_strikecraft_kinds": true, "strikecraft_kinds": [{"name": "f"}]})");
+            write("mod_b", "strikecraft",
+                  R"({"overwrite_strikecraft_kinds": true, "strikecraft_kinds": [{"name": "f"}]})");
             setup("strikecraft");
             ASSERT_EQ(uniforms.strikecraft.strikecraft_kinds.size(), 1u);
             // The duration's bits taken as two words, plus the one kind "f" (102) at position 1.
@@ -64,18 +65,22 @@ namespace velk
         TEST_F(uniforms_test, the_special_operation_unit_group_merges_the_game_file_and_two_mods)
         {
             write("base", "special_operation_unit", read_game_file("special_operation_unit"));
-            write("mod_a", "special_operation_unit",
-                  R"({"special_operation_unit_kinds": [{"name": "garrison", "definition": {"is_ever_controllable": false}}]})");
-            write("mod_b", "special_operation_unit",
-                  R"({"special_operation_unit_kinds": [{"name": "raider", "definition": {"is_ever_controllable": false}},
+            write(
+                "mod_a", "special_operation_unit",
+                R"({"special_operation_unit_kinds": [{"name": "garrison", "definition": {"is_ever_controllable": false}}]})");
+            write(
+                "mod_b", "special_operation_unit",
+                R"({"special_operation_unit_kinds": [{"name": "raider", "definition": {"is_ever_controllable": false}},
                                                        {"name": "envoy", "definition": {"is_ever_controllable": true}}]})");
             setup("special_operation_unit");
             std::vector<std::string> names;
-            for (const special_operation_unit_kind_entry& kind : uniforms.special_operation_unit.special_operation_unit_kinds)
+            for (const special_operation_unit_kind_entry& kind :
+                 uniforms.special_operation_unit.special_operation_unit_kinds)
             {
                 names.push_back(kind.name.get_text());
             }
-            EXPECT_EQ(names, (std::vector<std::string>{"trade_ship", "garrison", "raider", "garrison", "raider", "envoy"}));
+            EXPECT_EQ(names,
+                      (std::vector<std::string>{"trade_ship", "garrison", "raider", "garrison", "raider", "envoy"}));
             EXPECT_EQ(uniforms.special_operation_unit.find_index("raider"), std::optional<u64>(2));
             EXPECT_EQ(validate_group(uniforms.special_operation_unit, uniforms),
                       std::vector<std::string>{"duplicate special_operation_unit_kinds found : [garrison, raider]"});
@@ -94,8 +99,8 @@ namespace velk
 
             // A kind index outside the list answers the empty kind.
             handler_recorder recorder;
-            EXPECT_FALSE(uniforms.special_operation_unit.get_kind(special_operation_unit_kind_index(1))
-                             .is_ever_controllable);
+            EXPECT_FALSE(
+                uniforms.special_operation_unit.get_kind(special_operation_unit_kind_index(1)).is_ever_controllable);
             EXPECT_EQ(recorder.assert_texts().size(), 1u);
         }
 

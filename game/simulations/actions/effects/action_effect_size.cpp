@@ -9,7 +9,9 @@ namespace velk
     std::string_view to_string(action_effect_size value)
     {
         static constexpr std::array<std::string_view, 3> names = {
-            "small_unit", "medium_unit", "large_unit",
+            "small_unit",
+            "medium_unit",
+            "large_unit",
         };
         if (value == action_effect_size::count)
         {

@@ -47,7 +47,8 @@ namespace velk
         slots_clause.make_if_then(type_is("per_used_military_slots_at_planet"), std::move(slots_then));
 
         json_schema_object object;
-        object.add_property("type", json_schema_property::from_enum_values(get_enum_names<player_ai_dynamic_value_type>()));
+        object.add_property("type",
+                            json_schema_property::from_enum_values(get_enum_names<player_ai_dynamic_value_type>()));
         object.add_all_of(std::move(constant_clause));
         object.add_all_of(std::move(slots_clause));
         return json_schema_property::from_object(std::move(object));

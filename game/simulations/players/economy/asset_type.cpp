@@ -9,7 +9,9 @@ namespace velk
     std::string_view to_string(asset_type value)
     {
         static constexpr std::array<std::string_view, 3> names = {
-            "credits", "metal", "crystal",
+            "credits",
+            "metal",
+            "crystal",
         };
         if (value == asset_type::count)
         {

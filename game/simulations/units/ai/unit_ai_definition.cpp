@@ -83,8 +83,9 @@ namespace velk
     {
         using unit_ai_definition_detail::make_string_array;
         json_schema_object object;
-        object.add_property("behaviors", json_schema_property::from_items(json_schema_items::from_property(
-                                             json_schema_property::from_enum_values(get_enum_names<unit_ai_behavior>()))));
+        object.add_property("behaviors",
+                            json_schema_property::from_items(json_schema_items::from_property(
+                                json_schema_property::from_enum_values(get_enum_names<unit_ai_behavior>()))));
         object.add_property("attack_target_type_groups", make_string_array());
         object.add_property("attack_target_type_groups_to_ignore", make_string_array());
         object.add_property("attack_target_type_groups_matching_weapon",
@@ -105,13 +106,12 @@ namespace velk
                 break;
             }
         }
-        const bool has_conflict =
-            std::any_of(ai.attack_target_type_groups.begin(), ai.attack_target_type_groups.end(),
-                        [&](const hashed_string& group) {
-                            return std::find(ai.attack_target_type_groups_to_ignore.begin(),
-                                             ai.attack_target_type_groups_to_ignore.end(),
-                                             group) != ai.attack_target_type_groups_to_ignore.end();
-                        });
+        const bool has_conflict = std::any_of(
+            ai.attack_target_type_groups.begin(), ai.attack_target_type_groups.end(), [&](const hashed_string& group) {
+                return std::find(ai.attack_target_type_groups_to_ignore.begin(),
+                                 ai.attack_target_type_groups_to_ignore.end(),
+                                 group) != ai.attack_target_type_groups_to_ignore.end();
+            });
         if (has_conflict)
         {
             errors.add_error("attack_target_type_groups conflict with attack_target_type_groups_to_ignore");
@@ -155,13 +155,12 @@ namespace velk
 
     bool operator==(const unit_player_ai_definition& a, const unit_player_ai_definition& b)
     {
-        const bool same_dynamic_value =
-            a.max_count_at_planet.has_value() == b.max_count_at_planet.has_value() &&
-            (!a.max_count_at_planet.has_value() ||
-             (a.max_count_at_planet->type == b.max_count_at_planet->type &&
-              a.max_count_at_planet->value == b.max_count_at_planet->value &&
-              a.max_count_at_planet->per_count == b.max_count_at_planet->per_count &&
-              a.max_count_at_planet->max_value == b.max_count_at_planet->max_value));
+        const bool same_dynamic_value = a.max_count_at_planet.has_value() == b.max_count_at_planet.has_value() &&
+                                        (!a.max_count_at_planet.has_value() ||
+                                         (a.max_count_at_planet->type == b.max_count_at_planet->type &&
+                                          a.max_count_at_planet->value == b.max_count_at_planet->value &&
+                                          a.max_count_at_planet->per_count == b.max_count_at_planet->per_count &&
+                                          a.max_count_at_planet->max_value == b.max_count_at_planet->max_value));
         return a.max_empire_owned_count_percentage == b.max_empire_owned_count_percentage && same_dynamic_value &&
                a.max_count_to_fleet_supply_ratio == b.max_count_to_fleet_supply_ratio &&
                a.attack_ship_weight_scalar == b.attack_ship_weight_scalar;
@@ -203,7 +202,8 @@ namespace velk
         object.add_property("max_empire_owned_count_percentage",
                             json_schema_property::from_type(json_schema_type::number));
         object.add_property("max_count_at_planet", make_json_schema_player_ai_dynamic_value());
-        object.add_property("max_count_to_fleet_supply_ratio", json_schema_property::from_type(json_schema_type::integer));
+        object.add_property("max_count_to_fleet_supply_ratio",
+                            json_schema_property::from_type(json_schema_type::integer));
         object.add_property("attack_ship_weight_scalar", json_schema_property::from_type(json_schema_type::number));
         return json_schema_property::from_object(std::move(object));
     }

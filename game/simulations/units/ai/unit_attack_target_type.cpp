@@ -9,7 +9,8 @@ namespace velk
     std::string_view to_string(unit_attack_target_type value)
     {
         static constexpr std::array<std::string_view, 11> names = {
-            "torpedo", "strikecraft", "corvette", "light", "flak", "heavy", "lrm", "capital", "titan", "starbase", "defense",
+            "torpedo", "strikecraft", "corvette", "light",    "flak",    "heavy",
+            "lrm",     "capital",     "titan",    "starbase", "defense",
         };
         if (value == unit_attack_target_type::count)
         {

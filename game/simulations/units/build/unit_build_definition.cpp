@@ -60,10 +60,9 @@ namespace velk
                                     definition.auto_cast_instead_of_rally_when_built, false);
         serialize_bool_with_default(s, "can_update_build_progress_by_default",
                                     definition.can_update_build_progress_by_default, false);
-        detail::serialize_with_default_using(s, "build_group_id", definition.build_group_id, hashed_string{},
-                                             [](serializer& s, std::string_view key, hashed_string& id) {
-                                                 serialize(s, key, id);
-                                             });
+        detail::serialize_with_default_using(
+            s, "build_group_id", definition.build_group_id, hashed_string{},
+            [](serializer& s, std::string_view key, hashed_string& id) { serialize(s, key, id); });
     }
 
     u32 make_checksum(const unit_build_definition& definition)
@@ -145,8 +144,9 @@ namespace velk
             const f32 bounding_radius_xz = std::sqrt(extents.x * extents.x + extents.z * extents.z);
             if (!(*build.build_radius >= bounding_radius_xz))
             {
-                errors.add_error(fmt::format("'build_radius' must be >= `spatial.box.get_bounding_radius_xz()`. {} < {}",
-                                             *build.build_radius, bounding_radius_xz));
+                errors.add_error(
+                    fmt::format("'build_radius' must be >= `spatial.box.get_bounding_radius_xz()`. {} < {}",
+                                *build.build_radius, bounding_radius_xz));
             }
         }
         if (build.self_build_time_gravity_well_scalars.has_value())

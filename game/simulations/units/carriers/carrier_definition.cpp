@@ -89,8 +89,8 @@ namespace velk
             json_schema_property::from_ref(make_json_schema_def_ref("unit_formation_offset_definition")), "", true);
         object.add_property_with_description_and_required(
             "hangar_points",
-            json_schema_property::from_items(json_schema_items::from_property(
-                json_schema_property::from_ref(make_json_schema_def_ref("basis")))),
+            json_schema_property::from_items(
+                json_schema_items::from_property(json_schema_property::from_ref(make_json_schema_def_ref("basis")))),
             "", true);
         return json_schema_property::from_object(std::move(object));
     }

@@ -116,13 +116,13 @@ namespace velk
 
     u32 make_checksum(const spawn_debris_definition& definition)
     {
-        u32 checksum = fletcher32_of(definition.spawn_debris_time) + make_text_checksum(definition.generic_group_name) +
-                       make_list_checksum(definition.generic_counts,
-                                          [](const int_range& count) {
-                                              return static_cast<u32>(count.min_value) +
-                                                     static_cast<u32>(count.max_value);
-                                          }) +
-                       make_list_checksum(definition.custom_debris, &make_checksum_debris_data);
+        u32 checksum =
+            fletcher32_of(definition.spawn_debris_time) + make_text_checksum(definition.generic_group_name) +
+            make_list_checksum(definition.generic_counts,
+                               [](const int_range& count) {
+                                   return static_cast<u32>(count.min_value) + static_cast<u32>(count.max_value);
+                               }) +
+            make_list_checksum(definition.custom_debris, &make_checksum_debris_data);
         if (definition.spawn_loot.has_value())
         {
             checksum += make_checksum(*definition.spawn_loot);
@@ -159,11 +159,10 @@ namespace velk
         object.add_property("spawn_debris_time", json_schema_property::from_type(json_schema_type::number));
         object.add_property("generic_group_name", json_schema_property::from_type(json_schema_type::string));
         object.add_property("generic_counts", json_schema_property::from_object(std::move(counts)));
-        object.add_property_with_description(
-            "custom_debris",
-            json_schema_property::from_items(
-                json_schema_items::from_property(json_schema_property::from_object(std::move(custom)))),
-            "Specific debris are big pieces only meant for this unit.");
+        object.add_property_with_description("custom_debris",
+                                             json_schema_property::from_items(json_schema_items::from_property(
+                                                 json_schema_property::from_object(std::move(custom)))),
+                                             "Specific debris are big pieces only meant for this unit.");
         object.add_property("spawn_loot", json_schema_property::from_object(std::move(loot)));
         return json_schema_property::from_object(std::move(object));
     }

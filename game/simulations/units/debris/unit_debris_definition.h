@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/localization/localized_text.h"
 #include "engine/math/transform.h"
 #include "engine/resources/resource_ptr.h"
-#include "engine/localization/localized_text.h"
 #include "engine/utility/float_range.h"
 #include "engine/utility/integer_types.h"
 

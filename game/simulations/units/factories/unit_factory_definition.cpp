@@ -55,7 +55,8 @@ namespace velk
         return checksum + fletcher32_of(definition.build_rate_scalar) +
                (definition.will_spawn_units_in_hyperspace ? 1u : 0u) +
                fletcher32_of(definition.spawn_units_in_hyperspace_delay_duration) +
-               fletcher32_of(definition.base_build_point.rotation) + fletcher32_of(definition.base_build_point.position);
+               fletcher32_of(definition.base_build_point.rotation) +
+               fletcher32_of(definition.base_build_point.position);
     }
 
     json_schema_property make_json_schema_unit_factory_definition()
@@ -79,7 +80,8 @@ namespace velk
         object.add_property("required_mutation", json_schema_property::from_type(json_schema_type::string));
         object.add_property("required_ability", json_schema_property::from_type(json_schema_type::string));
         object.add_property("build_rate_scalar", json_schema_property::from_type(json_schema_type::number));
-        object.add_property("will_spawn_units_in_hyperspace", json_schema_property::from_type(json_schema_type::boolean));
+        object.add_property("will_spawn_units_in_hyperspace",
+                            json_schema_property::from_type(json_schema_type::boolean));
         json_schema_object hyperspace_then;
         hyperspace_then.add_property("spawn_units_in_hyperspace_delay_duration",
                                      json_schema_property::from_type(json_schema_type::number));

@@ -45,10 +45,10 @@ namespace velk
     json_schema_property make_json_schema_unit_formation_definition()
     {
         json_schema_object offsets;
-        offsets.add_property("ships_and_structures", json_schema_property::from_ref(make_json_schema_def_ref(
-                                                         "unit_formation_offset_definition")));
-        offsets.add_property("strikecraft_only", json_schema_property::from_ref(make_json_schema_def_ref(
-                                                     "unit_formation_offset_definition")));
+        offsets.add_property("ships_and_structures", json_schema_property::from_ref(
+                                                         make_json_schema_def_ref("unit_formation_offset_definition")));
+        offsets.add_property("strikecraft_only", json_schema_property::from_ref(
+                                                     make_json_schema_def_ref("unit_formation_offset_definition")));
         json_schema_object object;
         object.add_property("leader_priority", json_schema_property::from_type(json_schema_type::integer));
         object.add_property("offsets_per_formation_type", json_schema_property::from_object(std::move(offsets)));

@@ -10,12 +10,10 @@ namespace velk
     {
         serialize(s, "gravity_well_jump_node_radius", definition.gravity_well_jump_node_radius);
         serialize(s, "gravity_well_outer_move_area_distance", definition.gravity_well_outer_move_area_distance);
-        serialize(s, "gravity_well_vertical_plane_max_distance",
-                  definition.gravity_well_vertical_plane_max_distance);
+        serialize(s, "gravity_well_vertical_plane_max_distance", definition.gravity_well_vertical_plane_max_distance);
         serialize(s, "gravity_well_vertical_plane_return_distance",
                   definition.gravity_well_vertical_plane_return_distance);
-        serialize(s, "min_gravity_well_inner_move_area_distance",
-                  definition.min_gravity_well_inner_move_area_distance);
+        serialize(s, "min_gravity_well_inner_move_area_distance", definition.min_gravity_well_inner_move_area_distance);
     }
 
     u32 make_checksum(const gravity_well_definition& definition)

@@ -89,8 +89,8 @@ namespace velk
     void serialize(serializer& s, unit_health_definition& definition)
     {
         serialize_float_with_default(s, "release_time_after_death", definition.release_time_after_death, 0.f);
-        serialize_float_with_default(s, "can_collide_duration_after_death",
-                                     definition.can_collide_duration_after_death, 0.f);
+        serialize_float_with_default(s, "can_collide_duration_after_death", definition.can_collide_duration_after_death,
+                                     0.f);
         serialize_float_with_default(s, "durability", definition.durability, 0.f);
         serialize_bool_with_default(s, "round_max_points_up_to_5", definition.round_max_points_up_to_5, true);
         serialize_bool_with_default(s, "can_ever_be_resurrected", definition.can_ever_be_resurrected, false);
@@ -114,12 +114,10 @@ namespace velk
         object.add_property("can_collide_duration_after_death",
                             json_schema_property::from_type(json_schema_type::number));
         object.add_property("durability", json_schema_property::from_type(json_schema_type::number));
-        object.add_property_with_description("round_max_points_up_to_5",
-                                             json_schema_property::from_type(json_schema_type::boolean),
-                                             "default=true");
-        object.add_property_with_description("can_ever_be_resurrected",
-                                             json_schema_property::from_type(json_schema_type::boolean),
-                                             "default=false");
+        object.add_property_with_description(
+            "round_max_points_up_to_5", json_schema_property::from_type(json_schema_type::boolean), "default=true");
+        object.add_property_with_description(
+            "can_ever_be_resurrected", json_schema_property::from_type(json_schema_type::boolean), "default=false");
         object.add_property_with_description_and_required(
             "levels",
             json_schema_property::from_items(json_schema_items::from_property(

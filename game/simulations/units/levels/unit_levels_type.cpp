@@ -9,7 +9,8 @@ namespace velk
     std::string_view to_string(unit_levels_type value)
     {
         static constexpr std::array<std::string_view, 2> names = {
-            "experience", "fixed",
+            "experience",
+            "fixed",
         };
         if (value == unit_levels_type::count)
         {

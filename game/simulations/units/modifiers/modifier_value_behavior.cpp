@@ -9,7 +9,8 @@ namespace velk
     std::string_view to_string(modifier_value_behavior value)
     {
         static constexpr std::array<std::string_view, 2> names = {
-            "additive", "scalar",
+            "additive",
+            "scalar",
         };
         if (value == modifier_value_behavior::count)
         {

@@ -56,9 +56,8 @@ namespace velk
     json_schema_property make_json_schema_unit_hyperspace_definition()
     {
         json_schema_object object;
-        for (const char* key :
-             {"speed", "speed_between_stars", "charge_time", "charge_time_variance", "min_charge_angle",
-              "max_charge_angle"})
+        for (const char* key : {"speed", "speed_between_stars", "charge_time", "charge_time_variance",
+                                "min_charge_angle", "max_charge_angle"})
         {
             object.add_property_with_description_and_required(
                 key, json_schema_property::from_type(json_schema_type::number), "", true);

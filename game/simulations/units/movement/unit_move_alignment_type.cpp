@@ -9,7 +9,9 @@ namespace velk
     std::string_view to_string(unit_move_alignment_type value)
     {
         static constexpr std::array<std::string_view, 3> names = {
-            "yaw", "pitch", "roll",
+            "yaw",
+            "pitch",
+            "roll",
         };
         if (value == unit_move_alignment_type::count)
         {

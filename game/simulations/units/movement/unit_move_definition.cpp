@@ -22,7 +22,8 @@ namespace velk
         return static_cast<u32>(condition.type) +
                make_list_checksum(condition.flight_patterns._weight_items,
                                   [](const weight_item<resource_ptr<flight_pattern_definition>>& item) {
-                                      return fletcher32_of(item.weight) + make_text_checksum(item.item.get_id().get_text());
+                                      return fletcher32_of(item.weight) +
+                                             make_text_checksum(item.item.get_id().get_text());
                                   }) +
                fletcher32_of(condition.minimum_time_between_flight_patterns) +
                fletcher32_of(condition.minimum_distance_to_destination);
@@ -31,9 +32,9 @@ namespace velk
     u32 make_checksum(const unit_move_definition& move)
     {
         return fletcher32_of(move.follow_distance) +
-               make_list_checksum(move.flight_pattern_conditions, [](const flight_pattern_condition_definition& condition) {
-                   return make_checksum(condition);
-               });
+               make_list_checksum(
+                   move.flight_pattern_conditions,
+                   [](const flight_pattern_condition_definition& condition) { return make_checksum(condition); });
     }
 
     json_schema_property make_json_schema_unit_move_definition()

@@ -22,9 +22,9 @@ namespace velk
     json_schema_property make_json_schema_phase_lane_definition()
     {
         json_schema_object object;
-        object.add_property_with_description_and_required(
-            "is_gravity_well_existence_known_when_other_explored",
-            json_schema_property::from_type(json_schema_type::boolean), "", true);
+        object.add_property_with_description_and_required("is_gravity_well_existence_known_when_other_explored",
+                                                          json_schema_property::from_type(json_schema_type::boolean),
+                                                          "", true);
         object.add_property_with_description_and_required(
             "unit_group_distance_tolerance", json_schema_property::from_type(json_schema_type::number), "", true);
         return json_schema_property::from_object(std::move(object));

@@ -76,8 +76,7 @@ namespace velk
                fletcher32_of(definition.arrival_tolerance_spatial_radius_scalar) +
                fletcher32_of(definition.arrival_tolerance) + flag(definition.can_move_angular) +
                fletcher32_of(definition.max_angular_speed.radians) +
-               fletcher32_of(definition.time_to_max_angular_speed) +
-               fletcher32_of(definition.max_bank_angle.radians) +
+               fletcher32_of(definition.time_to_max_angular_speed) + fletcher32_of(definition.max_bank_angle.radians) +
                fletcher32_of(definition.linear_acceleration_angle.radians) +
                fletcher32_of(definition.linear_speed_floor_to_brake_for_turn) + flag(definition.can_strafe_linear) +
                fletcher32_of(definition.strafe_max_linear_speed) +
@@ -88,8 +87,8 @@ namespace velk
                fletcher32_of(definition.strafe_stop_angle.radians) +
                fletcher32_of(definition.strafe_speed_start_angle.radians) +
                fletcher32_of(definition.strafe_max_start_turning_angle.radians) +
-               make_checksum(definition.death_linear_speed_range) + make_checksum(definition.death_angular_speed_range) +
-               flag(definition.disable_goal_tracking_on_death) +
+               make_checksum(definition.death_linear_speed_range) +
+               make_checksum(definition.death_angular_speed_range) + flag(definition.disable_goal_tracking_on_death) +
                flag(definition.do_ray_checking_for_reach_or_pass_goal_position);
     }
 
@@ -109,7 +108,9 @@ namespace velk
             for (const auto& [key, is_range] : keys)
             {
                 then_object.add_property_with_description(
-                    key, is_range ? float_range::make_json_schema() : json_schema_property::from_type(json_schema_type::number),
+                    key,
+                    is_range ? float_range::make_json_schema()
+                             : json_schema_property::from_type(json_schema_type::number),
                     "");
             }
             json_schema_object clause;
@@ -127,19 +128,20 @@ namespace velk
                                                             {"time_to_max_linear_speed", false},
                                                             {"arrival_tolerance_spatial_radius_scalar", false},
                                                             {"death_linear_speed_range", true}}));
-        object.add_all_of(make_clause({"can_move_angular"}, {{"max_angular_speed", false},
-                                                             {"time_to_max_angular_speed", false},
-                                                             {"max_bank_angle", false}}));
-        object.add_all_of(make_clause({"can_move_linear", "can_move_angular"},
-                                      {{"linear_acceleration_angle", false},
-                                       {"linear_speed_floor_to_brake_for_turn", false}}));
-        object.add_all_of(make_clause({"can_strafe_linear"}, {{"strafe_max_linear_speed", false},
-                                                              {"time_to_strafe_max_linear_speed", false},
-                                                              {"strafe_max_linear_distance_spatial_radius_scalar", false},
-                                                              {"strafe_start_angle", false},
-                                                              {"strafe_stop_angle", false},
-                                                              {"strafe_speed_start_angle", false},
-                                                              {"strafe_max_start_turning_angle", false}}));
+        object.add_all_of(make_clause(
+            {"can_move_angular"},
+            {{"max_angular_speed", false}, {"time_to_max_angular_speed", false}, {"max_bank_angle", false}}));
+        object.add_all_of(
+            make_clause({"can_move_linear", "can_move_angular"},
+                        {{"linear_acceleration_angle", false}, {"linear_speed_floor_to_brake_for_turn", false}}));
+        object.add_all_of(
+            make_clause({"can_strafe_linear"}, {{"strafe_max_linear_speed", false},
+                                                {"time_to_strafe_max_linear_speed", false},
+                                                {"strafe_max_linear_distance_spatial_radius_scalar", false},
+                                                {"strafe_start_angle", false},
+                                                {"strafe_stop_angle", false},
+                                                {"strafe_speed_start_angle", false},
+                                                {"strafe_max_start_turning_angle", false}}));
         return json_schema_property::from_object(std::move(object));
     }
 

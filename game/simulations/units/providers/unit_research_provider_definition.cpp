@@ -17,7 +17,8 @@ namespace velk
 
     u32 make_checksum(const unit_research_provider_definition& definition)
     {
-        return make_list_checksum(definition.provided_research_points, [](f32 points) { return fletcher32_of(points); });
+        return make_list_checksum(definition.provided_research_points,
+                                  [](f32 points) { return fletcher32_of(points); });
     }
 
     json_schema_property make_json_schema_unit_research_provider_definition()

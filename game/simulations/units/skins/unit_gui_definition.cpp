@@ -55,8 +55,8 @@ namespace velk
             return json_schema_property::from_ref(make_json_schema_def_ref("localized_text_ptr"));
         };
         json_schema_object name_entry;
-        name_entry.add_property("kind",
-                                json_schema_property::from_ref(make_json_schema_def_ref("special_operation_unit_kind")));
+        name_entry.add_property(
+            "kind", json_schema_property::from_ref(make_json_schema_def_ref("special_operation_unit_kind")));
         name_entry.add_property("name", text_ref());
 
         json_schema_object object;

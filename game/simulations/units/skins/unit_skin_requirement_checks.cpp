@@ -113,18 +113,17 @@ namespace velk
             errors.add_error(fmt::format("At least one skin with {} is required by '{}'", item, requirer));
             return;
         }
-        for_each_existing_skin(errors, definition,
-                               [&](const resource_ptr<unit_skin_definition>& ptr, const unit_skin_definition& skin) {
-                                   for (const unit_skin_stage& stage : skin.skin_stages)
-                                   {
-                                       if (is_missing(stage, requirement))
-                                       {
-                                           errors.add_error(
-                                               fmt::format("Skin '{}' has a stage missing '{}'. Required by '{}'.",
-                                                           get_skin_file_name(ptr), item, requirer));
-                                       }
-                                   }
-                               });
+        for_each_existing_skin(
+            errors, definition, [&](const resource_ptr<unit_skin_definition>& ptr, const unit_skin_definition& skin) {
+                for (const unit_skin_stage& stage : skin.skin_stages)
+                {
+                    if (is_missing(stage, requirement))
+                    {
+                        errors.add_error(fmt::format("Skin '{}' has a stage missing '{}'. Required by '{}'.",
+                                                     get_skin_file_name(ptr), item, requirer));
+                    }
+                }
+            });
     }
 
     void validate_skin_gui_requirement(validation_error_sink& errors, const unit_definition& definition,

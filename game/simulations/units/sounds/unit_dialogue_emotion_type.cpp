@@ -9,7 +9,9 @@ namespace velk
     std::string_view to_string(unit_dialogue_emotion_type value)
     {
         static constexpr std::array<std::string_view, 3> names = {
-            "neutral", "scared", "smug",
+            "neutral",
+            "scared",
+            "smug",
         };
         if (value == unit_dialogue_emotion_type::count)
         {

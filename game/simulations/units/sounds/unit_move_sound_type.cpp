@@ -9,7 +9,9 @@ namespace velk
     std::string_view to_string(unit_move_sound_type value)
     {
         static constexpr std::array<std::string_view, 3> names = {
-            "none", "engine", "hyperspace_travel",
+            "none",
+            "engine",
+            "hyperspace_travel",
         };
         if (value == unit_move_sound_type::count)
         {

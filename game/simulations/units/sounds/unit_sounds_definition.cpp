@@ -56,8 +56,7 @@ namespace velk
                           &unit_sounds_definition_detail::are_same_sound_lists);
     }
 
-    void serialize_unit_move_sounds_definition(serializer& s, std::string_view key,
-                                               unit_move_sounds_definition& sounds,
+    void serialize_unit_move_sounds_definition(serializer& s, std::string_view key, unit_move_sounds_definition& sounds,
                                                const unit_move_sounds_definition& default_sounds)
     {
         if (!unit_sounds_definition_detail::serialize_presence_unless_default(s, key, sounds, default_sounds))
@@ -152,10 +151,9 @@ namespace velk
         json_schema_object object;
         for (std::size_t i = 0; i < static_cast<std::size_t>(unit_dialogue_emotion_type::count); ++i)
         {
-            object.add_property(
-                std::string(to_string(static_cast<unit_dialogue_emotion_type>(i))),
-                json_schema_property::from_items(
-                    json_schema_items::from_property(unit_sounds_definition_detail::make_sound_ref())));
+            object.add_property(std::string(to_string(static_cast<unit_dialogue_emotion_type>(i))),
+                                json_schema_property::from_items(
+                                    json_schema_items::from_property(unit_sounds_definition_detail::make_sound_ref())));
         }
         return json_schema_property::from_object(std::move(object));
     }

@@ -36,8 +36,7 @@ namespace velk
     // The voice lines of every dialogue sound type; all lists empty by default.
     struct unit_dialogue_definition
     {
-        std::array<unit_dialogue_emotion_sounds, static_cast<std::size_t>(unit_dialogue_sound_type::count)>
-            sound_types;
+        std::array<unit_dialogue_emotion_sounds, static_cast<std::size_t>(unit_dialogue_sound_type::count)> sound_types;
 
         friend bool operator==(const unit_dialogue_definition&, const unit_dialogue_definition&) = default;
     };
@@ -59,8 +58,7 @@ namespace velk
 
     // "none", "engine", "hyperspace_travel" under the key; a reference with
     // an empty id leaves its key out.
-    void serialize_unit_move_sounds_definition(serializer& s, std::string_view key,
-                                               unit_move_sounds_definition& sounds,
+    void serialize_unit_move_sounds_definition(serializer& s, std::string_view key, unit_move_sounds_definition& sounds,
                                                const unit_move_sounds_definition& default_sounds);
     // One object per dialogue sound type in type order under the key.
     void serialize_unit_dialogue_definition(serializer& s, std::string_view key, unit_dialogue_definition& dialogue,

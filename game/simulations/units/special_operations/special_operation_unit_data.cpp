@@ -21,9 +21,10 @@ namespace velk
             u64 index = data._kind_index.raw_value();
             serialize_size(s, "kind_index", index);
             const simulation_serializer_params* params = simulation_serializer_params::get(s);
-            const u64 kind_count = params != nullptr && params->simulation != nullptr
-                                       ? params->simulation->get_uniforms().special_operation_unit.special_operation_unit_kinds.size()
-                                       : 0;
+            const u64 kind_count =
+                params != nullptr && params->simulation != nullptr
+                    ? params->simulation->get_uniforms().special_operation_unit.special_operation_unit_kinds.size()
+                    : 0;
             if (r.get_error_count() != error_count)
             {
                 // The reader has reported the missing or malformed key.

@@ -48,8 +48,7 @@ namespace velk
         serialize_bool_with_default(s, "is_garrison_unit", kind.is_garrison_unit, false);
         serialize_bool_with_default(s, "is_insurgent_unit", kind.is_insurgent_unit, false);
         serialize_optional_size(s, "max_move_distance_from_owner_planet", kind.max_move_distance_from_owner_planet);
-        serialize_bool_with_default(s, "cannot_move_out_of_gravity_well", kind.cannot_move_out_of_gravity_well,
-                                    false);
+        serialize_bool_with_default(s, "cannot_move_out_of_gravity_well", kind.cannot_move_out_of_gravity_well, false);
         serialize_bool_with_default(s, "is_detected_when_hyperspacing_in", kind.is_detected_when_hyperspacing_in,
                                     false);
         serialize_bool_with_default(s, "will_give_experience", kind.will_give_experience, false);

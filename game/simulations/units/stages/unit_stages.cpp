@@ -28,9 +28,10 @@ namespace velk
     void serialize_unit_stages_component(serializer& s, std::string_view key, unit_stages_definition& stages)
     {
         static const unit_stages_definition default_stages{};
-        detail::serialize_with_default_using(
-            s, key, stages, default_stages,
-            [](serializer& s, std::string_view key, unit_stages_definition& stages) { serialize_object(s, key, stages); });
+        detail::serialize_with_default_using(s, key, stages, default_stages,
+                                             [](serializer& s, std::string_view key, unit_stages_definition& stages) {
+                                                 serialize_object(s, key, stages);
+                                             });
     }
 
     named_integral<u8> get_unit_stage_index_for_player(const std::vector<unit_stage_definition>& stages,

@@ -32,9 +32,8 @@ namespace velk
             "build_time", json_schema_property::from_type(json_schema_type::number), "", true);
         object.add_property_with_description_and_required(
             "squadron_size", json_schema_property::from_type(json_schema_type::integer), "", true);
-        object.add_property_with_description_and_required("launch_destination_formation_offset",
-                                                          make_json_schema_unit_formation_offset_definition(), "",
-                                                          true);
+        object.add_property_with_description_and_required(
+            "launch_destination_formation_offset", make_json_schema_unit_formation_offset_definition(), "", true);
         return json_schema_property::from_object(std::move(object));
     }
 } // namespace velk

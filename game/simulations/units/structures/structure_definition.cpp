@@ -101,10 +101,9 @@ namespace velk
             serialize_optional(s, "asteroid_asset_type", definition.asteroid_asset_type);
             serialize_optional_vector(s, "planet_modifiers", definition.planet_modifiers);
         }
-        detail::serialize_with_default_using(s, "build_group_id", definition.build_group_id, hashed_string{},
-                                             [](serializer& s, std::string_view key, hashed_string& id) {
-                                                 serialize(s, key, id);
-                                             });
+        detail::serialize_with_default_using(
+            s, "build_group_id", definition.build_group_id, hashed_string{},
+            [](serializer& s, std::string_view key, hashed_string& id) { serialize(s, key, id); });
         serialize_optional_vector(s, "abilities_for_range_in_build_rendering",
                                   definition.abilities_for_range_in_build_rendering);
         serialize_bool_with_default(s, "requires_any_research_points_to_build",
@@ -124,10 +123,9 @@ namespace velk
                                   }) +
                make_list_checksum(definition.roles, [](structure_role role) { return static_cast<u32>(role); }) +
                optional_value(definition.asteroid_asset_type) +
-               make_list_checksum(definition.planet_modifiers,
-                                  [](const structure_planet_modifier_definition& modifier) {
-                                      return make_checksum(modifier);
-                                  }) +
+               make_list_checksum(
+                   definition.planet_modifiers,
+                   [](const structure_planet_modifier_definition& modifier) { return make_checksum(modifier); }) +
                (definition.requires_any_research_points_to_build ? 1u : 0u);
     }
 
@@ -143,10 +141,10 @@ namespace velk
                                          json_schema_property::from_enum_values(get_enum_names<structure_role>()))));
         object.add_property("asteroid_asset_type",
                             json_schema_property::from_enum_values(get_enum_names<asset_type>()));
-        object.add_property("planet_modifiers",
-                            json_schema_property::from_items(json_schema_items::from_property(
-                                json_schema_property::from_ref(make_json_schema_def_ref(
-                                    "structure_planet_modifier_definition")))));
+        object.add_property(
+            "planet_modifiers",
+            json_schema_property::from_items(json_schema_items::from_property(
+                json_schema_property::from_ref(make_json_schema_def_ref("structure_planet_modifier_definition")))));
         object.add_property_with_description_and_required(
             "build_group_id", json_schema_property::from_type(json_schema_type::string), "", true);
         object.add_property("abilities_for_range_in_build_rendering",
@@ -211,8 +209,8 @@ namespace velk
         {
             errors.add_error("structures attached to asteroids should not have physics");
         }
-        const bool is_factory_or_carrier = definition.unit_factory != nullptr ||
-                                           definition.exotic_factory != nullptr || definition.carrier != nullptr;
+        const bool is_factory_or_carrier =
+            definition.unit_factory != nullptr || definition.exotic_factory != nullptr || definition.carrier != nullptr;
         if (structure.slot_type.has_value() && is_factory_or_carrier &&
             (definition.user_interface == nullptr || !definition.user_interface->can_be_controlled_by_selected_planet))
         {

@@ -24,8 +24,7 @@ namespace velk
     {
         json_schema_object object;
         object.add_property_with_description_and_required(
-            "modifier_type", json_schema_property::from_enum_values(get_enum_names<planet_modifier_type>()), "",
-            true);
+            "modifier_type", json_schema_property::from_enum_values(get_enum_names<planet_modifier_type>()), "", true);
         object.add_property_with_description_and_required(
             "value_behavior", json_schema_property::from_enum_values(get_enum_names<modifier_value_behavior>()), "",
             true);

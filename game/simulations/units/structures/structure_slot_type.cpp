@@ -9,7 +9,8 @@ namespace velk
     std::string_view to_string(structure_slot_type value)
     {
         static constexpr std::array<std::string_view, 2> names = {
-            "civilian", "military",
+            "civilian",
+            "military",
         };
         if (value == structure_slot_type::count)
         {

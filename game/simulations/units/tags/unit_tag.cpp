@@ -76,6 +76,7 @@ namespace velk
 
     u32 make_checksum_unit_tags(const std::vector<unit_tag>& tags)
     {
-        return make_list_checksum(tags, [](const unit_tag& tag) { return make_text_checksum(tag.get_name().get_text()); });
+        return make_list_checksum(tags,
+                                  [](const unit_tag& tag) { return make_text_checksum(tag.get_name().get_text()); });
     }
 } // namespace velk

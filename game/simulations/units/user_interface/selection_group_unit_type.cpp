@@ -9,7 +9,8 @@ namespace velk
     std::string_view to_string(selection_group_unit_type value)
     {
         static constexpr std::array<std::string_view, 10> names = {
-            "torpedo", "civilian_structure", "factory_structure", "military_structure", "scout_ship", "colony_ship", "strikecraft", "starbase", "combat_ship", "loot",
+            "torpedo",     "civilian_structure", "factory_structure", "military_structure", "scout_ship",
+            "colony_ship", "strikecraft",        "starbase",          "combat_ship",        "loot",
         };
         if (value == selection_group_unit_type::count)
         {

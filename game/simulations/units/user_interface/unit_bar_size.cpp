@@ -9,7 +9,8 @@ namespace velk
     std::string_view to_string(unit_bar_size value)
     {
         static constexpr std::array<std::string_view, 2> names = {
-            "normal", "large",
+            "normal",
+            "large",
         };
         if (value == unit_bar_size::count)
         {

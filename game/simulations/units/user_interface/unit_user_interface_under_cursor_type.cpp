@@ -9,7 +9,9 @@ namespace velk
     std::string_view to_string(unit_user_interface_under_cursor_type value)
     {
         static constexpr std::array<std::string_view, 3> names = {
-            "sphere", "sphere_box", "box_mesh",
+            "sphere",
+            "sphere_box",
+            "box_mesh",
         };
         if (value == unit_user_interface_under_cursor_type::count)
         {

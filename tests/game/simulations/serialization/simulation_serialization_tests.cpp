@@ -19,11 +19,11 @@
 #include "game/simulations/research/research_subject.h"
 #include "game/simulations/serialization/entity_ptr_serialization_fixup_table.h"
 #include "game/simulations/serialization/simulation_serialization.h"
-#include "game/uniforms/game_uniforms.h"
 #include "game/simulations/serialization/simulation_serializer_params.h"
 #include "game/simulations/unit_items/unit_item.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/weapons/weapon.h"
+#include "game/uniforms/game_uniforms.h"
 #include "support/handler_recorder.h"
 #include "tests/game/simulations/checksums/string_stream.h"
 

@@ -70,7 +70,8 @@ namespace velk
 
             // Data from another peer or a saved game cannot name a kind this game lacks.
             special_operation_unit_data outside(named_integral<u64>(0), nullptr);
-            EXPECT_EQ(read_state(world, fmt::format(R"({{"kind_index": {}, "is_special_operation_over": false}})", kind_count),
+            EXPECT_EQ(read_state(world,
+                                 fmt::format(R"({{"kind_index": {}, "is_special_operation_over": false}})", kind_count),
                                  outside),
                       std::vector<std::string>{
                           fmt::format("kind_index out of range. kind_index={} kind_count={}", kind_count, kind_count)});
@@ -114,8 +115,7 @@ namespace velk
             torpedo.enable_steering_time_offset = 0.25f;
             torpedo.can_retarget = true;
             const std::string torpedo_text = write_state(world, torpedo);
-            EXPECT_EQ(torpedo_text,
-                      "{\n    \"enable_steering_time_offset\": 0.250,\n    \"can_retarget\": true\n}");
+            EXPECT_EQ(torpedo_text, "{\n    \"enable_steering_time_offset\": 0.250,\n    \"can_retarget\": true\n}");
             torpedo_data read_torpedo;
             EXPECT_TRUE(read_state(world, torpedo_text, read_torpedo).empty());
             EXPECT_EQ(read_torpedo.get_target(), nullptr);

@@ -117,8 +117,7 @@ namespace velk
                 EXPECT_EQ(read_text(std::string(R"({"stages": )") + each.stages + "}", definition),
                           std::vector<std::string>{})
                     << each.stages;
-                EXPECT_EQ(write_unit_file(definition, ".unit").find("\"stages\"") != std::string::npos,
-                          each.is_written)
+                EXPECT_EQ(write_unit_file(definition, ".unit").find("\"stages\"") != std::string::npos, each.is_written)
                     << each.stages;
             }
 

@@ -122,8 +122,7 @@ namespace velk
                      serialize(s, structure);
                      return structure.roles.size();
                  }},
-                {"ship_roles", 6,
-                 [](u64 count) { return R"({"ship_roles": )" + make_array(R"("raid")", count) + "}"; },
+                {"ship_roles", 6, [](u64 count) { return R"({"ship_roles": )" + make_array(R"("raid")", count) + "}"; },
                  [&](serializer& s) {
                      serialize_ship_roles(s, "ship_roles", roles);
                      return roles.roles.size();
@@ -149,10 +148,9 @@ namespace velk
                 EXPECT_EQ(full.size, each.limit) << each.key;
 
                 const list_read overflow = read_list(each.make_text(each.limit + 1), each.read);
-                EXPECT_EQ(overflow.errors,
-                          std::vector<std::string>{
-                              fmt::format("[{}[0]] size overflow. key={} expected_size={} actual_size={}", each.key,
-                                          each.key, each.limit, each.limit + 1)})
+                EXPECT_EQ(overflow.errors, std::vector<std::string>{fmt::format(
+                                               "[{}[0]] size overflow. key={} expected_size={} actual_size={}",
+                                               each.key, each.key, each.limit, each.limit + 1)})
                     << each.key;
                 EXPECT_EQ(overflow.size, 0u) << each.key;
 

@@ -137,7 +137,8 @@ namespace velk
             };
             const table_case cases[] = {
                 {3, "[1, 2, 3]", {}, 3},
-                {3, "[1, 2]",
+                {3,
+                 "[1, 2]",
                  {"static array size mismatch. key=values expected_size=3 actual_size=2",
                   "[values[3]] array value out of bounds. index=2"},
                  3},
@@ -147,9 +148,10 @@ namespace velk
             for (const table_case& each : cases)
             {
                 unit_item_unit_factory_modifier modifier;
-                json_string_reader r(std::string(R"({"modifier_type": "build_time", "value_behavior": "scalar", "values": )") +
-                                         each.values + "}",
-                                     false);
+                json_string_reader r(
+                    std::string(R"({"modifier_type": "build_time", "value_behavior": "scalar", "values": )") +
+                        each.values + "}",
+                    false);
                 r.get_reader().set_log_errors_only(true);
                 r.get_serializer().set_table_size(each.table_size);
                 serialize(r.get_serializer(), modifier);

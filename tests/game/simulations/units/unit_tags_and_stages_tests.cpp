@@ -118,7 +118,7 @@ namespace velk
                 u8 expected;
             };
             const std::vector<unit_stage_definition> research_stages = {make_stage({}), make_stage({"a"}),
-                                                                       make_stage({"b"})};
+                                                                        make_stage({"b"})};
             const std::vector<unit_stage_definition> free_stage = {make_stage({}), make_stage({}), make_stage({"b"})};
             const stage_case cases[] = {
                 {{make_stage({})}, {"a", "b"}, 0},
@@ -215,7 +215,8 @@ namespace velk
                 {{}, {"'slots_required_table.size' must be > 0"}},
                 {{make_slots({}, 3), make_slots({}, 2), make_slots({}, 2)},
                  {"structure_slots_required must always decrease"}},
-                {{make_slots({"research_subject_default"}, 3)}, {"first structure_slots_required must have no prerequisites"}},
+                {{make_slots({"research_subject_default"}, 3)},
+                 {"first structure_slots_required must have no prerequisites"}},
                 {{make_slots({}, -1)}, {"'slots_required' must be >= 0"}},
             };
             const unit_definition& factory = world.get_unit_definition("test_planet_structure");

@@ -9,7 +9,10 @@ namespace velk
     std::string_view to_string(attack_pattern_type value)
     {
         static constexpr std::array<std::string_view, 4> names = {
-            "immobile", "stop_and_fire", "strafe_and_pull_away", "circle_strafe",
+            "immobile",
+            "stop_and_fire",
+            "strafe_and_pull_away",
+            "circle_strafe",
         };
         if (value == attack_pattern_type::count)
         {
