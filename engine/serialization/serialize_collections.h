@@ -22,21 +22,7 @@ namespace velk
     template <typename T, std::size_t N>
     void serialize_optional_inplace_vector(serializer& s, std::string_view key, inplace_vector<T, N>& values)
     {
-        bool is_present = !values.empty();
-        if (s.is_reading())
-        {
-            values.clear();
-            is_present = false;
-            s.get_reader().read_presence(key, is_present);
-        }
-        else
-        {
-            s.get_writer().write_presence(key, is_present);
-        }
-        if (is_present)
-        {
-            serialize_inplace_vector(s, key, values);
-        }
+        detail::serialize_optional_sequence(s, key, values, N);
     }
 
     template <typename T, std::size_t N>

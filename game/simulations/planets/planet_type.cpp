@@ -23,33 +23,22 @@ namespace velk
                (definition.can_have_planet_elevators ? 1u : 0u) + (definition.can_have_artifacts ? 1u : 0u);
     }
 
-    void planet_type::set_name(hashed_string name)
-    {
-        _name = std::move(name);
-        _uniforms_index.reset();
-    }
-
     void planet_type::resolve_uniforms_index(const game_uniforms* uniforms, std::vector<std::string>& errors)
     {
-        _uniforms_index.reset();
+        set_uniforms_index(std::nullopt);
         if (uniforms != nullptr)
         {
-            _uniforms_index = uniforms->planet.find_planet_type_index(_name.get_text());
-            if (_uniforms_index.has_value())
+            set_uniforms_index(uniforms->planet.find_planet_type_index(get_name().get_text()));
+            if (has_uniforms_index())
             {
                 return;
             }
         }
-        errors.push_back(fmt::format("planet_type not found in uniforms: {}", _name.get_text()));
+        errors.push_back(fmt::format("planet_type not found in uniforms: {}", get_name().get_text()));
     }
 
     void serialize(serializer& s, std::string_view key, planet_type& type)
     {
-        hashed_string name = type.get_name();
-        serialize(s, key, name);
-        if (s.is_reading())
-        {
-            type.set_name(std::move(name));
-        }
+        serialize_uniforms_entry_reference(s, key, type);
     }
 } // namespace velk

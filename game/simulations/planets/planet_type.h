@@ -4,6 +4,7 @@
 #include "engine/resources/resource_ptr.h"
 #include "engine/strings/hashed_string.h"
 #include "engine/utility/integer_types.h"
+#include "game/uniforms/uniforms_entry_reference.h"
 
 #include <cstddef>
 #include <optional>
@@ -35,26 +36,15 @@ namespace velk
 
     // A reference from data to a planet type: its name, resolved after
     // loading to the type's position in the planet uniforms.
-    class planet_type
+    class planet_type : public uniforms_entry_reference
     {
       public:
-        planet_type() = default;
-        explicit planet_type(hashed_string name) : _name(std::move(name)) {}
-
-        const hashed_string& get_name() const { return _name; }
-        void set_name(hashed_string name);
-
-        bool has_uniforms_index() const { return _uniforms_index.has_value(); }
-        std::optional<u64> get_uniforms_index() const { return _uniforms_index; }
+        using uniforms_entry_reference::uniforms_entry_reference;
 
         // The index of the first type of that name; a name the uniforms lack
         // adds "planet_type not found in uniforms: {}" to the errors and
         // leaves the index unset.
         void resolve_uniforms_index(const game_uniforms* uniforms, std::vector<std::string>& errors);
-
-      private:
-        hashed_string _name;
-        std::optional<u64> _uniforms_index;
     };
 
     // The reference as its name under the key; reading forgets the index.

@@ -83,39 +83,22 @@ namespace velk
         return checksum;
     }
 
-    void special_operation_unit_kind::set_name(hashed_string name)
-    {
-        _name = std::move(name);
-        _uniforms_index = {};
-    }
-
-    special_operation_unit_kind_index special_operation_unit_kind::uniforms_index() const
-    {
-        VELK_ASSERT(_uniforms_index.has_value());
-        return _uniforms_index;
-    }
-
     void special_operation_unit_kind::resolve_uniforms_index(const game_uniforms* uniforms)
     {
         if (uniforms != nullptr)
         {
-            if (const std::optional<u64> index = uniforms->special_operation_unit.find_index(_name.get_text()))
+            if (const std::optional<u64> index = uniforms->special_operation_unit.find_index(get_name().get_text()))
             {
-                _uniforms_index = special_operation_unit_kind_index(*index);
+                set_uniforms_index(index);
                 return;
             }
         }
-        VELK_ALERT("special_operation_unit_kind not found : {}", _name.get_text());
-        _uniforms_index = special_operation_unit_kind_index(0);
+        VELK_ALERT("special_operation_unit_kind not found : {}", get_name().get_text());
+        set_uniforms_index(0);
     }
 
     void serialize(serializer& s, std::string_view key, special_operation_unit_kind& kind)
     {
-        hashed_string name = kind.get_name();
-        serialize(s, key, name);
-        if (s.is_reading())
-        {
-            kind.set_name(std::move(name));
-        }
+        serialize_uniforms_entry_reference(s, key, kind);
     }
 } // namespace velk

@@ -8,6 +8,7 @@
 #include "engine/strings/hashed_string.h"
 #include "engine/utility/named_integral.h"
 #include "game/simulations/units/special_operations/special_operation_unit_duration_start_condition.h"
+#include "game/uniforms/uniforms_entry_reference.h"
 
 #include <optional>
 #include <string_view>
@@ -82,19 +83,16 @@ namespace velk
 
     // A reference from data to a kind: its id, resolved after loading to the
     // kind's position in the uniforms.
-    class special_operation_unit_kind
+    class special_operation_unit_kind : public uniforms_entry_reference
     {
       public:
-        special_operation_unit_kind() = default;
-        explicit special_operation_unit_kind(hashed_string name) : _name(std::move(name)) {}
+        using uniforms_entry_reference::uniforms_entry_reference;
 
-        const hashed_string& get_name() const { return _name; }
-        // Takes the id and forgets the resolved index.
-        void set_name(hashed_string name);
-
-        bool has_uniforms_index() const { return _uniforms_index.has_value(); }
         // Asserts that the reference is resolved.
-        special_operation_unit_kind_index uniforms_index() const;
+        special_operation_unit_kind_index uniforms_index() const
+        {
+            return special_operation_unit_kind_index(get_resolved_uniforms_index());
+        }
 
         // The index of the first kind of that id; an id the uniforms lack is
         // alerted ("special_operation_unit_kind not found : {}") and resolves
@@ -103,12 +101,8 @@ namespace velk
 
         friend bool operator==(const special_operation_unit_kind& a, const special_operation_unit_kind& b)
         {
-            return a._name == b._name;
+            return a.get_name() == b.get_name();
         }
-
-      private:
-        hashed_string _name;
-        special_operation_unit_kind_index _uniforms_index;
     };
 
     // The reference as its id under the key; reading forgets the index.

@@ -9,49 +9,27 @@
 
 namespace velk
 {
-    void strikecraft_kind::set_name(hashed_string name)
-    {
-        _name = std::move(name);
-        _uniforms_index.reset();
-    }
-
-    u64 strikecraft_kind::uniforms_index() const
-    {
-        VELK_ASSERT(_uniforms_index.has_value());
-        return _uniforms_index.value_or(0);
-    }
-
     void strikecraft_kind::resolve_uniforms_index(resolve_references_params& params)
     {
         if (params.uniforms != nullptr)
         {
-            if (const std::optional<u64> index = params.uniforms->strikecraft.find_index(_name.get_text()))
+            if (const std::optional<u64> index = params.uniforms->strikecraft.find_index(get_name().get_text()))
             {
-                _uniforms_index = *index;
+                set_uniforms_index(index);
                 return;
             }
         }
-        params.errors.push_back(fmt::format("strikecraft_kind not found : {}", _name.get_text()));
-        _uniforms_index = 0;
+        params.errors.push_back(fmt::format("strikecraft_kind not found : {}", get_name().get_text()));
+        set_uniforms_index(0);
     }
 
     void serialize(serializer& s, std::string_view key, strikecraft_kind& kind)
     {
-        hashed_string name = kind.get_name();
-        serialize(s, key, name);
-        if (s.is_reading())
-        {
-            kind.set_name(std::move(name));
-        }
+        serialize_uniforms_entry_reference(s, key, kind);
     }
 
     void serialize_element(serializer& s, strikecraft_kind& kind)
     {
-        hashed_string name = kind.get_name();
-        serialize_element(s, name);
-        if (s.is_reading())
-        {
-            kind.set_name(std::move(name));
-        }
+        serialize_uniforms_entry_reference_element(s, kind);
     }
 } // namespace velk

@@ -11,52 +11,35 @@
 
 namespace velk
 {
-    void unit_tag::set_name(hashed_string name)
-    {
-        _name = std::move(name);
-        _uniforms_index.reset();
-    }
-
-    u64 unit_tag::uniforms_index() const
-    {
-        VELK_ASSERT(_uniforms_index.has_value());
-        return _uniforms_index.value_or(0);
-    }
-
     void unit_tag::resolve_uniforms_index(resolve_references_params& params, std::string_view owner)
     {
-        if (_name.get_text().empty())
+        const std::string_view name = get_name().get_text();
+        if (name.empty())
         {
             params.errors.push_back(fmt::format("unit_tag:{} is empty", owner));
-            _uniforms_index = 0;
+            set_uniforms_index(0);
             return;
         }
         if (params.uniforms != nullptr)
         {
-            if (const std::optional<u64> index = params.uniforms->unit_tag.find_index(_name.get_text()))
+            if (const std::optional<u64> index = params.uniforms->unit_tag.find_index(name))
             {
-                _uniforms_index = *index;
+                set_uniforms_index(index);
                 return;
             }
         }
-        params.errors.push_back(fmt::format("unit_tag:{} not found in uniforms: {}", _name.get_text(), owner));
-        _uniforms_index = 0;
+        params.errors.push_back(fmt::format("unit_tag:{} not found in uniforms: {}", name, owner));
+        set_uniforms_index(0);
     }
 
     bool unit_tag::operator==(const unit_tag& rhs) const
     {
-        VELK_ASSERT(_uniforms_index.has_value() && rhs._uniforms_index.has_value());
-        return _uniforms_index == rhs._uniforms_index;
+        return is_same_resolved_entry(rhs);
     }
 
     void serialize_element(serializer& s, unit_tag& tag)
     {
-        hashed_string name = tag.get_name();
-        serialize_element(s, name);
-        if (s.is_reading())
-        {
-            tag.set_name(std::move(name));
-        }
+        serialize_uniforms_entry_reference_element(s, tag);
     }
 
     bool unit_tags_contain_any(const std::vector<unit_tag>& a, const std::vector<unit_tag>& b)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/strings/hashed_string.h"
 #include "engine/utility/integer_types.h"
+#include "game/uniforms/uniforms_entry_reference.h"
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,18 +14,13 @@ namespace velk
     // A name of the uniforms group "unit_tag" that data refers to. After
     // loading it is resolved once to the position of its entry in the group,
     // and from then on tags compare and count by that index only.
-    class unit_tag
+    class unit_tag : public uniforms_entry_reference
     {
       public:
-        unit_tag() = default;
-        explicit unit_tag(hashed_string name) : _name(std::move(name)) {}
+        using uniforms_entry_reference::uniforms_entry_reference;
 
-        const hashed_string& get_name() const { return _name; }
-        void set_name(hashed_string name);
-
-        bool has_uniforms_index() const { return _uniforms_index.has_value(); }
         // Asserts that the tag is resolved.
-        u64 uniforms_index() const;
+        u64 uniforms_index() const { return get_resolved_uniforms_index(); }
 
         // Looks the name up in the params' unit tag uniforms. An empty name
         // ("unit_tag:{owner} is empty") or a name the group lacks
@@ -36,10 +30,6 @@ namespace velk
 
         // Both tags must be resolved; equal indices are equal tags.
         bool operator==(const unit_tag& rhs) const;
-
-      private:
-        hashed_string _name;
-        std::optional<u64> _uniforms_index;
     };
 
     // The tag as its name, a string element of the enclosing array; reading

@@ -23,6 +23,29 @@ namespace velk
                     serialize_object(s, key, alignment);
                 });
         }
+
+        // The moving patterns' physics rules; false when there is no physics
+        // part to check further. The angular message ends as each pattern's
+        // own does.
+        bool check_attack_pattern_can_move(validation_error_sink& errors, std::string_view name,
+                                           const unit_physics_definition* physics, std::string_view angular_end)
+        {
+            if (physics == nullptr)
+            {
+                errors.add_error(fmt::format("Unit with attack pattern {} must have physics.", name));
+                return false;
+            }
+            if (!physics->can_move_linear)
+            {
+                errors.add_error(fmt::format("Unit with attack pattern {} must have can_move_linear.", name));
+            }
+            if (!physics->can_move_angular)
+            {
+                errors.add_error(
+                    fmt::format("Unit with attack pattern {} must have can_move_angular{}", name, angular_end));
+            }
+            return true;
+        }
     } // namespace attack_pattern_definition_detail
 
     void serialize(serializer& s, attack_pattern_definition& pattern)
@@ -119,18 +142,9 @@ namespace velk
             }
             return;
         case attack_pattern_type::strafe_and_pull_away:
-            if (physics == nullptr)
+            if (!attack_pattern_definition_detail::check_attack_pattern_can_move(errors, name, physics, " ."))
             {
-                errors.add_error(fmt::format("Unit with attack pattern {} must have physics.", name));
                 return;
-            }
-            if (!physics->can_move_linear)
-            {
-                errors.add_error(fmt::format("Unit with attack pattern {} must have can_move_linear.", name));
-            }
-            if (!physics->can_move_angular)
-            {
-                errors.add_error(fmt::format("Unit with attack pattern {} must have can_move_angular .", name));
             }
             if (pattern.use_weapon_cooldown && !(pattern.weapon_cooldown_percent_to_start_strafe >= 0.f &&
                                                  pattern.weapon_cooldown_percent_to_start_strafe <= 1.f))
@@ -153,19 +167,7 @@ namespace velk
             }
             return;
         case attack_pattern_type::circle_strafe:
-            if (physics == nullptr)
-            {
-                errors.add_error(fmt::format("Unit with attack pattern {} must have physics.", name));
-                return;
-            }
-            if (!physics->can_move_linear)
-            {
-                errors.add_error(fmt::format("Unit with attack pattern {} must have can_move_linear.", name));
-            }
-            if (!physics->can_move_angular)
-            {
-                errors.add_error(fmt::format("Unit with attack pattern {} must have can_move_angular.", name));
-            }
+            attack_pattern_definition_detail::check_attack_pattern_can_move(errors, name, physics, ".");
             return;
         }
     }
