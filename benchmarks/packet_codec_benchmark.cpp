@@ -1,3 +1,4 @@
+#include "benchmarks/silence_logs.h"
 #include "engine/serialization/bitbuffer_reader.h"
 #include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
@@ -122,17 +123,12 @@ namespace
         return update;
     }
 
-    void silence_logs()
-    {
-        velk::get_log_handler() = [](const char*, velk::u32, std::string_view) {};
-    }
-
     // Writes the update through a fresh writer over the owner's buffers, then
     // reads it: the reader's path through the pool and the fields read back
     // into the frames with the bit reader.
     void write_and_read_update_packet(benchmark::State& state)
     {
-        silence_logs();
+        velk::benchmarks::silence_logs();
         velk::packet_buffers buffers;
         velk::packet_pool pool(100);
         velk::packet_drop_counter drops;
@@ -169,7 +165,7 @@ namespace
     // The floor: copying the message's bytes.
     void copy_update_bytes(benchmark::State& state)
     {
-        silence_logs();
+        velk::benchmarks::silence_logs();
         velk::packet_buffers buffers;
         update_frames_packet written = make_update();
         std::optional<velk::packet_writer> writer;

@@ -1,3 +1,4 @@
+#include "benchmarks/silence_logs.h"
 #include "engine/utility/assert.h"
 #include "game/packets/packet_buffers.h"
 #include "game/packets/packet_drop_counter.h"
@@ -36,11 +37,6 @@ namespace
         return state;
     }
 
-    void silence_logs()
-    {
-        velk::get_log_handler() = [](const char*, velk::u32, std::string_view) {};
-    }
-
     // The packet that carries the state, referring to its bytes.
     velk::start_loading_simulation_state_packet make_state_packet(const std::vector<velk::u8>& simulation_state)
     {
@@ -54,7 +50,7 @@ namespace
     // and compressed at level 1.
     void compress_state_packet(benchmark::State& state)
     {
-        silence_logs();
+        velk::benchmarks::silence_logs();
         const std::vector<velk::u8> simulation_state = make_state();
         velk::packet_buffers buffers;
         velk::start_loading_simulation_state_packet packet = make_state_packet(simulation_state);
@@ -73,7 +69,7 @@ namespace
 
     void decompress_state_packet(benchmark::State& state)
     {
-        silence_logs();
+        velk::benchmarks::silence_logs();
         const std::vector<velk::u8> simulation_state = make_state();
         velk::packet_buffers buffers;
         velk::start_loading_simulation_state_packet packet = make_state_packet(simulation_state);

@@ -23,6 +23,14 @@ if(VELK_SANITIZE)
     target_link_options(velk_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(VELK_FUZZ)
+    # Coverage for libFuzzer everywhere; the harness programs add its main.
+    target_compile_options(velk_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+        "-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/sanitizer_ignorelist.txt")
+    target_link_options(velk_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # Adds a static library made of every source file below the given folders.
 function(velk_add_area_library name)
     set(sources)

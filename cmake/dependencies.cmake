@@ -20,6 +20,14 @@ if(NOT BACKTRACE_LIBRARY)
 endif()
 add_library(velk_backtrace INTERFACE)
 target_link_libraries(velk_backtrace INTERFACE "${BACKTRACE_LIBRARY}")
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Its header sits among GCC's own headers, which another compiler (clang for
+    # the fuzz build) must not see: it gets a folder with that header alone.
+    get_filename_component(velk_backtrace_dir "${BACKTRACE_LIBRARY}" DIRECTORY)
+    file(COPY "${velk_backtrace_dir}/include/backtrace.h" "${velk_backtrace_dir}/include/backtrace-supported.h"
+        DESTINATION "${PROJECT_BINARY_DIR}/backtrace_include")
+    target_include_directories(velk_backtrace SYSTEM INTERFACE "${PROJECT_BINARY_DIR}/backtrace_include")
+endif()
 
 # ENet carries the networking-sockets stand-in; Zstandard compresses packets.
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)

@@ -5,6 +5,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace velk
@@ -27,22 +29,49 @@ namespace velk
             return stat.comp_size * max_expansion + max_expansion;
         }
 
-        // Reads the whole entry and then one byte more, so that the archive
-        // checks the entry's length and checksum.
-        bool try_extract(zip_file_t* file, u8* data, u64 size)
+        // Extracts the entry into a buffer that grows as bytes arrive, so that
+        // a size the entry only claims is never allocated. The data must end
+        // exactly at the claimed size: reading one byte more confirms that,
+        // and lets the archive check the entry's checksum.
+        bool try_extract(zip_file_t* file, u64 size, byte_buffer& result)
         {
+            constexpr u64 first_capacity = 64 * 1024;
+            const u64 limit = size + 1;
+            u64 capacity = std::min(first_capacity, limit);
+            std::unique_ptr<u8[]> data = std::make_unique_for_overwrite<u8[]>(capacity);
             u64 read = 0;
-            while (read < size)
+            while (true)
             {
-                const zip_int64_t count = zip_fread(file, data + read, size - read);
-                if (count <= 0)
+                if (read == capacity)
+                {
+                    if (capacity == limit)
+                    {
+                        return false;
+                    }
+                    const u64 grown = std::min(capacity * 2, limit);
+                    std::unique_ptr<u8[]> larger = std::make_unique_for_overwrite<u8[]>(grown);
+                    std::memcpy(larger.get(), data.get(), read);
+                    data = std::move(larger);
+                    capacity = grown;
+                }
+                const zip_int64_t count = zip_fread(file, data.get() + read, capacity - read);
+                if (count < 0)
                 {
                     return false;
                 }
+                if (count == 0)
+                {
+                    break;
+                }
                 read += static_cast<u64>(count);
             }
-            u8 extra = 0;
-            return zip_fread(file, &extra, 1) == 0;
+            if (read != size)
+            {
+                return false;
+            }
+            result.data = std::move(data);
+            result.data_size = size;
+            return true;
         }
     } // namespace
 
@@ -152,15 +181,28 @@ namespace velk
             return {};
         }
 
+        if (zip_compression_method_supported(stat.comp_method, 0) == 0)
+        {
+            VELK_ALERT("mz_zip_reader_extract_to_mem failed : {} (compression method {} cannot be read)", name_utf8,
+                       stat.comp_method);
+            return {};
+        }
+        const bool is_consistent = stat.comp_size <= _memory_size && stat.size <= get_max_uncompressed_size(stat);
+        if (is_consistent && stat.size > _max_extracted_size - std::min(_extracted_size, _max_extracted_size))
+        {
+            VELK_ALERT("mz_zip_reader_extract_to_mem failed : {} ({} bytes would take the archive past its limit "
+                       "of {} extracted bytes)",
+                       name_utf8, stat.size, _max_extracted_size);
+            return {};
+        }
+
         byte_buffer result;
         bool is_extracted = false;
-        if (stat.comp_size <= _memory_size && stat.size <= get_max_uncompressed_size(stat))
+        if (is_consistent)
         {
-            result.data = std::make_unique_for_overwrite<u8[]>(stat.size);
-            result.data_size = stat.size;
             if (zip_file_t* file = zip_fopen_index(_archive, static_cast<zip_uint64_t>(index), 0))
             {
-                is_extracted = try_extract(file, result.data.get(), result.data_size);
+                is_extracted = try_extract(file, stat.size, result);
                 zip_fclose(file);
             }
         }
@@ -170,6 +212,7 @@ namespace velk
             VELK_ALERT("mz_zip_reader_extract_to_mem failed : {}", name_utf8);
             return {};
         }
+        _extracted_size += result.data_size;
         return result;
     }
 } // namespace velk

@@ -4,6 +4,7 @@
 #include "engine/io/stream.h"
 #include "engine/localization/localized_text.h"
 #include "engine/resources/resource_system.h"
+#include "engine/serialization/readers/json_number_text_reading.h"
 #include "engine/serialization/readers/json_reader.h"
 #include "engine/settings/bool_setting.h"
 #include "engine/strings/win32_marshal_string.h"
@@ -61,13 +62,18 @@ namespace velk
         };
 
         // Each name once, at its first place. A syntax error leaves the
-        // names before it; the JSON reader reports the error.
+        // names before it; the JSON reader reports the error. Parsed as the
+        // JSON reader parses: every valid number is taken, and nesting of
+        // any depth costs no stack.
         std::vector<std::string> list_root_member_names(const std::string& text)
         {
+            std::string parsed_text = text;
+            std::vector<set_aside_json_number> set_aside;
+            set_aside_json_number_texts(parsed_text, set_aside);
             root_member_name_handler handler;
-            rapidjson::StringStream input(text.c_str());
+            rapidjson::StringStream input(parsed_text.c_str());
             rapidjson::Reader reader;
-            reader.Parse(input, handler);
+            reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag>(input, handler);
             std::vector<std::string> names;
             std::unordered_set<std::string> seen;
             for (std::string& name : handler.names)

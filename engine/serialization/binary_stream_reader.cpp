@@ -14,8 +14,8 @@ namespace velk
 {
     static_assert(std::endian::native == std::endian::little, "values are read as their little-endian bytes");
 
-    binary_stream_reader::binary_stream_reader(stream& input, std::string name)
-        : _stream(input), _name(std::move(name)), _remaining_size(input.get_size())
+    binary_stream_reader::binary_stream_reader(stream& input, std::string name, bool log_errors_only)
+        : _stream(input), _name(std::move(name)), _log_errors_only(log_errors_only), _remaining_size(input.get_size())
     {
         read_exact(&_version, sizeof(_version));
     }

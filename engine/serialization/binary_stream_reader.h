@@ -22,8 +22,10 @@ namespace velk
       public:
         // Reads the 4-byte version; a failed read leaves version 0 and one
         // error. The stream is not owned; the name (usually the file path)
-        // goes into every error message.
-        binary_stream_reader(stream& input, std::string name);
+        // goes into every error message. An owner that wants errors in the log
+        // says so here, so that a stream too short for the version is logged
+        // too rather than alerted.
+        binary_stream_reader(stream& input, std::string name, bool log_errors_only = false);
         ~binary_stream_reader() override;
 
         binary_stream_reader(const binary_stream_reader&) = delete;

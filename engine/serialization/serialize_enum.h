@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/serialization/enum_names.h"
+#include "engine/serialization/serialize_optional.h"
 #include "engine/serialization/serializer.h"
 
 #include <optional>
@@ -110,6 +111,16 @@ namespace velk
         {
             s.get_writer().write_i32(key, static_cast<i32>(value));
         }
+    }
+
+    // An optional enumeration as a presence flag, then the number when there
+    // is a value.
+    template <counted_enum E>
+    void serialize_optional_enum_by_value(serializer& s, std::string_view key, std::optional<E>& value)
+    {
+        detail::serialize_optional_using(s, key, value, [](serializer& s, std::string_view key, E& present) {
+            serialize_enum_by_value(s, key, present);
+        });
     }
 
     // Enumerations with a name table travel by name wherever a value does.

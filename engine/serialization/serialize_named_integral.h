@@ -51,4 +51,37 @@ namespace velk
             serialize_element(s, raw);
         }
     }
+
+    // An id written as its integer even when it has no value, for data that
+    // may carry ids without one (commands and records read from other
+    // machines and handed on): reading keeps the previous value on the "no
+    // value" pattern, as above, so what was read is written back unchanged
+    // and never trips the writing assertion.
+    template <named_integral_value T, typename Tag>
+    void serialize_raw_id(serializer& s, std::string_view key, named_integral<T, Tag>& id)
+    {
+        if (s.is_reading())
+        {
+            serialize(s, key, id);
+        }
+        else
+        {
+            T raw = id.raw_value();
+            serialize(s, key, raw);
+        }
+    }
+
+    template <named_integral_value T, typename Tag>
+    void serialize_raw_id_element(serializer& s, named_integral<T, Tag>& id)
+    {
+        if (s.is_reading())
+        {
+            serialize_element(s, id);
+        }
+        else
+        {
+            T raw = id.raw_value();
+            serialize_element(s, raw);
+        }
+    }
 } // namespace velk

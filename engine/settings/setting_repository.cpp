@@ -50,6 +50,24 @@ namespace velk
             return nullptr;
         }
 
+        // Copies a settings file that did not parse beside it, replacing an
+        // older copy, so that the user's settings survive the defaults about
+        // to be written over it.
+        void keep_unparsed_settings_file(const std::filesystem::path& path)
+        {
+            const std::filesystem::path kept = path.parent_path() / corrupt_settings_file_name;
+            std::error_code error;
+            std::filesystem::copy_file(path, kept, std::filesystem::copy_options::overwrite_existing, error);
+            if (error)
+            {
+                VELK_LOG("WARNING: Failed to keep settings file '{}' that did not parse as '{}' : {}",
+                         path_to_utf8(path), path_to_utf8(kept), error.message());
+                return;
+            }
+            VELK_LOG("WARNING: Settings file '{}' did not parse; it is kept as '{}' and defaults are written over it.",
+                     path_to_utf8(path), path_to_utf8(kept));
+        }
+
         // Writes one settings file through a temporary file and a rename.
         template <typename Write> bool write_settings_file(const std::filesystem::path& path, Write&& write)
         {
@@ -164,6 +182,10 @@ namespace velk
                 }
             }
             result = reader.get_error_count() > 0 ? load_result::read_with_errors : load_result::read;
+            if (!reader.is_parsed())
+            {
+                keep_unparsed_settings_file(path);
+            }
         }
         else
         {

@@ -1,5 +1,8 @@
 #include "game/packets/client_to_server_packets.h"
 
+#include "engine/serialization/serializer.h"
+#include "engine/utility/assert.h"
+
 namespace velk
 {
     void join_game_request_packet::serialize(serializer&) {}
@@ -8,7 +11,28 @@ namespace velk
 
     void update_loading_packet::serialize(serializer&) {}
 
-    void execute_command_packet::serialize(serializer&) {}
+    void execute_command_packet::serialize(serializer& s)
+    {
+        if (s.is_writing())
+        {
+            if (!VELK_CHECK(command != nullptr))
+            {
+                return;
+            }
+            command_id id = command->get_command_id();
+            serialize_command_id(s, "command_id", id);
+            command->serialize(s);
+            return;
+        }
+        command.reset();
+        command_id id = command_id::debug_action;
+        if (!serialize_command_id(s, "command_id", id))
+        {
+            return;
+        }
+        command = make_command(id);
+        read_command_with_serialized_size(s, *command);
+    }
 
     void ack_update_simulation_reliable_packet::serialize(serializer&) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/packets/packet.h"
+#include "game/simulations/commands/command.h"
 
 namespace velk
 {
@@ -25,10 +26,16 @@ namespace velk
         void serialize(serializer& s) override;
     };
 
+    // A command a client sends for its player: "command_id", then the
+    // command's fields. Reading makes the command and keeps the bytes its
+    // fields took as its serialized size; an id outside 0 to 72 is a reader
+    // error and makes none.
     class execute_command_packet final : public basic_packet<packet_id::execute_command>
     {
       public:
         void serialize(serializer& s) override;
+
+        command_ptr command;
     };
 
     class ack_update_simulation_reliable_packet final : public basic_packet<packet_id::ack_update_simulation_reliable>

@@ -1,6 +1,7 @@
 #include "engine/serialization/readers/json_reader.h"
 
 #include "engine/io/stream.h"
+#include "engine/serialization/readers/json_number_text_reading.h"
 #include "engine/strings/join_strings.h"
 #include "engine/strings/win32_marshal_string.h"
 #include "engine/utility/assert.h"
@@ -8,8 +9,11 @@
 #include <fmt/format.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -18,11 +22,13 @@ namespace velk
     namespace
     {
         // Standard JSON only (no comments, no trailing commas), parsed in
-        // place. Numbers are read with full precision so that a written float
-        // reads back with the same bits, and the parser keeps a constant call
-        // depth so that deeply nested data cannot exhaust the stack.
+        // place, with a constant call depth so that deeply nested data cannot
+        // exhaust the stack. The parser hands numbers over as their text:
+        // its own conversion misreads or crashes on some valid texts, so
+        // json_document_builder converts them with std::from_chars, which
+        // rounds correctly and so reads a written float back with its bits.
         constexpr unsigned parse_flags =
-            rapidjson::kParseInsituFlag | rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
+            rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag;
 
         // Objects with more members than this get a sorted index of their names.
         constexpr std::size_t max_linear_member_count = 24;
@@ -107,11 +113,64 @@ namespace velk
         rapidjson::Document json;
     };
 
+    // Builds the document from the parser's events, converting each number
+    // text (or the text set aside for it) itself.
+    struct json_document_builder
+    {
+        rapidjson::Document& json;
+        const char* text_begin = nullptr;
+        const std::vector<set_aside_json_number>& set_aside;
+        std::size_t next_set_aside = 0;
+
+        bool Null() { return json.Null(); }
+        bool Bool(bool value) { return json.Bool(value); }
+        bool Int(int value) { return json.Int(value); }
+        bool Uint(unsigned value) { return json.Uint(value); }
+        bool Int64(int64_t value) { return json.Int64(value); }
+        bool Uint64(uint64_t value) { return json.Uint64(value); }
+        bool Double(double value) { return json.Double(value); }
+        bool String(const char* text, rapidjson::SizeType length, bool copy) { return json.String(text, length, copy); }
+        bool StartObject() { return json.StartObject(); }
+        bool Key(const char* text, rapidjson::SizeType length, bool copy) { return json.Key(text, length, copy); }
+        bool EndObject(rapidjson::SizeType count) { return json.EndObject(count); }
+        bool StartArray() { return json.StartArray(); }
+        bool EndArray(rapidjson::SizeType count) { return json.EndArray(count); }
+
+        bool RawNumber(const char* text, rapidjson::SizeType length, bool)
+        {
+            std::string_view number_text(text, length);
+            // Parsed in place: the text points into the parsed buffer.
+            const auto offset = static_cast<u64>(text - text_begin);
+            if (next_set_aside < set_aside.size() && set_aside[next_set_aside].offset == offset)
+            {
+                number_text = set_aside[next_set_aside].text;
+                ++next_set_aside;
+            }
+            const json_number number = parse_json_number(number_text);
+            switch (number.type)
+            {
+            case json_number::kind::non_negative_integer:
+                return number.magnitude <= std::numeric_limits<u32>::max()
+                           ? json.Uint(static_cast<u32>(number.magnitude))
+                           : json.Uint64(number.magnitude);
+            case json_number::kind::negative_integer:
+                // Two's complement negation: 2^63 becomes the smallest i64.
+                return number.magnitude <= u64{1} << 31 ? json.Int(static_cast<i32>(0 - number.magnitude))
+                                                        : json.Int64(static_cast<i64>(0 - number.magnitude));
+            case json_number::kind::floating_point:
+                break;
+            }
+            return json.Double(number.value);
+        }
+    };
+
     struct json_member_key
     {
         std::string_view name;
         rapidjson::Value* value = nullptr;
         bool used = false;
+        // A later member with the name of an earlier one: never read.
+        bool is_duplicate = false;
     };
 
     struct json_reader::scope
@@ -126,18 +185,23 @@ namespace velk
         // Member positions sorted by name, for large objects only.
         std::vector<u32> _sorted_members;
 
-        void fill_member_keys()
+        // Fills the member list and returns the names that occur more than
+        // once, each once (in text order for small objects, in name order for
+        // large ones). Only the first member of a name is ever found, whatever
+        // was read before.
+        std::vector<std::string_view> fill_member_keys()
         {
             VELK_ASSERT(_member_keys.empty());
+            std::vector<std::string_view> duplicates;
             if (!value.IsObject())
             {
-                return;
+                return duplicates;
             }
             _member_keys.reserve(value.MemberCount());
             for (auto member_iter = value.MemberBegin(); member_iter != value.MemberEnd(); ++member_iter)
             {
                 VELK_ASSERT(member_iter->name.IsString());
-                _member_keys.push_back({name_of(member_iter->name), &member_iter->value, false});
+                _member_keys.push_back({name_of(member_iter->name), &member_iter->value, false, false});
             }
             if (_member_keys.size() > max_linear_member_count)
             {
@@ -149,7 +213,32 @@ namespace velk
                 // Stable, so that the first of two equal names is found.
                 std::stable_sort(_sorted_members.begin(), _sorted_members.end(),
                                  [this](u32 a, u32 b) { return _member_keys[a].name < _member_keys[b].name; });
+                for (std::size_t i = 1; i < _sorted_members.size(); ++i)
+                {
+                    const json_member_key& earlier = _member_keys[_sorted_members[i - 1]];
+                    json_member_key& later = _member_keys[_sorted_members[i]];
+                    later.is_duplicate = later.name == earlier.name;
+                    if (later.is_duplicate && !earlier.is_duplicate)
+                    {
+                        duplicates.push_back(later.name);
+                    }
+                }
+                return duplicates;
             }
+            for (std::size_t i = 1; i < _member_keys.size(); ++i)
+            {
+                json_member_key& later = _member_keys[i];
+                for (std::size_t j = 0; j < i && !later.is_duplicate; ++j)
+                {
+                    later.is_duplicate = _member_keys[j].name == later.name;
+                }
+                if (later.is_duplicate &&
+                    std::find(duplicates.begin(), duplicates.end(), later.name) == duplicates.end())
+                {
+                    duplicates.push_back(later.name);
+                }
+            }
+            return duplicates;
         }
 
         json_member_key* find_member(std::string_view key)
@@ -160,7 +249,7 @@ namespace velk
                 for (std::size_t step = 0; step < count; ++step)
                 {
                     const std::size_t i = (_next_member + step) % count;
-                    if (_member_keys[i].name == key)
+                    if (_member_keys[i].name == key && !_member_keys[i].is_duplicate)
                     {
                         _next_member = i + 1 == count ? 0 : i + 1;
                         return &_member_keys[i];
@@ -190,7 +279,13 @@ namespace velk
             if (value != nullptr)
             {
                 entered.value = std::move(*value);
-                entered.fill_member_keys();
+                const std::vector<std::string_view> duplicates = entered.fill_member_keys();
+                if (!duplicates.empty())
+                {
+                    // Not an error: such files have always loaded.
+                    VELK_LOG("WARNING: duplicate keys in '{}' : {}; the first of each is read", r.get_current_path(),
+                             fmt::join(duplicates, ", "));
+                }
             }
         }
 
@@ -304,8 +399,13 @@ namespace velk
             static f32 get(const rapidjson::Value& v) { return static_cast<f32>(v.GetDouble()); }
         };
 
-        template <> struct json_field<f64> : plain_field<f64, expected_type::number_type>
+        // A number beyond the double range reads as an infinity, which does not fit.
+        template <> struct json_field<f64>
         {
+            static constexpr expected_type type = expected_type::number_type;
+            static constexpr bool is_ranged = true;
+            static bool fits(const rapidjson::Value& v) { return std::isfinite(v.GetDouble()); }
+            static f64 number(const rapidjson::Value& v) { return v.GetDouble(); }
             static f64 get(const rapidjson::Value& v) { return v.GetDouble(); }
         };
 
@@ -416,12 +516,22 @@ namespace velk
     void json_reader::parse()
     {
         rapidjson::Document& json = _document->json;
-        json.ParseInsitu<parse_flags>(_input_text.data());
-        if (json.HasParseError())
+        std::vector<set_aside_json_number> set_aside;
+        set_aside_json_number_texts(_input_text, set_aside);
+        rapidjson::ParseResult result;
+        const auto generate = [&](rapidjson::Document& target) {
+            json_document_builder builder{target, _input_text.data(), set_aside};
+            rapidjson::InsituStringStream input(_input_text.data());
+            rapidjson::Reader parser;
+            result = parser.Parse<parse_flags>(input, builder);
+            return !result.IsError();
+        };
+        json.Populate(generate);
+        if (result.IsError())
         {
-            const u64 offset = json.GetErrorOffset();
+            const u64 offset = result.Offset();
             _errors.push_back(fmt::format("json parsing failed!\n{}\nline={}\noffset={}",
-                                          rapidjson::GetParseError_En(json.GetParseError()),
+                                          rapidjson::GetParseError_En(result.Code()),
                                           line_of_offset(_input_text, offset), offset));
             _version = 0;
             return;
@@ -432,6 +542,7 @@ namespace velk
             _version = 0;
             return;
         }
+        _is_parsed = true;
         access::push_scope(*this, "root", &json);
         if (_scope_stack.back().find_member("version") == nullptr)
         {
@@ -512,7 +623,7 @@ namespace velk
             std::vector<std::string_view> unused;
             for (const json_member_key& member : closing._member_keys)
             {
-                if (!member.used)
+                if (!member.used && !member.is_duplicate)
                 {
                     unused.push_back(member.name);
                 }

@@ -79,6 +79,10 @@ namespace velk
 
         const std::string& get_name() const { return _name; }
 
+        // Whether the text parsed as a JSON object; when it did not, every
+        // read fails and the parse error is the first error line.
+        bool is_parsed() const { return _is_parsed; }
+
         // One object or array entered; defined with the parser.
         struct scope;
 
@@ -100,5 +104,6 @@ namespace velk
         std::vector<std::string> _errors;
         bool _errors_reported = false;
         bool _log_errors_only = false;
+        bool _is_parsed = false;
     };
 } // namespace velk

@@ -14,8 +14,9 @@ namespace velk
     // games and request bodies. The text is fixed to the byte: objects and
     // multi-line arrays put one item per line indented by four spaces per
     // level, short fixed arrays can stay on one line, numbers have one
-    // textual form, and strings are escaped as JSON requires, so whatever a
-    // string holds reads back unchanged.
+    // textual form, and strings are escaped as JSON requires. A string reads
+    // back unchanged up to its first zero byte: the JSON reader cuts a string
+    // at a zero byte, which is written as \u0000.
     class json_writer final : public writer
     {
       public:

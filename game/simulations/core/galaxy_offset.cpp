@@ -1,7 +1,7 @@
 #include "game/simulations/core/galaxy_offset.h"
 
 #include "engine/serialization/serialize.h"
-#include "engine/serialization/serialize_float3.h"
+#include "engine/serialization/serialize_finite.h"
 #include "engine/strings/to_string.h"
 
 #include <fmt/format.h>
@@ -38,6 +38,6 @@ namespace velk
     void serialize(serializer& s, galaxy_offset& offset)
     {
         serialize_enum_by_value(s, "space", offset.space);
-        serialize_float3(s, "offset", offset.offset);
+        serialize_finite_float3(s, "offset", offset.offset);
     }
 } // namespace velk

@@ -48,6 +48,7 @@ namespace velk
     };
 
     // An object with "space" (the space's integer value; a value out of range
-    // is a reader error that leaves the space as it was) and "offset".
+    // is a reader error that leaves the space as it was) and "offset" (a
+    // component that is not finite is a reader error).
     void serialize(serializer& s, galaxy_offset& offset);
 } // namespace velk

@@ -27,6 +27,11 @@ namespace velk
         reader& source = s.get_reader();
         u64 entity_count = 0;
         serialize_size(s, "entity_count", entity_count);
+        if (entity_count == 0)
+        {
+            // An empty registry stores only its count.
+            return;
+        }
         const u64 error_count = source.get_error_count();
         begin_fixed_size_array(s, "entities", entity_count);
         for (u64 i = 0; i < entity_count && source.get_error_count() == error_count; ++i)
@@ -77,16 +82,32 @@ namespace velk
     template <typename EntityT> void entity_registry<EntityT>::write(serializer& s) const
     {
         writer& destination = s.get_writer();
-        u64 entity_count = _entities.size();
-        serialize_size(s, "entity_count", entity_count);
-        begin_fixed_size_array(s, "entities", entity_count);
-        for (EntityT* entity : _entities)
+        // Never true: only created entities are listed. Writing goes on with
+        // the others so that the report comes with the rest of the state, and
+        // the count is that of the entities written, so that the state reads
+        // back.
+        u64 entity_count = 0;
+        for (const EntityT* entity : _entities)
         {
-            // Never true: only created entities are listed. Writing goes on
-            // with the others so that the report comes with the rest of the state.
             if (entity == nullptr)
             {
                 VELK_ALERT("entity_registry:{} contains null entity!", _name);
+            }
+            else
+            {
+                ++entity_count;
+            }
+        }
+        serialize_size(s, "entity_count", entity_count);
+        if (entity_count == 0)
+        {
+            return;
+        }
+        begin_fixed_size_array(s, "entities", entity_count);
+        for (EntityT* entity : _entities)
+        {
+            if (entity == nullptr)
+            {
                 continue;
             }
             destination.begin_element_object();

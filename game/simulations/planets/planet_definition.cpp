@@ -76,7 +76,7 @@ namespace velk
         {
             const destroyed_planet_definition& destroyed = *definition.destroyed_planet;
             checksum += make_text_checksum(destroyed.skin.get_id().get_text()) +
-                        make_checksum(destroyed.stripped_assets) +
+                        make_checksum_asset_values(destroyed.stripped_assets) +
                         make_list_checksum(destroyed.stripped_exotics,
                                            [](const exotic_type_count& entry) { return make_checksum(entry); });
         }

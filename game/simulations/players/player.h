@@ -15,6 +15,7 @@
 #include "game/simulations/players/player_alliances.h"
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/player_human_state.h"
+#include "game/simulations/players/player_index.h"
 #include "game/simulations/players/player_options.h"
 #include "game/simulations/players/player_units.h"
 #include "game/simulations/players/research/player_research.h"
@@ -35,13 +36,6 @@ namespace velk
     class research_subject;
     class unit_definition;
     class simulation;
-
-    struct player_index_tag;
-    // A player's place in the game: 0 to 9 for playable players, above for
-    // NPC players; no value for none.
-    using player_index = named_integral<u16, player_index_tag>;
-
-    inline constexpr u16 playable_player_count = 10;
 
     // A player of a game: a human, a computer player or an NPC faction. So
     // far what the simulation object and its tick read and call; each

@@ -13,6 +13,7 @@ namespace velk
         cease_fire = 0,
         share_vision = 1,
         synergy = 2,
+        count = 3,
     };
 
     // The alliances a player holds with others, by kind and the other's

@@ -11,5 +11,6 @@ namespace velk
         none = 0,
         connected = 1,
         not_connected = 2,
+        count = 3,
     };
 } // namespace velk

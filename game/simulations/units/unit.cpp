@@ -528,6 +528,11 @@ namespace velk
         _modifiers.update_modifier_values();
     }
 
+    bool unit::can_be_controlled_by(player_index player) const
+    {
+        return player.has_value() && _owner_player != nullptr && _owner_player->get_player_index() == player;
+    }
+
     u32 unit::get_operational_status(bool) const
     {
         if (_health.is_dead())

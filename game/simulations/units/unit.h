@@ -6,6 +6,7 @@
 #include "game/simulations/entities/definition_entity.h"
 #include "game/simulations/formations/unit_formation_member.h"
 #include "game/simulations/players/missions/player_mission_roster_member.h"
+#include "game/simulations/players/player_index.h"
 #include "game/simulations/units/ai/unit_ai.h"
 #include "game/simulations/units/buffs/unit_buffs.h"
 #include "game/simulations/units/health/unit_health.h"
@@ -146,6 +147,10 @@ namespace velk
 
         player* get_owner_player() const { return _owner_player; }
         void set_owner_player(player* owner) { _owner_player = owner; }
+
+        // Whether the player may command the unit: it must own it (allies,
+        // teammates and NPC owners give no right); none never may.
+        bool can_be_controlled_by(player_index player) const;
         player* get_original_owner_player() const { return _original_owner_player; }
         void set_original_owner_player(player* owner) { _original_owner_player = owner; }
 

@@ -76,6 +76,113 @@ namespace velk
                 bytes[at + i] = static_cast<char>(value >> (8 * i));
             }
         }
+
+        // The low bytes of the value, at most 8.
+        void append_zip_field(std::string& bytes, u64 value, int size)
+        {
+            for (int i = 0; i < size; ++i)
+            {
+                bytes += static_cast<char>(value >> (8 * i));
+            }
+        }
+
+        u32 zip_crc32_of(std::string_view bytes)
+        {
+            u32 crc = 0xFFFFFFFFu;
+            for (const char c : bytes)
+            {
+                crc ^= static_cast<u8>(c);
+                for (int bit = 0; bit < 8; ++bit)
+                {
+                    crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+                }
+            }
+            return ~crc;
+        }
+
+        // One entry of an archive written byte by byte, with whatever sizes
+        // it claims; zip64 entries claim them in the zip64 extra field.
+        struct claimed_entry
+        {
+            std::string name;
+            u16 method = 0;
+            std::string data;
+            u32 crc = 0;
+            u64 size = 0;
+            u64 compressed_size = 0;
+        };
+
+        std::string make_claiming_archive(const std::vector<claimed_entry>& entries)
+        {
+            std::string archive;
+            std::string directory;
+            for (const claimed_entry& entry : entries)
+            {
+                std::string extra;
+                append_zip_field(extra, 1, 2);
+                append_zip_field(extra, 16, 2);
+                append_zip_field(extra, entry.size, 8);
+                append_zip_field(extra, entry.compressed_size, 8);
+                const auto header = [&](std::string& out, bool is_central, u64 local_offset) {
+                    append_zip_field(out, is_central ? 0x02014b50 : 0x04034b50, 4);
+                    if (is_central)
+                    {
+                        append_zip_field(out, 45, 2);
+                    }
+                    append_zip_field(out, 45, 2);
+                    append_zip_field(out, 0, 2);
+                    append_zip_field(out, entry.method, 2);
+                    append_zip_field(out, 0, 2);
+                    append_zip_field(out, 0x21, 2);
+                    append_zip_field(out, entry.crc, 4);
+                    append_zip_field(out, 0xFFFFFFFF, 4);
+                    append_zip_field(out, 0xFFFFFFFF, 4);
+                    append_zip_field(out, entry.name.size(), 2);
+                    append_zip_field(out, extra.size(), 2);
+                    if (is_central)
+                    {
+                        // No comment, disk 0, no attributes.
+                        append_zip_field(out, 0, 2 + 2 + 2);
+                        append_zip_field(out, 0, 4);
+                        append_zip_field(out, local_offset, 4);
+                    }
+                    out += entry.name;
+                    out += extra;
+                };
+                const u64 local_offset = archive.size();
+                header(archive, false, 0);
+                archive += entry.data;
+                header(directory, true, local_offset);
+            }
+            const u64 directory_offset = archive.size();
+            archive += directory;
+            append_zip_field(archive, 0x06054b50, 4);
+            append_zip_field(archive, 0, 4);
+            append_zip_field(archive, entries.size(), 2);
+            append_zip_field(archive, entries.size(), 2);
+            append_zip_field(archive, directory.size(), 4);
+            append_zip_field(archive, directory_offset, 4);
+            append_zip_field(archive, 0, 2);
+            return archive;
+        }
+
+        // A deflate stream of one final block that stores the bytes as they are.
+        std::string make_stored_deflate(std::string_view bytes)
+        {
+            std::string stream;
+            append_zip_field(stream, 1, 1);
+            append_zip_field(stream, bytes.size(), 2);
+            append_zip_field(stream, ~bytes.size() & 0xFFFF, 2);
+            stream += bytes;
+            return stream;
+        }
+
+        memory_stream make_zip_memory_stream(std::string_view bytes)
+        {
+            auto copy = std::make_unique<u8[]>(bytes.size());
+            std::memcpy(copy.get(), bytes.data(), bytes.size());
+            return memory_stream(std::move(copy), bytes.size());
+        }
     } // namespace
 
     TEST(miniz_zip_reader, reads_an_archive_made_by_python)
@@ -243,5 +350,80 @@ namespace velk
             EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file(utf8_name)), "name");
             EXPECT_TRUE(recorder.alerts().empty());
         }
+    }
+
+    TEST(miniz_zip_reader, claimed_sizes_are_never_allocated_and_the_archive_limit_holds)
+    {
+        // A small deflated entry first that claims 40 GiB from 40 MiB of
+        // compressed bytes (within the expansion deflate allows), because a
+        // large stored entry follows it.
+        const std::string text = "ten bytes!";
+        const std::string large(40 << 20, 'x');
+        const std::string archive = make_claiming_archive({
+            {"claim.bin", 8, make_stored_deflate(text), zip_crc32_of(text), u64{40} << 30, u64{40} << 20},
+            {"large.bin", 0, large, zip_crc32_of(large), large.size(), large.size()},
+        });
+        memory_stream stream = make_zip_memory_stream(archive);
+        miniz_zip_reader reader;
+        reader.open_from_stream(stream);
+        ASSERT_EQ(reader.get_error(), "");
+        EXPECT_EQ(reader.get_max_extracted_size(), u64{1} << 30);
+
+        handler_recorder recorder;
+        EXPECT_EQ(reader.read_file("claim.bin").data, nullptr);
+        // Past the limit, the claim is refused unread; within it, the entry
+        // gives only what it holds, which is not what it claims.
+        reader.set_max_extracted_size(u64{64} << 30);
+        EXPECT_EQ(reader.read_file("claim.bin").data, nullptr);
+        EXPECT_EQ(recorder.alert_texts(),
+                  (std::vector<std::string>{"mz_zip_reader_extract_to_mem failed : claim.bin (42949672960 bytes would "
+                                            "take the archive past its limit of 1073741824 extracted bytes)",
+                                            "mz_zip_reader_extract_to_mem failed : claim.bin"}));
+        EXPECT_EQ(reader.read_file("large.bin").data_size, large.size());
+        EXPECT_EQ(reader.get_extracted_size(), large.size());
+    }
+
+    TEST(miniz_zip_reader, a_bomb_within_the_ratio_is_bounded_by_the_limit_of_its_archive)
+    {
+        const temp_folder folder;
+        const auto path = folder / "bomb.zip";
+        const auto made =
+            run_command(fmt::format("python3 -c 'import sys, zipfile\n"
+                                    "with zipfile.ZipFile(sys.argv[1], \"w\", zipfile.ZIP_DEFLATED) as z:\n"
+                                    "    z.writestr(\"zeros.bin\", bytes(3 << 20))\n"
+                                    "    z.writestr(\"small.txt\", \"small\")' '{}'",
+                                    path.string()));
+        ASSERT_EQ(made.exit_code, 0);
+
+        miniz_zip_reader reader(path);
+        reader.set_max_extracted_size((4 << 20) + 3);
+        handler_recorder recorder;
+        EXPECT_EQ(reader.read_file("zeros.bin").data_size, u64{3} << 20);
+        // The limit counts everything extracted from the archive.
+        EXPECT_EQ(reader.read_file("zeros.bin").data, nullptr);
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("small.txt")), "small");
+        EXPECT_EQ(reader.get_extracted_size(), (u64{3} << 20) + 5);
+        EXPECT_EQ(recorder.alert_texts(),
+                  (std::vector<std::string>{"mz_zip_reader_extract_to_mem failed : zeros.bin (3145728 bytes would take "
+                                            "the archive past its limit of 4194307 extracted bytes)"}));
+    }
+
+    TEST(miniz_zip_reader, an_entry_in_a_method_that_cannot_be_read_says_so)
+    {
+        const temp_folder folder;
+        const auto path = folder / "lzma.zip";
+        const auto made = run_command(fmt::format("python3 -c 'import sys, zipfile\n"
+                                                  "with zipfile.ZipFile(sys.argv[1], \"w\") as z:\n"
+                                                  "    z.writestr(\"packed.txt\", \"x\" * 100, zipfile.ZIP_LZMA)\n"
+                                                  "    z.writestr(\"plain.txt\", \"plain\")' '{}'",
+                                                  path.string()));
+        ASSERT_EQ(made.exit_code, 0);
+
+        miniz_zip_reader reader(path);
+        handler_recorder recorder;
+        EXPECT_EQ(reader.read_file("packed.txt").data, nullptr);
+        EXPECT_EQ(velk::testing::byte_buffer_text(reader.read_file("plain.txt")), "plain");
+        EXPECT_EQ(recorder.alert_texts(), (std::vector<std::string>{"mz_zip_reader_extract_to_mem failed : packed.txt "
+                                                                    "(compression method 14 cannot be read)"}));
     }
 } // namespace velk

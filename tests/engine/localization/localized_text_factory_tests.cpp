@@ -156,12 +156,21 @@ namespace velk
 
     TEST_F(localized_text_factory_test, values_that_are_not_texts_are_reported_by_the_reader)
     {
-        folders.write("mod_a/localized_text/en.localized_text", "{\"number\": 5, \"word\": \"fine\"}");
+        // Numbers of any size and nesting of any depth are values like others:
+        // the texts after them still load.
+        folders.write("mod_a/localized_text/en.localized_text",
+                      "{\"number\": 5, \"huge\": 1e400, \"deep\": " + std::string(200000, '[') +
+                          std::string(200000, ']') + ", \"word\": \"fine\"}");
         handler_recorder recorder(error_handler_result::skip, true);
         factory.load("en");
         EXPECT_EQ(text_of("word"), "fine");
         ASSERT_EQ(recorder.alert_texts().size(), 1u);
-        EXPECT_NE(recorder.alert_texts()[0].find("value is not of expected type. key=number"), std::string::npos);
+        for (const char* key : {"number", "huge", "deep"})
+        {
+            EXPECT_NE(recorder.alert_texts()[0].find(fmt::format("value is not of expected type. key={}", key)),
+                      std::string::npos)
+                << key;
+        }
     }
 
     TEST(localized_text_data, the_shipped_english_texts_load_without_errors)

@@ -21,6 +21,7 @@ namespace velk
     namespace
     {
         using ::testing::ElementsAre;
+        using ::testing::IsEmpty;
         using velk::testing::handler_recorder;
         using velk::testing::make_sample;
         using velk::testing::read_file_bytes;
@@ -197,6 +198,20 @@ namespace velk
         EXPECT_THAT(recorder.alert_texts(),
                     ElementsAre("Error reading [empty.bin] : Not enough bytes read. expected=4 actual=0"));
         EXPECT_THAT(recorder.log_texts(), ElementsAre("Error reading [empty.bin] : second"));
+    }
+
+    TEST(binary_stream, an_owner_that_asks_for_logged_errors_first_gets_no_alert_for_a_short_version)
+    {
+        memory_stream input = stream_over({7, 0});
+        handler_recorder recorder(error_handler_result::skip, true);
+        const bool log_errors_only = true;
+        binary_stream_reader r(input, "short.bin", log_errors_only);
+        EXPECT_TRUE(r.is_log_errors_only());
+        EXPECT_EQ(r.get_version(), 0u);
+        EXPECT_EQ(r.get_error_count(), 1u);
+        EXPECT_THAT(recorder.alert_texts(), IsEmpty());
+        EXPECT_THAT(recorder.log_texts(),
+                    ElementsAre("Error reading [short.bin] : Not enough bytes read. expected=4 actual=2"));
     }
 
     TEST(binary_stream, a_string_cut_by_the_end_keeps_the_bytes_read_then_a_zero)

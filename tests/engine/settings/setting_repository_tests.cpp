@@ -267,12 +267,17 @@ namespace velk
                                                     "    \"m.big\": 7\n"
                                                     "}");
         EXPECT_EQ(names_of(repository.get_settings()).front(), "a.count");
+        // The file parsed: nothing is kept beside it.
+        EXPECT_FALSE(std::filesystem::exists(_folder / "settings" / "settings.json.corrupt"));
     }
 
-    TEST_F(setting_repository_test, a_corrupt_file_resets_to_defaults_and_is_replaced)
+    TEST_F(setting_repository_test, a_corrupt_file_is_kept_beside_then_replaced_with_defaults)
     {
         std::filesystem::create_directories(_folder / "settings");
-        write_file_bytes(settings_path(), "{\"a.count\": 9, \"b\": fal");
+        const std::string corrupt_text = "{\"a.count\": 9, \"b\": fal";
+        const auto kept_path = _folder / "settings" / "settings.json.corrupt";
+        write_file_bytes(settings_path(), corrupt_text);
+        write_file_bytes(kept_path, "an older copy");
         test_settings settings;
         setting_repository repository(nullptr);
         settings.register_all(repository);
@@ -284,6 +289,16 @@ namespace velk
         EXPECT_NE(recorder.alert_texts()[0].find("json parsing failed!"), std::string::npos);
         EXPECT_NE(read_file_bytes(settings_path()).find("\"a.count\": 5"), std::string::npos);
         EXPECT_EQ(read_file_bytes(versions_path()), registration_order_versions_text);
+        EXPECT_EQ(read_file_bytes(kept_path), corrupt_text);
+        EXPECT_TRUE(contains(recorder.log_texts(),
+                             fmt::format("WARNING: Settings file '{}' did not parse; it is kept as '{}' and defaults "
+                                         "are written over it.",
+                                         settings_path().string(), kept_path.string())));
+
+        // Later saves never touch the copy.
+        settings.count->current_value = 8;
+        EXPECT_TRUE(repository.save(_folder.path()));
+        EXPECT_EQ(read_file_bytes(kept_path), corrupt_text);
     }
 
     TEST_F(setting_repository_test, save_on_change_saves_at_once_after_load_only)

@@ -6,7 +6,7 @@
 
 namespace velk
 {
-    // How hard a computer player plays.
+    // How well a computer player plays.
     enum class player_ai_difficulty : u32
     {
         easy = 0,

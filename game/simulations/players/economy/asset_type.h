@@ -6,7 +6,7 @@
 
 namespace velk
 {
-    // The three assets players pay and earn.
+    // The three assets of the economy.
     enum class asset_type : u32
     {
         credits = 0,

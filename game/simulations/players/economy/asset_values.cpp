@@ -1,21 +1,32 @@
 #include "game/simulations/players/economy/asset_values.h"
 
+#include "engine/math/float3.h"
 #include "engine/serialization/json/json_schema.h"
 #include "engine/serialization/serialize.h"
-#include "engine/utility/fletcher32.h"
+#include "engine/serialization/serialize_finite.h"
 
 namespace velk
 {
+    namespace
+    {
+        void serialize_asset_amount(serializer& s, std::string_view key, f32& amount)
+        {
+            detail::serialize_with_default_using(
+                s, key, amount, 0.f,
+                [](serializer& s, std::string_view key, f32& present) { serialize_finite(s, key, present); });
+        }
+    } // namespace
+
     void serialize(serializer& s, asset_values& values)
     {
-        serialize_float_with_default(s, "credits", values.credits, 0.f);
-        serialize_float_with_default(s, "metal", values.metal, 0.f);
-        serialize_float_with_default(s, "crystal", values.crystal, 0.f);
+        serialize_asset_amount(s, "credits", values.credits);
+        serialize_asset_amount(s, "metal", values.metal);
+        serialize_asset_amount(s, "crystal", values.crystal);
     }
 
-    u32 make_checksum(const asset_values& values)
+    u32 make_checksum_asset_values(const asset_values& values)
     {
-        return fletcher32_of(values.credits) + fletcher32_of(values.metal) + fletcher32_of(values.crystal);
+        return make_checksum_float3(float3{values.credits, values.metal, values.crystal});
     }
 
     json_schema_property make_json_schema_asset_values()

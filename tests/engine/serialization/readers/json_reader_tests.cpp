@@ -7,9 +7,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <unordered_map>
 
 namespace velk
@@ -17,6 +20,7 @@ namespace velk
     namespace
     {
         using ::testing::ElementsAre;
+        using ::testing::HasSubstr;
         using ::testing::IsEmpty;
         using velk::testing::handler_recorder;
 
@@ -50,6 +54,19 @@ namespace velk
             return names[std::min<u32>(static_cast<u32>(value), 3)];
         }
 
+        // A float's or double's bits in hexadecimal, all digits.
+        template <typename T> std::string json_number_bits_text(T value)
+        {
+            if constexpr (sizeof(T) == 8)
+            {
+                return fmt::format("{:016x}", std::bit_cast<u64>(value));
+            }
+            else
+            {
+                return fmt::format("{:08x}", std::bit_cast<u32>(value));
+            }
+        }
+
         struct weapon
         {
             f32 damage = 0.0f;
@@ -80,7 +97,6 @@ namespace velk
             {"// note\n{}", "json parsing failed!\nInvalid value.\nline=0\noffset=0"},
             {"{} {}",
              "json parsing failed!\nThe document root must not be followed by other values.\nline=0\noffset=3"},
-            {"{\"a\": 1e400}", "json parsing failed!\nNumber too big to be stored in double.\nline=0\noffset=6"},
             {"{\"a\": nan}", "json parsing failed!\nInvalid value.\nline=0\noffset=7"},
             {"{\"a\": \"\\ud800\"}",
              "json parsing failed!\nThe surrogate pair in string is invalid.\nline=0\noffset=7"},
@@ -427,5 +443,218 @@ namespace velk
         EXPECT_THAT(recorder.log_texts(),
                     ElementsAre("json read errors in 'deserialization_wrapper'.\n\njson parsing failed!\n"
                                 "Missing a name for object member.\nline=0\noffset=14"));
+    }
+
+    TEST(json_reader, number_texts_read_as_the_correctly_rounded_double)
+    {
+        // Values from Python's float(); an empty error means the read succeeds.
+        struct case_row
+        {
+            std::string text;
+            u64 double_bits;
+            std::string error;
+        };
+        const std::string max_error = "[o] value out of range. key=v value={} max_value=1.7976931348623157e+308";
+        const case_row cases[] = {
+            // A long mantissa far below the range reads as zero of its sign.
+            {"1.444444444444444444e-331", 0, ""},
+            {"-1.2345678901234567e-330", 0x8000000000000000, ""},
+            {"1e-400", 0, ""},
+            // Zero with any exponent, also one the parser once refused.
+            {"0e226", 0, ""},
+            {"-0e100", 0x8000000000000000, ""},
+            {"0E397", 0, ""},
+            {"-0.0", 0x8000000000000000, ""},
+            // An integer text is an integer: "-0" is the integer 0.
+            {"-0", 0, ""},
+            // Beyond the range: an error naming the key, the field untouched.
+            {"2000000000000000000000048e287", 0x4000000000000000, fmt::format(fmt::runtime(max_error), "inf")},
+            {"-1e309", 0x4000000000000000, fmt::format(fmt::runtime(max_error), "-inf")},
+            {"1" + std::string(400, '0'), 0x4000000000000000, fmt::format(fmt::runtime(max_error), "inf")},
+            {"1.7976931348623159e308", 0x4000000000000000, fmt::format(fmt::runtime(max_error), "inf")},
+            // Edges that stay in the range.
+            {"1.7976931348623158e308", 0x7fefffffffffffff, ""},
+            {"1" + std::string(400, '0') + "e-390", 0x4202a05f20000000, ""},
+            {"0." + std::string(400, '0') + "1e400", 0x3fb999999999999a, ""},
+            {"2.4703282292062328e-324", 1, ""},
+            {"2.4703282292062327e-324", 0, ""},
+            {"9007199254740993", 0x4340000000000000, ""},
+            {"18446744073709551616", 0x43f0000000000000, ""},
+            {"-9223372036854775809", 0xc3e0000000000000, ""},
+        };
+        for (const case_row& row : cases)
+        {
+            SCOPED_TRACE(row.text);
+            f64 value = 2.0;
+            const auto errors = read_json("{\"o\": {\"v\": " + row.text + "}}", [&](serializer& s) {
+                begin_object(s, "o");
+                serialize(s, "v", value);
+                end_object(s);
+            });
+            EXPECT_EQ(std::bit_cast<u64>(value), row.double_bits) << value;
+            if (row.error.empty())
+            {
+                EXPECT_THAT(errors, IsEmpty());
+            }
+            else
+            {
+                EXPECT_THAT(errors, ElementsAre(row.error));
+            }
+        }
+    }
+
+    TEST(json_reader, out_of_range_numbers_are_errors_for_every_field_type)
+    {
+        f32 single = 2.0f;
+        i32 integer = 3;
+        u64 wide = 4;
+        const auto errors = read_json("{\"f\": 1e309, \"i\": -1e400, \"u\": 1e400, \"g\": 1e39}", [&](serializer& s) {
+            serialize(s, "f", single);
+            serialize(s, "i", integer);
+            serialize(s, "u", wide);
+            serialize(s, "g", single);
+        });
+        EXPECT_EQ(single, 2.0f);
+        EXPECT_EQ(integer, 3);
+        EXPECT_EQ(wide, 4u);
+        EXPECT_THAT(errors, ElementsAre("value out of range. key=f value=inf max_value=3.4028235e+38",
+                                        "value is not of expected type. key=i expected_type=int_type",
+                                        "value is not of expected type. key=u expected_type=uint64_type",
+                                        "value out of range. key=g value=1e+39 max_value=3.4028235e+38"));
+    }
+
+    TEST(json_reader, generated_number_texts_match_values_worked_out_apart)
+    {
+        // Each line: the text, the double's bits and the float's bits (or
+        // "range" where the text lies beyond that type), from Python's float()
+        // by make_json_number_cases.py beside this file.
+        std::ifstream file(VELK_PROJECT_DIR "/tests/engine/serialization/readers/json_number_cases.txt");
+        ASSERT_TRUE(file.is_open());
+        struct number_case
+        {
+            std::string text;
+            std::string double_bits;
+            std::string float_bits;
+        };
+        std::vector<number_case> cases;
+        std::string text = "{\"v\": [";
+        for (number_case row; file >> row.text >> row.double_bits >> row.float_bits;)
+        {
+            text += (cases.empty() ? "" : ", ") + row.text;
+            cases.push_back(row);
+        }
+        text += "]}";
+        ASSERT_GT(cases.size(), 5000u);
+
+        const auto check_all = [&](auto sentinel, auto expected_bits_of) {
+            using value_type = decltype(sentinel);
+            json_reader r(text, "numbers.json", false);
+            r.set_log_errors_only(true);
+            u64 size = 0;
+            r.begin_array("v", size, {}, false);
+            ASSERT_EQ(size, cases.size());
+            u64 mismatches = 0;
+            for (const number_case& row : cases)
+            {
+                value_type value = sentinel;
+                const u64 error_count = r.get_error_count();
+                if constexpr (std::is_same_v<value_type, f64>)
+                {
+                    r.read_double_element(value);
+                }
+                else
+                {
+                    r.read_float_element(value);
+                }
+                const std::string& expected = expected_bits_of(row);
+                const bool is_refused = r.get_error_count() != error_count;
+                // A refused value leaves the field as it was.
+                const std::string read_bits =
+                    is_refused && json_number_bits_text(value) == json_number_bits_text(sentinel)
+                        ? std::string("range")
+                        : json_number_bits_text(value);
+                if (read_bits != expected)
+                {
+                    ADD_FAILURE() << row.text << " read as " << read_bits << ", expected " << expected;
+                    if (++mismatches == 10)
+                    {
+                        break;
+                    }
+                }
+            }
+            r.end_array();
+            const handler_recorder swallow_report(error_handler_result::skip, true);
+            r.report_errors();
+        };
+        check_all(f64{2.0}, [](const number_case& row) -> const std::string& { return row.double_bits; });
+        check_all(f32{2.0f}, [](const number_case& row) -> const std::string& { return row.float_bits; });
+    }
+
+    TEST(json_reader, a_duplicated_key_always_reads_its_first_member_and_is_warned_once)
+    {
+        struct case_row
+        {
+            std::string what;
+            std::function<i32(reader&)> read;
+        };
+        const auto read_a = [](reader& r) {
+            i32 a = 0;
+            r.read_i32("a", a);
+            return a;
+        };
+        const case_row cases[] = {
+            {"a first", read_a},
+            {"b, then a",
+             [&](reader& r) {
+                 i32 b = 0;
+                 r.read_i32("b", b);
+                 return read_a(r);
+             }},
+            {"presence of a, then a",
+             [&](reader& r) {
+                 bool present = false;
+                 r.read_presence("a", present);
+                 return present ? read_a(r) : -1;
+             }},
+        };
+        // Small objects search from the last key read, large ones by name.
+        std::string large_members;
+        for (int i = 0; i < 30; ++i)
+        {
+            large_members += fmt::format(", \"k{}\": {}", i, i);
+        }
+        for (const std::string& extra : {std::string(), large_members})
+        {
+            for (const case_row& row : cases)
+            {
+                SCOPED_TRACE(row.what + (extra.empty() ? " (small)" : " (large)"));
+                handler_recorder recorder(error_handler_result::skip, true);
+                i32 value = 0;
+                const auto errors = read_json(
+                    "{\"o\": {\"a\": 1, \"b\": 2, \"a\": 3, \"b\": 4, \"a\": 5" + extra + "}}",
+                    [&](serializer& s) {
+                        begin_object(s, "o");
+                        value = row.read(s.get_reader());
+                        end_object(s);
+                    },
+                    true);
+                EXPECT_EQ(value, 1);
+                // Later duplicates are not unused keys: the warning said it.
+                for (const std::string& error : errors)
+                {
+                    EXPECT_THAT(error, ::testing::Not(HasSubstr(" a,"))) << error;
+                }
+                std::vector<std::string> warnings;
+                for (const std::string& line : recorder.log_texts())
+                {
+                    if (line.starts_with("WARNING"))
+                    {
+                        warnings.push_back(line);
+                    }
+                }
+                EXPECT_THAT(warnings, ElementsAre("WARNING: duplicate keys in 'test.json : o' : a, b; the first of "
+                                                  "each is read"));
+            }
+        }
     }
 } // namespace velk

@@ -25,6 +25,7 @@
 #include "game/simulations/weapons/weapon.h"
 #include "game/uniforms/game_uniforms.h"
 #include "support/handler_recorder.h"
+#include "support/json_text.h"
 #include "tests/game/simulations/checksums/string_stream.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,16 @@ namespace velk
             entity_registry<unit_item> unit_items{"unit_items", pools};
         };
 
+        // The registry's list, reached for the one test that needs an empty
+        // slot in it (the registry never makes one itself): an explicit
+        // instantiation may name a private member.
+        std::vector<probe*>& get_probe_slots(entity_registry<probe>& registry);
+        template <std::vector<probe*> entity_registry<probe>::*List> struct probe_slots_access
+        {
+            friend std::vector<probe*>& get_probe_slots(entity_registry<probe>& registry) { return registry.*List; }
+        };
+        template struct probe_slots_access<&entity_registry<probe>::_entities>;
+
         class simulation_serialization_test : public ::testing::Test
         {
           protected:
@@ -229,6 +240,26 @@ namespace velk
                 return text.text;
             }
 
+            // The state in a bit buffer of exactly its size, as a counting
+            // pass measures it.
+            std::vector<u8> write_bits(state& original)
+            {
+                const auto write = [&](bitbuffer_writer& writer) {
+                    serializer s(writer);
+                    simulation_serializer_params params(&factories, nullptr, false);
+                    s.set_params(&params);
+                    original.serialize(s);
+                    simulation_serializer_params::remove(s);
+                };
+                bitbuffer_writer counter = bitbuffer_writer::make_counting();
+                write(counter);
+                std::vector<u8> data((counter.get_bit_position() + 7) / 8);
+                bitbuffer_writer writer(data, nullptr);
+                write(writer);
+                EXPECT_EQ(writer.get_bit_position(), counter.get_bit_position());
+                return data;
+            }
+
             // Reads the JSON text into a fresh state after the version check;
             // the reader's errors go to the log.
             std::vector<std::string> read_json(const std::string& text, state& loaded)
@@ -273,19 +304,7 @@ namespace velk
     {
         state original(pools);
         fill(original);
-        const auto write = [&](bitbuffer_writer& writer) {
-            serializer s(writer);
-            simulation_serializer_params params(&factories, nullptr, false);
-            s.set_params(&params);
-            original.serialize(s);
-            simulation_serializer_params::remove(s);
-        };
-        bitbuffer_writer counter = bitbuffer_writer::make_counting();
-        write(counter);
-        std::vector<u8> data((counter.get_bit_position() + 7) / 8);
-        bitbuffer_writer writer(data, nullptr);
-        write(writer);
-        EXPECT_EQ(writer.get_bit_position(), counter.get_bit_position());
+        const std::vector<u8> data = write_bits(original);
 
         state loaded(pools);
         bitbuffer_reader reader(data);
@@ -438,5 +457,78 @@ namespace velk
         EXPECT_EQ(read_well.offset, well.offset);
         EXPECT_EQ(read_nowhere.target, nullptr);
         EXPECT_FALSE(read_nowhere.offset.has_value());
+    }
+
+    TEST_F(simulation_serialization_test, a_registry_recreates_its_entities_in_stored_order_with_their_ids)
+    {
+        state original(pools);
+        original.probes.set_next_entity_id(entity_id(13));
+        for (const u32 id : {7u, 3u, 12u})
+        {
+            original.probes.try_create_entity(&scout(), entity_id(id));
+        }
+        const auto ids_of = [](const entity_registry<probe>& registry) {
+            std::vector<u32> ids;
+            for (const probe* each : registry.get_entities())
+            {
+                ids.push_back(each->get_id().value());
+            }
+            return ids;
+        };
+
+        state from_json(pools);
+        EXPECT_TRUE(read_json(write_json(original), from_json).empty());
+        EXPECT_EQ(ids_of(from_json.probes), (std::vector<u32>{7, 3, 12}));
+
+        const std::vector<u8> data = write_bits(original);
+        state from_bits(pools);
+        bitbuffer_reader reader(data);
+        serializer s(reader);
+        read(s, from_bits);
+        EXPECT_EQ(reader.get_error_count(), 0u) << reader.get_first_error();
+        EXPECT_EQ(ids_of(from_bits.probes), (std::vector<u32>{7, 3, 12}));
+        for (const u32 id : {7u, 3u, 12u})
+        {
+            const probe* found = from_bits.probes.find_entity(entity_id(id));
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->get_id(), entity_id(id));
+        }
+    }
+
+    TEST_F(simulation_serialization_test, an_empty_registry_stores_only_its_count)
+    {
+        entity_registry<probe> empty{"probes", pools};
+        EXPECT_EQ(velk::testing::write_json_text([&](serializer& s) { empty.write(s); }),
+                  "{\n    \"entity_count\": 0\n}");
+        bitbuffer_writer counter = bitbuffer_writer::make_counting();
+        serializer s(counter);
+        empty.write(s);
+        EXPECT_EQ(counter.get_bit_position(), 64u);
+
+        state loaded(pools);
+        EXPECT_TRUE(read_json(R"({"version": 2, "probes": {"next_entity_id": 0, "entity_count": 0},
+                                  "units": {"next_entity_id": 0, "entity_count": 0}})",
+                              loaded)
+                        .empty());
+        EXPECT_TRUE(loaded.probes.empty());
+    }
+
+    TEST_F(simulation_serialization_test, an_empty_slot_is_alerted_and_left_out_of_the_count)
+    {
+        state original(pools);
+        original.probes.try_create_entity(&scout(), original.probes.allocate_entity_id());
+        original.probes.try_create_entity(&scout(), original.probes.allocate_entity_id());
+        std::vector<probe*>& slots = get_probe_slots(original.probes);
+        slots.insert(slots.begin() + 1, nullptr);
+
+        handler_recorder recorder;
+        const std::string text = write_json(original);
+        EXPECT_EQ(recorder.alert_texts(), std::vector<std::string>{"entity_registry:probes contains null entity!"});
+        slots.erase(slots.begin() + 1);
+        EXPECT_NE(text.find("\"entity_count\": 2"), std::string::npos) << text;
+
+        state loaded(pools);
+        EXPECT_TRUE(read_json(text, loaded).empty());
+        EXPECT_EQ(loaded.probes.get_entities().size(), 2u);
     }
 } // namespace velk

@@ -1,0 +1,171 @@
+#include "game/simulations/commands/command.h"
+
+#include "engine/utility/assert.h"
+#include "game/simulations/commands/debug_action_command.h"
+#include "game/simulations/commands/economy_commands.h"
+#include "game/simulations/commands/fleet_and_unit_item_commands.h"
+#include "game/simulations/commands/player_commands.h"
+#include "game/simulations/commands/production_commands.h"
+#include "game/simulations/commands/research_commands.h"
+#include "game/simulations/commands/structure_commands.h"
+#include "game/simulations/commands/unit_order_commands.h"
+
+namespace velk
+{
+    command_ptr make_command(command_id id)
+    {
+        switch (id)
+        {
+        case command_id::debug_action:
+            return std::make_unique<debug_action_command>();
+        case command_id::move:
+            return std::make_unique<move_command>();
+        case command_id::rotate:
+            return std::make_unique<rotate_command>();
+        case command_id::attack:
+            return std::make_unique<attack_command>();
+        case command_id::retreat:
+            return std::make_unique<retreat_command>();
+        case command_id::stop_units:
+            return std::make_unique<stop_units_command>();
+        case command_id::change_unit_ai_auto_order_mode:
+            return std::make_unique<change_unit_ai_auto_order_mode_command>();
+        case command_id::use_ability:
+            return std::make_unique<use_ability_command>();
+        case command_id::increase_ability_level:
+            return std::make_unique<increase_ability_level_command>();
+        case command_id::toggle_is_ability_auto_cast_enabled:
+            return std::make_unique<toggle_is_ability_auto_cast_enabled_command>();
+        case command_id::toggle_is_jump_with_formation_enabled:
+            return std::make_unique<toggle_is_jump_with_formation_enabled_command>();
+        case command_id::build_structure:
+            return std::make_unique<build_structure_command>();
+        case command_id::stop_build_structure:
+            return std::make_unique<stop_build_structure_command>();
+        case command_id::move_build_structure:
+            return std::make_unique<move_build_structure_command>();
+        case command_id::remove_structure:
+            return std::make_unique<remove_structure_command>();
+        case command_id::upgrade_planet_track:
+            return std::make_unique<upgrade_planet_track_command>();
+        case command_id::stop_upgrade_planet_track:
+            return std::make_unique<stop_upgrade_planet_track_command>();
+        case command_id::move_upgrade_planet_track:
+            return std::make_unique<move_upgrade_planet_track_command>();
+        case command_id::rename_unit:
+            return std::make_unique<rename_unit_command>();
+        case command_id::dock:
+            return std::make_unique<dock_command>();
+        case command_id::launch:
+            return std::make_unique<launch_command>();
+        case command_id::build_unit:
+            return std::make_unique<build_unit_command>();
+        case command_id::stop_build_unit:
+            return std::make_unique<stop_build_unit_command>();
+        case command_id::move_build_unit:
+            return std::make_unique<move_build_unit_command>();
+        case command_id::build_exotic:
+            return std::make_unique<build_exotic_command>();
+        case command_id::stop_build_exotic:
+            return std::make_unique<stop_build_exotic_command>();
+        case command_id::move_build_exotic:
+            return std::make_unique<move_build_exotic_command>();
+        case command_id::start_acquire_research_tier:
+            return std::make_unique<start_acquire_research_tier_command>();
+        case command_id::stop_acquire_research_tier:
+            return std::make_unique<stop_acquire_research_tier_command>();
+        case command_id::start_research:
+            return std::make_unique<start_research_command>();
+        case command_id::stop_research:
+            return std::make_unique<stop_research_command>();
+        case command_id::move_research:
+            return std::make_unique<move_research_command>();
+        case command_id::set_player_human_state:
+            return std::make_unique<set_player_human_state_command>();
+        case command_id::set_rally_point:
+            return std::make_unique<set_rally_point_command>();
+        case command_id::set_planet_structure_plate_spin:
+            return std::make_unique<set_planet_structure_plate_spin_command>();
+        case command_id::stop_planet_structure_plate_spin:
+            return std::make_unique<stop_planet_structure_plate_spin_command>();
+        case command_id::change_npc_auction_influence_points_bid:
+            return std::make_unique<change_npc_auction_influence_points_bid_command>();
+        case command_id::use_item_ability:
+            return std::make_unique<use_item_ability_command>();
+        case command_id::purchase_unit_item:
+            return std::make_unique<purchase_unit_item_command>();
+        case command_id::move_unit_item:
+            return std::make_unique<move_unit_item_command>();
+        case command_id::remove_unit_item:
+            return std::make_unique<remove_unit_item_command>();
+        case command_id::toggle_is_item_ability_auto_cast_enabled:
+            return std::make_unique<toggle_is_item_ability_auto_cast_enabled_command>();
+        case command_id::change_carrier_strikecraft_count:
+            return std::make_unique<change_carrier_strikecraft_count_command>();
+        case command_id::toggle_scuttle_units:
+            return std::make_unique<toggle_scuttle_units_command>();
+        case command_id::establish_home_planet:
+            return std::make_unique<establish_home_planet_command>();
+        case command_id::break_alliance:
+            return std::make_unique<break_alliance_command>();
+        case command_id::toggle_break_npc_alliance:
+            return std::make_unique<toggle_break_npc_alliance_command>();
+        case command_id::update_alliance_offer:
+            return std::make_unique<update_alliance_offer_command>();
+        case command_id::finalize_alliance_offer:
+            return std::make_unique<finalize_alliance_offer_command>();
+        case command_id::sync_error_detected:
+            return std::make_unique<sync_error_detected_command>();
+        case command_id::buy_npc_market_asset:
+            return std::make_unique<buy_npc_market_asset_command>();
+        case command_id::sell_npc_market_asset:
+            return std::make_unique<sell_npc_market_asset_command>();
+        case command_id::sell_npc_market_exotic:
+            return std::make_unique<sell_npc_market_exotic_command>();
+        case command_id::change_player_bookmark:
+            return std::make_unique<change_player_bookmark_command>();
+        case command_id::change_player_control_group:
+            return std::make_unique<change_player_control_group_command>();
+        case command_id::change_trade_export_points:
+            return std::make_unique<change_trade_export_points_command>();
+        case command_id::toggle_is_player_automation_feature_enabled:
+            return std::make_unique<toggle_is_player_automation_feature_enabled_command>();
+        case command_id::set_unit_factory_deliverable_destination:
+            return std::make_unique<set_unit_factory_deliverable_destination_command>();
+        case command_id::change_planet_garrison_behavior:
+            return std::make_unique<change_planet_garrison_behavior_command>();
+        case command_id::create_fleet:
+            return std::make_unique<create_fleet_command>();
+        case command_id::delete_fleet:
+            return std::make_unique<delete_fleet_command>();
+        case command_id::join_fleet:
+            return std::make_unique<join_fleet_command>();
+        case command_id::leave_fleet:
+            return std::make_unique<leave_fleet_command>();
+        case command_id::increase_player_phase_resonance_track_level:
+            return std::make_unique<increase_player_phase_resonance_track_level_command>();
+        case command_id::use_npc_reputation_reward:
+            return std::make_unique<use_npc_reputation_reward_command>();
+        case command_id::reveal_npc:
+            return std::make_unique<reveal_npc_command>();
+        case command_id::increase_npc_reputation_level:
+            return std::make_unique<increase_npc_reputation_level_command>();
+        case command_id::use_player_unity_ability:
+            return std::make_unique<use_player_unity_ability_command>();
+        case command_id::increase_player_unity_ability_level:
+            return std::make_unique<increase_player_unity_ability_level_command>();
+        case command_id::toggle_do_threat_avoidance_pathing:
+            return std::make_unique<toggle_do_threat_avoidance_pathing_command>();
+        case command_id::surrender:
+            return std::make_unique<surrender_command>();
+        case command_id::set_player_ai_directive:
+            return std::make_unique<set_player_ai_directive_command>();
+        case command_id::remove_player_ai_directive:
+            return std::make_unique<remove_player_ai_directive_command>();
+        case command_id::count:
+            VELK_ASSERT(false);
+            return nullptr;
+        }
+        return nullptr;
+    }
+} // namespace velk
