@@ -1,5 +1,6 @@
 #include "tests/fuzz/support/fuzz_records.h"
 
+#include "engine/localization/localized_text_factory.h"
 #include "engine/resources/resource_system.h"
 #include "engine/serialization/serialize.h"
 #include "game/simulations/abilities/ability.h"
@@ -15,6 +16,7 @@
 #include "game/simulations/unit_items/unit_item.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/weapons/weapon.h"
+#include "game/uniforms/game_uniforms.h"
 
 namespace velk::fuzzing
 {
@@ -38,11 +40,16 @@ namespace velk::fuzzing
             {
                 resources.set_providers(
                     {resource_provider(VELK_PROJECT_DIR "/data", resource_provider_type::base_folder)});
+                texts.load("en");
+                uniforms.create_registry(resources, &texts);
+                uniforms.load_all();
                 factories.load_all();
             }
 
             resource_system resources{nullptr};
-            entity_definition_factories factories{resources, nullptr, nullptr};
+            localized_text_factory texts{resources};
+            game_uniforms uniforms;
+            entity_definition_factories factories{resources, &texts, &uniforms};
         };
 
         fuzz_definitions& get_fuzz_definitions()

@@ -67,7 +67,7 @@ namespace velk
 
     u32 make_checksum(const unit_build_definition& definition)
     {
-        u32 checksum = fletcher32_of(definition.build_time) + make_checksum(definition.price) +
+        u32 checksum = fletcher32_of(definition.build_time) + make_checksum_asset_values(definition.price) +
                        make_list_checksum(definition.exotic_price,
                                           [](const exotic_type_count& entry) { return make_checksum(entry); }) +
                        make_checksum(definition.prerequisites) +
