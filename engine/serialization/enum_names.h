@@ -3,8 +3,10 @@
 #include "engine/utility/integer_types.h"
 
 #include <concepts>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace velk
 {
@@ -33,5 +35,18 @@ namespace velk
     template <counted_enum E> constexpr u64 get_enum_size()
     {
         return static_cast<u64>(E::count);
+    }
+
+    // The names of every value in value order (the count's "???" not
+    // included), for the "enum" lists of schemas.
+    template <named_enum E> std::vector<std::string> get_enum_names()
+    {
+        std::vector<std::string> names;
+        names.reserve(get_enum_size<E>());
+        for (u64 i = 0; i < get_enum_size<E>(); ++i)
+        {
+            names.emplace_back(to_string(static_cast<E>(i)));
+        }
+        return names;
     }
 } // namespace velk

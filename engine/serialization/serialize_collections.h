@@ -17,6 +17,14 @@ namespace velk
         detail::serialize_sequence(s, key, values, compression, N);
     }
 
+    // A fixed-capacity vector present only when it is not empty. Reading
+    // empties it first and reads the array when the key is present.
+    template <typename T, std::size_t N>
+    void serialize_optional_inplace_vector(serializer& s, std::string_view key, inplace_vector<T, N>& values)
+    {
+        detail::serialize_optional_sequence(s, key, values, N);
+    }
+
     template <typename T, std::size_t N>
     void serialize(serializer& s, std::string_view key, inplace_vector<T, N>& values)
     {

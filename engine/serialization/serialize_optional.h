@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/serialization/serialize_object.h"
 #include "engine/serialization/serialize_values.h"
 #include "engine/serialization/serializer.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -73,5 +75,34 @@ namespace velk
     inline void serialize_optional_size(serializer& s, std::string_view key, std::optional<u64>& size)
     {
         detail::serialize_optional_using(s, key, size, &serialize_size);
+    }
+
+    // An owned record that may be absent: the writer writes the presence flag
+    // and, when there is a record, the record as an object under the key;
+    // the reader drops a held record when the key is absent and otherwise
+    // reads the object into a fresh record in its default state.
+    template <serializable_record T>
+    void serialize_unique_ptr(serializer& s, std::string_view key, std::unique_ptr<T>& record)
+    {
+        if (s.is_reading())
+        {
+            bool is_present = false;
+            s.get_reader().read_presence(key, is_present);
+            record.reset();
+            if (!is_present)
+            {
+                return;
+            }
+            record = std::make_unique<T>();
+        }
+        else
+        {
+            s.get_writer().write_presence(key, record != nullptr);
+            if (record == nullptr)
+            {
+                return;
+            }
+        }
+        serialize_object(s, key, *record);
     }
 } // namespace velk

@@ -121,6 +121,27 @@ namespace velk
                 w.end_array_element();
             }
         }
+
+        // A sequence under a key, present only when it is not empty.
+        template <typename Sequence>
+        void serialize_optional_sequence(serializer& s, std::string_view key, Sequence& values, u64 max_size)
+        {
+            bool is_present = !values.empty();
+            if (s.is_reading())
+            {
+                values.clear();
+                is_present = false;
+                s.get_reader().read_presence(key, is_present);
+            }
+            else
+            {
+                s.get_writer().write_presence(key, is_present);
+            }
+            if (is_present)
+            {
+                serialize_sequence(s, key, values, size_compression{}, max_size);
+            }
+        }
     } // namespace detail
 
     // A growable array under a key, each element through its element form.
@@ -157,20 +178,6 @@ namespace velk
     void serialize_optional_vector(serializer& s, std::string_view key, std::vector<T>& values,
                                    u64 max_size = unlimited_array_size)
     {
-        bool is_present = !values.empty();
-        if (s.is_reading())
-        {
-            values.clear();
-            is_present = false;
-            s.get_reader().read_presence(key, is_present);
-        }
-        else
-        {
-            s.get_writer().write_presence(key, is_present);
-        }
-        if (is_present)
-        {
-            serialize_vector(s, key, values, {}, max_size);
-        }
+        detail::serialize_optional_sequence(s, key, values, max_size);
     }
 } // namespace velk

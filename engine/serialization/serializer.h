@@ -3,6 +3,8 @@
 #include "engine/serialization/reader.h"
 #include "engine/serialization/writer.h"
 
+#include <optional>
+
 namespace velk
 {
     // Created on the stack around one read or one write. Holds exactly one of
@@ -36,6 +38,12 @@ namespace velk
         void set_params(void* params);
         void clear_params();
 
+        // The number of entries of the per-level tables (one value per level)
+        // that follow, set by the definition that holds them before it
+        // serializes them; none while no such definition is being handled.
+        std::optional<u64> get_table_size() const { return _table_size; }
+        void set_table_size(std::optional<u64> size) { _table_size = size; }
+
       private:
         reader& get_missing_reader();
         writer& get_missing_writer();
@@ -43,5 +51,25 @@ namespace velk
         reader* _reader = nullptr;
         writer* _writer = nullptr;
         void* _params = nullptr;
+        std::optional<u64> _table_size;
+    };
+
+    // Sets the serializer's table size for a scope and puts the previous one
+    // back at its end.
+    class scoped_table_size
+    {
+      public:
+        scoped_table_size(serializer& s, std::optional<u64> size) : _serializer(s), _previous(s.get_table_size())
+        {
+            s.set_table_size(size);
+        }
+        ~scoped_table_size() { _serializer.set_table_size(_previous); }
+
+        scoped_table_size(const scoped_table_size&) = delete;
+        scoped_table_size& operator=(const scoped_table_size&) = delete;
+
+      private:
+        serializer& _serializer;
+        std::optional<u64> _previous;
     };
 } // namespace velk

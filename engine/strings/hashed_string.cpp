@@ -16,4 +16,14 @@ namespace velk
             value = hashed_string(std::move(text));
         }
     }
+
+    void serialize_element(serializer& s, hashed_string& value)
+    {
+        std::string text = value.get_text();
+        serialize_element(s, text);
+        if (s.is_reading())
+        {
+            value = hashed_string(std::move(text));
+        }
+    }
 } // namespace velk

@@ -32,4 +32,6 @@ namespace velk
 
     // A plain string under the key; reading computes the hash again.
     void serialize(serializer& s, std::string_view key, hashed_string& value);
+    // The same as a string element of the enclosing array.
+    void serialize_element(serializer& s, hashed_string& value);
 } // namespace velk

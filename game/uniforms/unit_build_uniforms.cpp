@@ -17,6 +17,14 @@ namespace velk
         build_kinds.clear();
     }
 
+    void unit_build_uniforms::refresh_resources()
+    {
+        for (const uniforms_name_entry& entry : build_kinds)
+        {
+            entry.refresh_localized_name();
+        }
+    }
+
     void unit_build_uniforms::make_checksum(u32& checksum) const
     {
         checksum = make_list_checksum(build_kinds,

@@ -5,6 +5,8 @@
 #include "game/uniforms/uniforms_name_entry.h"
 
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 namespace velk
 {
@@ -21,10 +23,15 @@ namespace velk
         void serialize_patch(serializer& s) override;
         // Empties the list.
         void reset_for_patches() override;
+        // Refreshes the entries' localized names.
+        void refresh_resources() override;
         // The position-weighted checksum of the entries.
         void make_checksum(u32& checksum) const override;
         // "duplicate build_kinds found : [{}]".
         void validate(uniforms_validation_params& params) override;
+
+        // The position of the entry of that name, or none.
+        std::optional<u64> find_index(std::string_view name) const { return find_name_entry_index(build_kinds, name); }
 
         inplace_vector<uniforms_name_entry, max_unit_build_kind_count> build_kinds;
     };

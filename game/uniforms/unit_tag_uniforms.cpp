@@ -17,6 +17,14 @@ namespace velk
         unit_tags.clear();
     }
 
+    void unit_tag_uniforms::refresh_resources()
+    {
+        for (const uniforms_name_entry& entry : unit_tags)
+        {
+            entry.refresh_localized_name();
+        }
+    }
+
     void unit_tag_uniforms::make_checksum(u32& checksum) const
     {
         checksum =

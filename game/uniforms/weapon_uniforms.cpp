@@ -17,6 +17,14 @@ namespace velk
         weapon_tags.clear();
     }
 
+    void weapon_uniforms::refresh_resources()
+    {
+        for (const uniforms_name_entry& entry : weapon_tags)
+        {
+            entry.refresh_localized_name();
+        }
+    }
+
     void weapon_uniforms::make_checksum(u32& checksum) const
     {
         checksum = make_list_checksum(weapon_tags,

@@ -1,7 +1,9 @@
-// Reads arbitrary bytes as the JSON text of a unit definition file: the
-// optional parts and flags must read without crashing, whatever the text.
+// Reads arbitrary bytes as the JSON text of a unit definition file: every
+// part and key must read without crashing, whatever the text, and what was
+// read must checksum and write back.
 
 #include "engine/serialization/json/json_string_reader.h"
+#include "engine/serialization/json/json_string_writer.h"
 #include "game/simulations/units/unit_definition.h"
 
 #include <cstddef>
@@ -14,5 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     velk::json_string_reader reader(std::string(reinterpret_cast<const char*>(data), size), report_unused_keys);
     velk::unit_definition definition("fuzzed");
     definition.serialize(reader.get_serializer());
+    velk::u32 checksum = 0;
+    definition.make_checksum(checksum);
+    velk::json_string_writer writer;
+    definition.serialize(writer.get_serializer());
+    writer.get_string();
     return 0;
 }

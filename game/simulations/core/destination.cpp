@@ -2,6 +2,7 @@
 
 #include "engine/serialization/serialize.h"
 #include "engine/strings/to_string.h"
+#include "engine/utility/fletcher32.h"
 #include "game/simulations/core/unresolved_galaxy_offset.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/units/unit.h"
@@ -80,5 +81,15 @@ namespace velk
         }
         snapshot.offset = offset;
         return snapshot;
+    }
+
+    u32 make_checksum(const destination& value)
+    {
+        u32 checksum = 0;
+        if (value.offset.has_value())
+        {
+            checksum += fletcher32_of(value.offset->offset) + static_cast<u32>(value.offset->space);
+        }
+        return checksum + (value.target != nullptr ? value.target->get_id().raw_value() : 0u);
     }
 } // namespace velk

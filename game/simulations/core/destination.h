@@ -56,4 +56,7 @@ namespace velk
     // target once every entity of the state has been read) and the optional
     // "offset".
     void serialize(serializer& s, destination& value);
+
+    // (with an offset: F(its vector) + its space value) + the target's id.
+    u32 make_checksum(const destination& value);
 } // namespace velk

@@ -103,9 +103,20 @@ namespace velk
         {
             factory->load_all();
         }
+        // The checks look up definitions of every type through resource
+        // pointers: while no factories serve them, these do for the passes.
+        const bool is_installing = resource_ptr<unit_definition>::s_factory == nullptr;
+        if (is_installing)
+        {
+            install_resource_ptr_factories(this);
+        }
         for (base_entity_definition_factory* factory : _factories)
         {
             factory->run_post_load_passes();
+        }
+        if (is_installing)
+        {
+            install_resource_ptr_factories(nullptr);
         }
     }
 

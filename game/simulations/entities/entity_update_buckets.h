@@ -80,7 +80,7 @@ namespace velk
         // The bucket whose turn it is at the tick.
         const bucket_type& get_bucket_for_tick(simulation_tick tick) const
         {
-            static const bucket_type no_bucket;
+            static const bucket_type no_bucket{};
             if (!VELK_CHECK(!_buckets.empty()))
             {
                 return no_bucket;

@@ -2,11 +2,17 @@
 
 #include "engine/resources/resource_ptr.h"
 #include "engine/utility/assert.h"
+#include "engine/utility/integer_types.h"
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace velk
 {
+    class entity_definition;
+    class player;
+
     // Passed unchanged through every definition's pre_load (nested pre-loads
     // receive the same object), so that meshes, textures, particle effects
     // and sounds are loaded before play needs them rather than mid-frame.
@@ -25,11 +31,30 @@ namespace velk
     class pre_load_entity_definition_params
     {
       public:
+        pre_load_entity_definition_params() = default;
+        pre_load_entity_definition_params(const velk::player* player, std::optional<u8> skin_offset)
+            : player(player), skin_offset(skin_offset)
+        {
+        }
+
+        // Whether the definition is pre-loaded for the first time in this
+        // walk; marks it. Definitions refer to each other (a trade ship to its
+        // port's unit, debris to debris), so a walk visits each only once.
+        bool try_begin(const entity_definition& definition);
+
+        // The player the resources are for, or none.
+        const velk::player* player = nullptr;
+        // The one skin of each unit to pre-load; every skin without it.
+        std::optional<u8> skin_offset;
+
         // Pre-loads what one named effect alias refers to. An empty or a
         // non-positional sound item is alerted with the entry name and the
         // source text, and the walk goes on with the next.
         template <typename EffectAliasDefinition>
         void pre_load_sounds(std::string_view source, std::string_view entry_name, const EffectAliasDefinition& alias);
+
+      private:
+        std::vector<const entity_definition*> _visited;
     };
 
     // Binds the mesh point bindings to the mesh, so that named points

@@ -44,6 +44,8 @@ namespace velk
         bool is_structure_plate_spin_changing() const { return _is_structure_plate_spin_changing; }
         void set_is_structure_plate_spin_changing(bool is_changing) { _is_structure_plate_spin_changing = is_changing; }
         void update_structure_plate_spin(simulation&, f32) {}
+        // The plate's spin now, radians in [0, 2 pi].
+        f32 current_structure_plate_spin = 0.f;
 
         // The maxima and restore rates (per second) of the planet's health
         // and shields; the development tracks and planet modifiers will give

@@ -27,12 +27,14 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velk
 {
     class ability;
     class research_subject;
+    class unit_definition;
     class simulation;
 
     // A player of a game: a human, a computer player or an NPC faction. So
@@ -71,6 +73,11 @@ namespace velk
         // Records how the player's game ended; on the tick thread only.
         void set_victory_state(simulation& simulation, u32 value, bool won);
 
+        // The skin group the player chose for a unit definition, none
+        // without a choice.
+        std::optional<u64> get_unit_skin_group_index(const unit_definition& definition) const;
+        void set_unit_skin_group_index(const unit_definition& definition, u64 group_index);
+
         // The tick after which the player's culture is next updated.
         simulation_tick next_culture_tick{0};
 
@@ -105,5 +112,7 @@ namespace velk
         std::u16string _name;
         player_human_state _human_state = player_human_state::none;
         std::optional<player_victory_state> _victory_state;
+        // Looked up by definition, never walked.
+        std::vector<std::pair<const unit_definition*, u64>> _unit_skin_group_indices;
     };
 } // namespace velk

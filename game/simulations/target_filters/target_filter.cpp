@@ -1,6 +1,7 @@
 #include "game/simulations/target_filters/target_filter.h"
 
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_collections.h"
 #include "engine/serialization/serialize_enum.h"
 #include "engine/serialization/serialize_vector.h"
 
@@ -15,7 +16,7 @@ namespace velk
 
     void serialize(serializer& s, target_filter& filter)
     {
-        serialize_optional_vector(s, "unit_types", filter.unit_types);
+        serialize_optional_inplace_vector(s, "unit_types", filter.unit_types);
         serialize_optional_vector(s, "ownerships", filter.ownerships);
     }
 } // namespace velk

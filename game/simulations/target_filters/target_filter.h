@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/collections/inplace_vector.h"
 #include "game/simulations/target_filters/target_filter_unit_type.h"
 #include "game/simulations/target_filters/target_ownership.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace velk
@@ -15,7 +17,8 @@ namespace velk
     // its evaluation come with the target filters.
     struct target_filter
     {
-        std::vector<target_filter_unit_type> unit_types;
+        // At most one of each type.
+        inplace_vector<target_filter_unit_type, static_cast<std::size_t>(target_filter_unit_type::count)> unit_types;
         std::vector<target_ownership> ownerships;
 
         // The filter that admits only the targeting player's own units.

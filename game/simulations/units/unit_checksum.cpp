@@ -24,6 +24,7 @@
 #include "game/simulations/units/trade/trade_port_data.h"
 #include "game/simulations/units/trade/trade_ship_data.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_definition.h"
 
 #include <fmt/format.h>
 
@@ -82,7 +83,18 @@ namespace velk
         // The rally point's destination and users come with the rally points.
         add_component(builder, "unit.rally_point_data", _rally_point_data.get(), [](const auto&) { return 0u; });
         add_component(builder, "unit.structure_data", _structure_data.get(), [](const structure_data& data) {
-            return checksum_bool(data.is_pseudo_structure()) + checksum_entity_id(data.get_owner_planet());
+            u32 value = checksum_bool(data.is_pseudo_structure()) + checksum_entity_id(data.get_owner_planet()) +
+                        checksum_entity_id(data.get_attached_asteroid());
+            if (data.plate_position.has_value())
+            {
+                value += fletcher32_of(data.plate_position->offset) + fletcher32_of(data.plate_position->spin);
+            }
+            if (data.player_ai_build_structure_data.has_value())
+            {
+                value += static_cast<u32>(data.player_ai_build_structure_data->priority) +
+                         checksum_bool(data.player_ai_build_structure_data->can_scuttle_other_structures);
+            }
+            return value;
         });
         add_component(builder, "unit.planet_data", _planet_data.get(), own);
         // The attached structures come with the unit components.
@@ -96,12 +108,23 @@ namespace velk
         add_component(builder, "unit.exotic_factory", _exotic_factory.get(),
                       [](const velk::exotic_factory& factory) { return checksum_bool(factory.is_functional()); });
         // The trace name is spelled as peers running other builds spell it.
-        add_component(builder, "unit.torpepdo_data", _torpedo_data.get(), own);
+        add_component(builder, "unit.torpepdo_data", _torpedo_data.get(), [](const torpedo_data& data) {
+            const u32 target =
+                data.get_target_destination().has_value() ? velk::make_checksum(*data.get_target_destination()) : 0u;
+            return target + fletcher32_of(data.enable_steering_time_offset) + checksum_bool(data.can_retarget);
+        });
         if (_carrier_data != nullptr)
         {
             builder.add_traced_by_part(velk::make_checksum(*_carrier_data, trace));
         }
-        add_component(builder, "unit.strikecraft_data", _strikecraft_data.get(), own);
+        add_component(builder, "unit.strikecraft_data", _strikecraft_data.get(), [](const strikecraft_data& data) {
+            return checksum_entity_id(data.get_owner_carrier()) +
+                   (data.owner_carrier_definition != nullptr ? checksum_text(data.owner_carrier_definition->get_name())
+                                                             : 0u) +
+                   fletcher32_of(data.launch_destination_offset) + checksum_bool(data.should_auto_launch) +
+                   checksum_bool(data.is_docked) + data.detached_from_owner_carrier_tick.raw_value() +
+                   data.get_slot_index().raw_value();
+        });
         if (_trade_port_data != nullptr)
         {
             builder.add_traced_by_part(velk::make_checksum(*_trade_port_data, trace));
@@ -118,7 +141,12 @@ namespace velk
                       [](const unit_debris_data& data) { return data.release_tick.raw_value(); });
         add_component(builder, "unit.fleet_data", _fleet_data.get(), own);
         add_component(builder, "unit.phase_resonance_data", _phase_resonance_data.get(), own);
-        add_component(builder, "unit.special_operation_unit_data", _special_operation_unit_data.get(), own);
+        add_component(builder, "unit.special_operation_unit_data", _special_operation_unit_data.get(),
+                      [](const special_operation_unit_data& data) {
+                          return checksum_bool(data.is_special_operation_over) + data.idle_start_tick.raw_value() +
+                                 static_cast<u32>(data.get_kind_index().raw_value()) +
+                                 checksum_entity_id(data.get_npc_player());
+                      });
 
         builder.add("unit.current_gravity_well", checksum_entity_id(_current_gravity_well));
         builder.add("unit.destination_gravity_well", checksum_entity_id(_destination_gravity_well));

@@ -52,7 +52,9 @@ namespace velk
                 {"fleet", is_fleet_command_unit, {fleet}},
                 // The factory is a pseudo structure: it builds itself.
                 {"builds itself", can_build_units_itself, {factory}},
-                {"rotate", can_rotate_command_unit, {ship_in_well, drifting_ship, unbuilt_ship, bound_ship}},
+                {"rotate",
+                 can_rotate_command_unit,
+                 {ship_in_well, drifting_ship, torpedo, carrier, unbuilt_ship, bound_ship}},
                 // A well of its own or a destination well; never fully unbuilt.
                 {"move", can_move_command_unit, {ship_in_well, torpedo, bound_ship}},
                 {"join fleet", can_join_fleet_command_unit, {ship_in_well, drifting_ship, unbuilt_ship, bound_ship}},

@@ -136,8 +136,9 @@ namespace velk
 
         uniforms.load_all();
 
-        // The unit group's scuttle duration of 0 enters its checksum too.
-        const u32 expected = 683u - 235u + 2u + 122u + fletcher32_of(0.f);
+        // The unit group's scuttle duration of 0 enters its checksum too, and
+        // so does the strikecraft group's self-destruct duration of 0.
+        const u32 expected = 683u - 235u + 2u + 122u + fletcher32_of(0.f) + fletcher32_of(0.f);
         EXPECT_EQ(registry().get_checksum(), expected);
 
         // Loading again starts from the defaults: the same files, the same sum.

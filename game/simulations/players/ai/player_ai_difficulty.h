@@ -2,6 +2,8 @@
 
 #include "engine/utility/integer_types.h"
 
+#include <string_view>
+
 namespace velk
 {
     // How well a computer player plays.
@@ -15,4 +17,8 @@ namespace velk
         impossible = 5,
         count = 6,
     };
+
+    // The value's name; the count asserts and gives "???", any other value
+    // the empty text.
+    std::string_view to_string(player_ai_difficulty value);
 } // namespace velk

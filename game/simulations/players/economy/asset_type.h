@@ -2,6 +2,8 @@
 
 #include "engine/utility/integer_types.h"
 
+#include <string_view>
+
 namespace velk
 {
     // The three assets of the economy.
@@ -12,4 +14,8 @@ namespace velk
         crystal = 2,
         count = 3,
     };
+
+    // The value's name; the count asserts and gives "???", any other value
+    // the empty text.
+    std::string_view to_string(asset_type value);
 } // namespace velk

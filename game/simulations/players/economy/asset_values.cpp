@@ -1,6 +1,7 @@
 #include "game/simulations/players/economy/asset_values.h"
 
 #include "engine/math/float3.h"
+#include "engine/serialization/json/json_schema.h"
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_finite.h"
 
@@ -26,5 +27,15 @@ namespace velk
     u32 make_checksum_asset_values(const asset_values& values)
     {
         return make_checksum_float3(float3{values.credits, values.metal, values.crystal});
+    }
+
+    json_schema_property make_json_schema_asset_values()
+    {
+        json_schema_object object;
+        for (const char* key : {"credits", "metal", "crystal"})
+        {
+            object.add_property(key, json_schema_property::from_type(json_schema_type::number));
+        }
+        return json_schema_property::from_object(std::move(object));
     }
 } // namespace velk

@@ -4,6 +4,7 @@
 
 namespace velk
 {
+    class json_schema_property;
     class serializer;
 
     // An amount of each asset: prices, gifts, offers.
@@ -23,4 +24,7 @@ namespace velk
     // The position-weighted checksum of the three amounts: credits weighs 1,
     // metal 2, crystal 3, each as fletcher32 of its bits (0 counting as 1).
     u32 make_checksum_asset_values(const asset_values& values);
+
+    // The object of the three number keys, none required.
+    json_schema_property make_json_schema_asset_values();
 } // namespace velk

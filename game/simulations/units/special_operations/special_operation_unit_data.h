@@ -1,16 +1,17 @@
 #pragma once
 
 #include "engine/utility/named_integral.h"
+#include "game/simulations/time/simulation_tick.h"
 
 namespace velk
 {
-    class serializer;
     class player;
+    class serializer;
     class simulation;
     class unit;
 
-    // The component of a special operation unit: its kind and the NPC player
-    // it works for. The rest comes with the special operation units.
+    // The component of a special operation unit: its kind, the NPC player
+    // it works for, and the timing of its idleness.
     class special_operation_unit_data
     {
       public:
@@ -25,16 +26,20 @@ namespace velk
         // The special operation unit's per-run update.
         void update(simulation&, unit&) {}
 
-        // "kind_index" (left out when it has none), "npc_player".
+        bool is_special_operation_over = false;
+        // When the unit became idle; none while it is not.
+        simulation_tick idle_start_tick;
+
         friend void serialize(serializer& s, special_operation_unit_data& data);
-        // The kind index's low 32 bits + the NPC player's id.
-        friend u32 make_checksum(const special_operation_unit_data& data);
 
       private:
         named_integral<u64> _kind_index;
         player* _npc_player;
     };
 
+    // "kind_index", "npc_player", "is_special_operation_over",
+    // "idle_start_tick" (default none). Needs the simulation serializer
+    // params: a kind index that is not one of the simulation's special
+    // operation unit kinds is a reader error and leaves the index as it was.
     void serialize(serializer& s, special_operation_unit_data& data);
-    u32 make_checksum(const special_operation_unit_data& data);
 } // namespace velk

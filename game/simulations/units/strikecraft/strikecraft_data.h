@@ -1,14 +1,18 @@
 #pragma once
 
+#include "engine/math/float3.h"
+#include "engine/utility/named_integral.h"
+#include "game/simulations/time/simulation_tick.h"
 #include "game/simulations/units/this_unit_ptr.h"
 
 namespace velk
 {
     class serializer;
     class simulation;
+    class unit_definition;
 
-    // The component of a strikecraft launched from a carrier. Its slot and
-    // flight come with the strikecraft.
+    // The component of a strikecraft: its carrier and slot, whether it is
+    // docked, and when it lost its carrier.
     class strikecraft_data
     {
       public:
@@ -21,21 +25,31 @@ namespace velk
 
         unit* get_owner_carrier() const { return _owner_carrier; }
         void clear_owner_carrier() { _owner_carrier = nullptr; }
+        named_integral<u32> get_slot_index() const { return _slot_index; }
 
         // The strikecraft's per-run update.
         void update(simulation&) {}
 
+        // The carrier's definition, kept when the carrier is gone.
+        const unit_definition* owner_carrier_definition = nullptr;
+        bool is_docked = false;
+        bool should_auto_launch = false;
+        simulation_tick detached_from_owner_carrier_tick;
+        // Where to fly after launch, relative to the carrier.
+        float3 launch_destination_offset;
+
         this_unit_ptr this_unit;
 
-        // "owner_carrier".
         friend void serialize(serializer& s, strikecraft_data& data);
-        // The carrier's id + the text checksum of its definition's name.
-        friend u32 make_checksum(const strikecraft_data& data);
 
       private:
         unit* _owner_carrier;
+        named_integral<u32> _slot_index;
     };
 
+    // "owner_carrier", "owner_carrier_definition", "slot_index" (default
+    // none), "is_docked", "should_auto_launch",
+    // "detached_from_owner_carrier_tick" (default none),
+    // "launch_destination_offset". Needs the simulation serializer params.
     void serialize(serializer& s, strikecraft_data& data);
-    u32 make_checksum(const strikecraft_data& data);
 } // namespace velk

@@ -2,6 +2,8 @@
 
 #include "engine/utility/integer_types.h"
 
+#include <string_view>
+
 namespace velk
 {
     // The kind of structure slot a structure occupies.
@@ -11,4 +13,7 @@ namespace velk
         military = 1,
         count = 2,
     };
+
+    // "civilian" or "military"; the count asserts and gives "???".
+    std::string_view to_string(structure_slot_type value);
 } // namespace velk

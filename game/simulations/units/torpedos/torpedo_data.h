@@ -1,21 +1,34 @@
 #pragma once
 
+#include "engine/utility/integer_types.h"
+#include "game/simulations/core/destination.h"
 #include "game/simulations/units/this_unit_ptr.h"
+
+#include <optional>
 
 namespace velk
 {
     class serializer;
     class simulation;
 
-    // The component of a torpedo: the unit it flies at. Steering and target
-    // destinations come with the torpedoes.
+    // The component of a torpedo: where it flies (a target unit with an
+    // offset), when it starts to steer and whether it looks for a new target
+    // once its target is gone.
     class torpedo_data
     {
       public:
-        unit* get_target() const { return _target; }
+        unit* get_target() const { return _target_destination.has_value() ? _target_destination->target : nullptr; }
+        const std::optional<destination>& get_target_destination() const { return _target_destination; }
         // Forgets the target (the link to it goes with it) and takes the new
         // one, which may be none.
-        void set_target(simulation&, unit* target) { _target = target; }
+        void set_target(simulation&, unit* target)
+        {
+            _target_destination.reset();
+            if (target != nullptr)
+            {
+                _target_destination = destination{target, std::nullopt};
+            }
+        }
 
         // Whether a target destination is waiting to be set.
         bool is_target_destination_pending() const { return _is_target_destination_pending; }
@@ -23,18 +36,20 @@ namespace velk
         // Aims the torpedo's physics goal at its target.
         void steer_to_target(simulation&) {}
 
+        // Seconds after the start of a move before the torpedo steers.
+        f32 enable_steering_time_offset = 0.f;
+        bool can_retarget = false;
+
         this_unit_ptr this_unit;
 
-        // "target", "is_target_destination_pending".
         friend void serialize(serializer& s, torpedo_data& data);
-        // The target's id + b(target destination pending).
-        friend u32 make_checksum(const torpedo_data& data);
 
       private:
-        unit* _target = nullptr;
+        std::optional<destination> _target_destination;
         bool _is_target_destination_pending = false;
     };
 
+    // "target_destination" (optional: the target's id and offset),
+    // "enable_steering_time_offset", "can_retarget".
     void serialize(serializer& s, torpedo_data& data);
-    u32 make_checksum(const torpedo_data& data);
 } // namespace velk

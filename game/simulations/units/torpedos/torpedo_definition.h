@@ -9,6 +9,6 @@ namespace velk
     {
     };
 
-    // Reads or writes the part's fields (none yet).
+    // The part has no fields: any object under its key makes one.
     inline void serialize(serializer&, torpedo_definition&) {}
 } // namespace velk

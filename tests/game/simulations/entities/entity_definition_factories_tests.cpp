@@ -81,6 +81,8 @@ namespace velk
 
     TEST_F(entity_definition_factories_test, installs_and_clears_the_resource_pointer_factories)
     {
+        uniforms.create_registry(resources, &texts);
+        uniforms.load_all();
         factories.load_all();
         entity_definition_factories::install_resource_ptr_factories(&factories);
         resource_ptr<flight_pattern_definition> pattern;

@@ -23,6 +23,7 @@
 #include "game/simulations/unit_items/unit_item.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/weapons/weapon.h"
+#include "game/uniforms/game_uniforms.h"
 #include "support/handler_recorder.h"
 #include "support/json_text.h"
 #include "tests/game/simulations/checksums/string_stream.h"
@@ -157,6 +158,8 @@ namespace velk
             {
                 resources.set_providers(
                     {resource_provider(VELK_PROJECT_DIR "/data", resource_provider_type::base_folder)});
+                uniforms.create_registry(resources, nullptr);
+                uniforms.load_all();
                 factories.load_all();
             }
             ~simulation_serialization_test() override { factories.unload_all(); }
@@ -278,7 +281,8 @@ namespace velk
             }
 
             resource_system resources{nullptr};
-            entity_definition_factories factories{resources, nullptr, nullptr};
+            game_uniforms uniforms;
+            entity_definition_factories factories{resources, nullptr, &uniforms};
             entity_pools pools{false};
         };
     } // namespace
@@ -359,8 +363,9 @@ namespace velk
             {R"("next_entity_id": 5, "entity_count": 1, "entities": [{"id": 2, "def": "unit_nothing", "pattern": "", "target": 4294967295, "escort": 4294967295}])",
              "[probes.entities[1].] unknown unit definition. def=unit_nothing"},
             {R"("next_entity_id": 5, "entity_count": 1, "entities": [{"id": 2, "def": "unit_scout",
-                "target_definition": 2, "pattern": "", "target": 4294967295, "escort": 4294967295}])",
-             "[probes.entities[1].] definition index out of range. type=unit index=2 count=2"},
+                "target_definition": 1000, "pattern": "", "target": 4294967295, "escort": 4294967295}])",
+             fmt::format("[probes.entities[1].] definition index out of range. type=unit index=1000 count={}",
+                         factories.unit.get_all_ids().size())},
             {R"("next_entity_id": 5, "entity_count": 3, "entities": [])",
              "[probes] static array size mismatch. key=entities expected_size=3 actual_size=0"},
         };

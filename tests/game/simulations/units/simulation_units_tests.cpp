@@ -100,7 +100,7 @@ namespace velk
                 // A star definition without gravity-well params makes no well.
                 {"test_star", nullptr, {"without_physics", "move"}},
                 {"test_planet", as_planet,
-                 {"planets", "unit_factories", "without_physics", "move", "factory", "health", "planets"}},
+                 {"planets", "unit_factories", "without_physics", "move", "factory", "health", "items", "planets"}},
                 {"test_ship", nullptr,
                  {"ai", "move", "health", "weapons", "antimatter", "phase_resonance", "items"}},
                 {"test_ship", half_built, {"unbuilt_self_building", "ai", "move", "health", "weapons", "antimatter",
@@ -110,7 +110,7 @@ namespace velk
                 {"test_asteroid", nullptr, {"asteroids", "without_physics", "move"}},
                 // Structures on asteroids move with their asteroid.
                 {"test_asteroid_extractor", nullptr, {"move"}},
-                {"test_planet_structure", nullptr, {"without_physics", "move"}},
+                {"test_planet_structure", nullptr, {"move"}},
                 // A factory structure that is only a pseudo structure builds.
                 {"test_factory", nullptr, {"unit_factories", "exotic_factories", "move", "factory"}},
                 {"test_torpedo", nullptr, {"torpedos", "move"}},

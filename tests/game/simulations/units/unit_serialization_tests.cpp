@@ -7,6 +7,8 @@
 #include "game/simulations/serialization/simulation_serializer_params.h"
 #include "game/simulations/units/notifications/ship_notifications_state.h"
 #include "game/simulations/units/physics/unit_without_physics_data.h"
+#include "game/simulations/units/structures/structure_data.h"
+#include "game/simulations/units/torpedos/torpedo_data.h"
 #include "game/simulations/units/unit_name_data.h"
 #include "tests/game/simulations/checksums/string_stream.h"
 #include "tests/game/test_world/test_world.h"
@@ -337,5 +339,45 @@ namespace velk::testing
         u32 after = 0;
         EXPECT_EQ(make_trace(*named, after), named_trace);
         EXPECT_EQ(after, before);
+    }
+} // namespace velk::testing
+
+namespace velk::testing
+{
+    TEST(unit_serialization_test, torpedo_and_structure_parts_checksum_every_field_they_hold)
+    {
+        test_world world;
+        velk::player* const owner = world.add_player(0);
+        unit* const star = world.place_gravity_well({});
+        unit* const torpedo = world.create_unit("test_torpedo", star, owner);
+        unit* const structure = world.create_unit("test_planet_structure", star, owner);
+        ASSERT_NE(torpedo->get_torpedo_data(), nullptr);
+        ASSERT_NE(structure->get_structure_data(), nullptr);
+
+        torpedo_data& torpedo_part = *torpedo->get_torpedo_data();
+        torpedo_part.set_target(world.sim, star);
+        torpedo_part.enable_steering_time_offset = 2.5f;
+        torpedo_part.can_retarget = true;
+
+        structure_data& structure_part = *structure->get_structure_data();
+        structure_part.plate_position = structure_plate_position{12.f, 0.5f};
+        structure_part.player_ai_build_structure_data = player_ai_build_structure_data{3, true};
+
+        const auto line_of = [](const unit& traced, std::string_view name) {
+            u32 checksum = 0;
+            for (const std::string& line : split_trace_lines(make_trace(traced, checksum)))
+            {
+                if (line.starts_with(name))
+                {
+                    return line;
+                }
+            }
+            return std::string();
+        };
+        EXPECT_EQ(line_of(*torpedo, "unit.torpepdo_data:"),
+                  fmt::format("unit.torpepdo_data:{}", star->get_id().raw_value() + fletcher32_of(2.5f) + 1u));
+        const u32 pseudo = structure_part.is_pseudo_structure() ? 1u : 0u;
+        EXPECT_EQ(line_of(*structure, "unit.structure_data:"),
+                  fmt::format("unit.structure_data:{}", pseudo + fletcher32_of(12.f) + fletcher32_of(0.5f) + 3u + 1u));
     }
 } // namespace velk::testing

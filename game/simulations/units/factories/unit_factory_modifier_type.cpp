@@ -1,0 +1,22 @@
+#include "game/simulations/units/factories/unit_factory_modifier_type.h"
+
+#include "engine/utility/assert.h"
+
+#include <array>
+
+namespace velk
+{
+    std::string_view to_string(unit_factory_modifier_type value)
+    {
+        static constexpr std::array<std::string_view, 1> names = {
+            "build_time",
+        };
+        if (value == unit_factory_modifier_type::count)
+        {
+            VELK_ASSERT(false);
+            return "???";
+        }
+        const auto index = static_cast<std::size_t>(value);
+        return index < names.size() ? names[index] : std::string_view();
+    }
+} // namespace velk

@@ -1,0 +1,129 @@
+#include "engine/serialization/json/json_string_reader.h"
+#include "engine/serialization/json/json_string_writer.h"
+#include "engine/serialization/serialize.h"
+#include "game/simulations/serialization/simulation_serializer_params.h"
+#include "game/simulations/units/special_operations/special_operation_unit_data.h"
+#include "game/simulations/units/strikecraft/strikecraft_data.h"
+#include "game/simulations/units/structures/structure_data.h"
+#include "game/simulations/units/torpedos/torpedo_data.h"
+#include "game/uniforms/game_uniforms.h"
+#include "tests/game/test_world/test_world.h"
+
+#include <fmt/format.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velk
+{
+    namespace
+    {
+        using velk::testing::test_world;
+        using velk::testing::test_world_data;
+
+        // Writes the record as simulation state data of the world.
+        template <typename T> std::string write_state(test_world& world, T& record)
+        {
+            json_string_writer w;
+            serializer& s = w.get_serializer();
+            simulation_serializer_params params(&test_world_data::get().factories(), &world.sim, false);
+            s.set_params(&params);
+            serialize(s, record);
+            simulation_serializer_params::remove(s);
+            return w.get_string();
+        }
+
+        // Reads the state text into the record; the reader's errors.
+        template <typename T> std::vector<std::string> read_state(test_world& world, const std::string& text, T& record)
+        {
+            json_string_reader r(text, true);
+            r.get_reader().set_log_errors_only(true);
+            serializer& s = r.get_serializer();
+            simulation_serializer_params params(&test_world_data::get().factories(), &world.sim, true);
+            s.set_params(&params);
+            serialize(s, record);
+            simulation_serializer_params::remove(s);
+            r.get_reader().report_errors();
+            return r.get_reader().get_errors();
+        }
+
+        TEST(unit_component_records_test, a_special_operation_kind_index_must_name_a_kind_of_the_game)
+        {
+            test_world world;
+            const std::size_t kind_count =
+                test_world_data::get().uniforms().special_operation_unit.special_operation_unit_kinds.size();
+            ASSERT_GE(kind_count, 2u);
+
+            special_operation_unit_data written(named_integral<u64>(1), nullptr);
+            written.is_special_operation_over = true;
+            written.idle_start_tick = simulation_tick(40);
+            const std::string text = write_state(world, written);
+            EXPECT_EQ(text, "{\n    \"kind_index\": 1,\n    \"npc_player\": 4294967295,\n    "
+                            "\"is_special_operation_over\": true,\n    \"idle_start_tick\": 40\n}");
+            special_operation_unit_data read(named_integral<u64>(0), nullptr);
+            EXPECT_TRUE(read_state(world, text, read).empty());
+            EXPECT_EQ(read.get_kind_index().value(), 1u);
+            EXPECT_EQ(read.idle_start_tick.value(), 40u);
+
+            // Data from another peer or a saved game cannot name a kind this game lacks.
+            special_operation_unit_data outside(named_integral<u64>(0), nullptr);
+            EXPECT_EQ(
+                read_state(
+                    world,
+                    fmt::format(R"({{"kind_index": {}, "npc_player": 4294967295, "is_special_operation_over": false}})",
+                                kind_count),
+                    outside),
+                std::vector<std::string>{
+                    fmt::format("kind_index out of range. kind_index={} kind_count={}", kind_count, kind_count)});
+            EXPECT_EQ(outside.get_kind_index().value(), 0u);
+        }
+
+        TEST(unit_component_records_test, structure_data_writes_its_optional_records_only_when_present)
+        {
+            test_world world;
+            structure_data written(true);
+            written.plate_position = structure_plate_position{12.f, 0.5f};
+            const std::string text = write_state(world, written);
+            EXPECT_EQ(text, "{\n    \"is_pseudo_structure\": true,\n    \"owner_planet\": 4294967295,\n    "
+                            "\"attached_asteroid\": 4294967295,\n    \"plate_position\": {\n        \"offset\": "
+                            "12.0,\n        \"spin\": 0.50\n    }\n}");
+
+            structure_data read(false);
+            read.player_ai_build_structure_data = player_ai_build_structure_data{3, true};
+            EXPECT_TRUE(read_state(world, text, read).empty());
+            EXPECT_TRUE(read.is_pseudo_structure());
+            EXPECT_EQ(read.plate_position, written.plate_position);
+            EXPECT_FALSE(read.player_ai_build_structure_data.has_value());
+        }
+
+        TEST(unit_component_records_test, strikecraft_and_torpedo_data_round_trip_with_their_defaults)
+        {
+            test_world world;
+            strikecraft_data strikecraft(nullptr);
+            strikecraft.owner_carrier_definition = &world.get_unit_definition("test_carrier");
+            strikecraft.is_docked = true;
+            strikecraft.launch_destination_offset = {1.f, 2.f, 3.f};
+            const std::string strikecraft_text = write_state(world, strikecraft);
+            strikecraft_data read_strikecraft(nullptr);
+            EXPECT_TRUE(read_state(world, strikecraft_text, read_strikecraft).empty());
+            EXPECT_EQ(read_strikecraft.owner_carrier_definition, strikecraft.owner_carrier_definition);
+            EXPECT_TRUE(read_strikecraft.is_docked);
+            EXPECT_FALSE(read_strikecraft.get_slot_index().has_value());
+            EXPECT_FALSE(read_strikecraft.detached_from_owner_carrier_tick.has_value());
+            EXPECT_EQ(write_state(world, read_strikecraft), strikecraft_text);
+
+            torpedo_data torpedo;
+            torpedo.enable_steering_time_offset = 0.25f;
+            torpedo.can_retarget = true;
+            const std::string torpedo_text = write_state(world, torpedo);
+            EXPECT_EQ(torpedo_text, "{\n    \"enable_steering_time_offset\": 0.250,\n    \"can_retarget\": true\n}");
+            torpedo_data read_torpedo;
+            EXPECT_TRUE(read_state(world, torpedo_text, read_torpedo).empty());
+            EXPECT_EQ(read_torpedo.get_target(), nullptr);
+            EXPECT_TRUE(read_torpedo.can_retarget);
+        }
+    } // namespace
+} // namespace velk
