@@ -4,6 +4,9 @@
 #include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
+#include <tbb/concurrent_vector.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 
 #include <limits>
 #include <map>
@@ -95,6 +98,30 @@ namespace velk
             EXPECT_EQ(members[0].member, a);
             EXPECT_EQ(members[1].member, c);
             EXPECT_EQ(members[2].member, b);
+        }
+
+        TEST(simulation_sort_orders_test, cell_lists_filled_by_any_thread_schedule_are_equal_after_the_sort)
+        {
+            test_world world;
+            std::vector<unit*> units;
+            for (int i = 0; i < 64; ++i)
+            {
+                units.push_back(world.create_unit("test_asteroid"));
+            }
+            std::vector<unit*> serial(units.rbegin(), units.rend());
+            sort_units_by_entity_id(serial);
+            EXPECT_EQ(serial, units);
+            for (const int threads : {2, 8})
+            {
+                tbb::concurrent_vector<unit*> cell;
+                tbb::task_arena arena(threads);
+                arena.execute([&] {
+                    tbb::parallel_for(std::size_t{0}, units.size(), [&](std::size_t i) { cell.push_back(units[i]); });
+                });
+                std::vector<unit*> gathered(cell.begin(), cell.end());
+                sort_units_by_entity_id(gathered);
+                EXPECT_EQ(gathered, serial) << threads;
+            }
         }
 
         TEST(simulation_sort_orders_test, sweep_lists_of_499_and_500_units_sort_alike_in_both_forms)
