@@ -89,26 +89,30 @@ namespace velk
 
     void unit_physics_data_manager::update_physics_data(simulation& simulation, simulation_tick tick, f32 time_elapsed)
     {
-        if (simulation.get_options().is_parallel_physics_enabled)
-        {
-            update_physics_data_parallel(simulation, tick, time_elapsed);
-        }
-        else
-        {
-            update_physics_data_serial(simulation, tick, time_elapsed);
-        }
-    }
-
-    void unit_physics_data_manager::update_physics_data_parallel(simulation& simulation, simulation_tick tick,
-                                                                 f32 time_elapsed)
-    {
-        const profile_zone zone("update_physics_data_parallel");
+        // Both forms run the same steps in the same order; the parallel one
+        // hands whole blocks to tasks and locks the random stream around its
+        // passes, the serial one walks every block in order on this thread.
+        const bool is_parallel = simulation.get_options().is_parallel_physics_enabled;
+        const profile_zone zone(is_parallel ? "update_physics_data_parallel" : "update_physics_data_serial");
         const u64 block_count = _blocks.size();
-        const auto run_pass = [this, block_count](const char* pass_zone, auto update) {
-            run_parallel_chunks(block_count, simulation_partitioner::static_chunks, pass_zone,
-                                [this, &update](u64 begin, u64 end) { for_each_record(begin, end, update); });
+        const auto run_pass = [this, block_count, is_parallel](const char* pass_zone, auto update) {
+            if (is_parallel)
+            {
+                run_parallel_chunks(block_count, simulation_partitioner::static_chunks, pass_zone,
+                                    [this, &update](u64 begin, u64 end) { for_each_record(begin, end, update); });
+            }
+            else
+            {
+                for_each_record(0, block_count, update);
+            }
         };
-        simulation.lock_random_stream();
+        const auto set_lock = [&simulation, is_parallel](bool is_locked) {
+            if (is_parallel)
+            {
+                is_locked ? simulation.lock_random_stream() : simulation.unlock_random_stream();
+            }
+        };
+        set_lock(true);
         run_pass("update_physics_gravity_displacement",
                  [time_elapsed](unit_physics_data& data) { data.apply_gravity_well_displacement(time_elapsed); });
         simulation.get_units().update_planets_with_changing_structure_plate_spin(time_elapsed);
@@ -118,40 +122,17 @@ namespace velk
         });
         run_pass("update_physics_rigid_body_and_collision_displacement",
                  [tick, time_elapsed](unit_physics_data& data) { data.update_rigid_body(tick, time_elapsed); });
-        simulation.unlock_random_stream();
+        set_lock(false);
+        // Buff events run actions: serially, in block order, unlocked.
         for_each_record(0, block_count, [&simulation](unit_physics_data& data) {
             data.fire_destination_reached_buff_events(simulation);
         });
-        simulation.lock_random_stream();
+        set_lock(true);
         run_pass("update_basis_velocity", [time_elapsed](unit_physics_data& data) {
             VELK_ASSERT(time_elapsed > 0.f);
             data.transforms.update_velocity(time_elapsed);
         });
-        simulation.unlock_random_stream();
-    }
-
-    void unit_physics_data_manager::update_physics_data_serial(simulation& simulation, simulation_tick tick,
-                                                               f32 time_elapsed)
-    {
-        const profile_zone zone("update_physics_data_serial");
-        const u64 block_count = _blocks.size();
-        for_each_record(0, block_count, [time_elapsed](unit_physics_data& data) {
-            data.apply_gravity_well_displacement(time_elapsed);
-        });
-        simulation.get_units().update_planets_with_changing_structure_plate_spin(time_elapsed);
-        for_each_record(0, block_count, [time_elapsed](unit_physics_data& data) {
-            VELK_ASSERT(time_elapsed > 0.f);
-            data.update_goal_position(time_elapsed);
-        });
-        for_each_record(0, block_count,
-                        [tick, time_elapsed](unit_physics_data& data) { data.update_rigid_body(tick, time_elapsed); });
-        for_each_record(0, block_count, [&simulation](unit_physics_data& data) {
-            data.fire_destination_reached_buff_events(simulation);
-        });
-        for_each_record(0, block_count, [time_elapsed](unit_physics_data& data) {
-            VELK_ASSERT(time_elapsed > 0.f);
-            data.transforms.update_velocity(time_elapsed);
-        });
+        set_lock(false);
     }
 
     u32 unit_physics_data_manager::make_checksum(simulation_checksum_quality quality) const

@@ -63,8 +63,6 @@ namespace velk
         friend void serialize_unit_physics_data_manager(serializer& s, unit_physics_data_manager& manager);
 
       private:
-        void update_physics_data_parallel(simulation& simulation, simulation_tick tick, f32 time_elapsed);
-        void update_physics_data_serial(simulation& simulation, simulation_tick tick, f32 time_elapsed);
         // Runs the update on every live record, blocks in order and each
         // block's slots first to last (free slots are skipped).
         template <typename Update> void for_each_record(u64 first_block, u64 end_block, Update&& update);
