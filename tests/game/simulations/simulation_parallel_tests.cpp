@@ -180,6 +180,28 @@ namespace velk
             }
         }
 
+        TEST(simulation_parallel_test, the_physics_step_skips_free_slots_and_over_no_blocks_makes_no_task)
+        {
+            test_world world;
+            velk::testing::profile_zone_recorder zones;
+            world.sim.get_unit_physics_data_manager().update_physics_data(world.sim, world.sim.get_current_tick(),
+                                                                          0.1f);
+            EXPECT_EQ(zones.all_zones(), std::vector<std::string>{"update_physics_data_parallel"});
+            EXPECT_FALSE(world.sim.is_random_stream_locked());
+
+            // The released ship's slot is free in the block the kept one
+            // shares; only the kept one's record moves.
+            unit* const released = world.create_unit("test_ship", nullptr, nullptr, {1.0, 0.0, 0.0});
+            unit* const kept = world.create_unit("test_ship", nullptr, nullptr, {2.0, 0.0, 0.0});
+            world.sim.get_units().stage_release_unit(*released);
+            world.commit();
+            kept->get_physics_data().gravity_well_displacement = {1.f, 0.f, 0.f};
+            world.sim.get_unit_physics_data_manager().update_physics_data(world.sim, world.sim.get_current_tick(),
+                                                                          0.1f);
+            EXPECT_EQ(kept->get_position(), (double3{3.0, 0.0, 0.0}));
+            EXPECT_EQ(world.sim.get_unit_physics_data_manager().get_live_count(), 1u);
+        }
+
         TEST(simulation_parallel_test, a_well_carries_its_units_only_while_it_orbits_something)
         {
             test_world world;
