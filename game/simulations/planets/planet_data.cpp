@@ -30,6 +30,7 @@ namespace velk
         serialize_finite(s, "current_shield_points", data.current_shield_points);
         serialize(s, "is_recovering_from_bombing", data.is_recovering_from_bombing);
         serialize(s, "is_structure_plate_spin_changing", data._is_structure_plate_spin_changing);
+        serialize_finite(s, "destination_structure_plate_spin", data.destination_structure_plate_spin);
     }
 
     u32 make_checksum(const planet_data& data)
@@ -38,6 +39,7 @@ namespace velk
                fletcher32_of(data.max_shield_points) + fletcher32_of(data.shield_points_restore_rate) +
                fletcher32_of(data.current_health_points) + fletcher32_of(data.current_shield_points) +
                checksum_bool(data.is_recovering_from_bombing) + checksum_bool(data._is_structure_plate_spin_changing) +
-               fletcher32_of(static_cast<u64>(data._player_data_array.size()));
+               fletcher32_of(static_cast<u64>(data._player_data_array.size())) +
+               fletcher32_of(data.destination_structure_plate_spin);
     }
 } // namespace velk

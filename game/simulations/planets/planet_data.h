@@ -46,6 +46,8 @@ namespace velk
         void update_structure_plate_spin(simulation&, f32) {}
         // The plate's spin now, radians in [0, 2 pi].
         f32 current_structure_plate_spin = 0.f;
+        // The spin the plate turns toward, in [0, 2 pi].
+        f32 destination_structure_plate_spin = 0.f;
 
         // The maxima and restore rates (per second) of the planet's health
         // and shields; the development tracks and planet modifiers will give
