@@ -2,10 +2,15 @@
 #include "game/simulations/commands/commanded_units.h"
 #include "game/simulations/commands/structure_commands.h"
 #include "game/simulations/planets/planet_data.h"
+#include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_definition.h"
+
+#include <optional>
 
 namespace velk
 {
@@ -15,17 +20,107 @@ namespace velk
         {
             return candidate.get_planet_data() != nullptr;
         }
+
+        bool is_structure_command_unit_finished(const unit& structure)
+        {
+            const unit_build_data* build = structure.get_build_data();
+            return build == nullptr || build->get_build_percentage() >= 1.f;
+        }
+
+        // The first living real structure of the planet, in unit order, of
+        // the definition and owned by the player, finished or not.
+        unit* find_structure_command_structure(simulation& simulation, const unit& planet,
+                                               const unit_definition& definition, const player& owner, bool is_finished)
+        {
+            for (unit* each : simulation.get_units().get_all_units())
+            {
+                const structure_data* structure = each->get_structure_data();
+                if (structure != nullptr && !structure->is_pseudo_structure() &&
+                    structure->get_owner_planet() == &planet && each->get_definition() == &definition &&
+                    each->get_owner_player() == &owner && !each->get_health().is_dead() &&
+                    is_structure_command_unit_finished(*each) == is_finished)
+                {
+                    return each;
+                }
+            }
+            return nullptr;
+        }
+
+        // What the stop and remove commands name: the planet the player
+        // commands, the definition when it names a structure (a name that
+        // names nothing is refused without a report) and the player.
+        struct structure_command_target
+        {
+            unit* planet = nullptr;
+            const unit_definition* definition = nullptr;
+            player* owner = nullptr;
+        };
+
+        std::optional<structure_command_target> find_structure_command_target(
+            simulation& simulation, entity_id planet_id, const resource_ptr<unit_definition>& structure_definition,
+            player_index issuing_player)
+        {
+            structure_command_target found;
+            found.planet =
+                get_commanded_unit(simulation, planet_id, issuing_player, has_planet_data_for_structure_command);
+            found.definition = find_command_definition(structure_definition);
+            found.owner = find_command_player(simulation, issuing_player);
+            if (found.planet == nullptr || found.definition == nullptr || found.definition->structure == nullptr ||
+                found.owner == nullptr)
+            {
+                return std::nullopt;
+            }
+            return found;
+        }
+
+        // Cancels the player's unfinished structure of the definition on the
+        // planet; false when there is none. The refund comes with the
+        // players' assets.
+        bool try_stop_structure_command_build(simulation& simulation, const structure_command_target& target)
+        {
+            unit* const unfinished =
+                find_structure_command_structure(simulation, *target.planet, *target.definition, *target.owner, false);
+            if (unfinished == nullptr)
+            {
+                return false;
+            }
+            simulation.get_units().stage_release_unit(*unfinished);
+            return true;
+        }
     } // namespace
 
-    // Structure building, stopping, reordering and removal come with the
-    // planets' structures.
+    // Structure placement and the build queries come with the planets'
+    // structures.
     void build_structure_command::execute(simulation&, player_index) {}
 
-    void stop_build_structure_command::execute(simulation&, player_index) {}
+    void stop_build_structure_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        if (const std::optional<structure_command_target> target =
+                find_structure_command_target(simulation, planet_id, structure_definition, issuing_player))
+        {
+            try_stop_structure_command_build(simulation, *target);
+        }
+    }
 
+    // The planets' structure build queues come with the planets' structures.
     void move_build_structure_command::execute(simulation&, player_index) {}
 
-    void remove_structure_command::execute(simulation&, player_index) {}
+    void remove_structure_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        const std::optional<structure_command_target> target =
+            find_structure_command_target(simulation, planet_id, structure_definition, issuing_player);
+        if (!target.has_value() || try_stop_structure_command_build(simulation, *target))
+        {
+            return;
+        }
+        // A dead structure is passed over rather than asserted on: the
+        // command may arrive in the tick its structure died.
+        if (unit* const finished = find_structure_command_structure(simulation, *target->planet, *target->definition,
+                                                                    *target->owner, true))
+        {
+            finished->get_health().try_make_dead(simulation, {});
+        }
+    }
 
     // Track upgrades come with the planets' tracks.
     void upgrade_planet_track_command::execute(simulation&, player_index) {}

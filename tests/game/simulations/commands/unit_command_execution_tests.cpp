@@ -12,6 +12,7 @@
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/orders/unit_orders.h"
 #include "game/simulations/units/simulation_units.h"
+#include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
 #include "game/simulations/units/unit_name_data.h"
@@ -559,6 +560,42 @@ namespace velk
             EXPECT_FALSE(data.is_structure_plate_spin_changing());
         }
 
+        TEST(structure_command_execution_test, removal_cancels_an_unfinished_structure_before_a_finished_one)
+        {
+            unit_command_scene scene;
+            unit* const planet = scene.planets[0];
+            const auto place = [&](f32 built) {
+                create_unit_params params = scene.world.make_params("test_structure_factory", {2100.0, 0.0, 0.0});
+                params.current_gravity_well = scene.well;
+                params.owner_player = scene.own;
+                params.is_built_as_structure = true;
+                params.build_params.emplace().build_percentage = built;
+                unit* const placed = scene.world.stage_unit(params);
+                scene.world.commit();
+                placed->get_structure_data()->set_owner_planet(planet);
+                return placed;
+            };
+            unit* const finished = place(1.f);
+            const entity_id unfinished = place(0.5f)->get_id();
+
+            remove_structure_command remove;
+            remove.planet_id = planet->get_id();
+            remove.structure_definition.set_id(resource_id("test_structure_factory"));
+            scene.execute(remove);
+            EXPECT_EQ(scene.world.sim.get_units().find_unit(unfinished), nullptr);
+            EXPECT_FALSE(finished->get_health().is_dead());
+            // A stop finds nothing unfinished left.
+            stop_build_structure_command stop;
+            stop.planet_id = planet->get_id();
+            stop.structure_definition = remove.structure_definition;
+            scene.execute(stop);
+            EXPECT_FALSE(finished->get_health().is_dead());
+            scene.execute(remove);
+            EXPECT_TRUE(finished->get_health().is_dead());
+            // Dead already: passed over, no assertion.
+            scene.execute(remove);
+        }
+
         // --- hostile commands ----------------------------------------------
 
         struct hostile_case
@@ -722,6 +759,23 @@ namespace velk
                                                      c.fleet_id = scene.fleets[0]->get_id();
                                                      c.unit_ids = ids_of(scene.enemy_ships);
                                                  }),
+                make_hostile<remove_structure_command>("remove a structure no definition names",
+                                                       [](const scene_t& scene, remove_structure_command& c) {
+                                                           c.planet_id = scene.planets[0]->get_id();
+                                                           c.structure_definition.set_id(
+                                                               resource_id("no_such_structure"));
+                                                       }),
+                make_hostile<remove_structure_command>("remove a structure of a definition that is no structure",
+                                                       [](const scene_t& scene, remove_structure_command& c) {
+                                                           c.planet_id = scene.planets[0]->get_id();
+                                                           c.structure_definition.set_id(resource_id("test_ship"));
+                                                       }),
+                make_hostile<stop_build_structure_command>("stop a structure on another player's planet",
+                                                           [](const scene_t& scene, stop_build_structure_command& c) {
+                                                               c.planet_id = scene.enemy_planet->get_id();
+                                                               c.structure_definition.set_id(
+                                                                   resource_id("test_structure_factory"));
+                                                           }),
                 make_hostile<set_planet_structure_plate_spin_command>(
                     "plate spin NaN",
                     [](const scene_t& scene, set_planet_structure_plate_spin_command& c) {
