@@ -7,6 +7,7 @@
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/structures/structure_data.h"
+#include "game/simulations/units/structures/structure_definition.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
 
@@ -89,9 +90,56 @@ namespace velk
         }
     } // namespace
 
-    // Structure placement and the build queries come with the planets'
-    // structures.
-    void build_structure_command::execute(simulation&, player_index) {}
+    void build_structure_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        if (!is_finite_command_value(position.offset))
+        {
+            return;
+        }
+        unit* const planet =
+            get_commanded_unit(simulation, planet_id, issuing_player, has_planet_data_for_structure_command);
+        const unit_definition* const definition = find_command_definition(structure_definition);
+        player* const owner = find_command_player(simulation, issuing_player);
+        if (planet == nullptr || definition == nullptr || definition->structure == nullptr || owner == nullptr)
+        {
+            return;
+        }
+        planet_data& data = *planet->get_planet_data();
+        // Extractors on the planet's asteroids come with the planets'
+        // structures.
+        if (definition->structure->asteroid_asset_type.has_value())
+        {
+            return;
+        }
+        if (position.gravity_well_id.has_value())
+        {
+            // One build at the place given, whatever the count.
+            const unit* const well = simulation.get_units().find_unit(position.gravity_well_id);
+            if (well == nullptr || well->get_gravity_well_data() == nullptr)
+            {
+                return;
+            }
+            const double3 at = galaxy_offset::apply(position.offset, well->get_position(), well->get_transform().basis);
+            if (data.try_build_structure_at(simulation, *definition, *owner, at).is_ok())
+            {
+                simulation.get_units().commit_create_units();
+            }
+            return;
+        }
+        const unit* const anchor = use_anchor_structure ? data.find_structure_of_player(simulation, *owner) : nullptr;
+        // No planet holds more unfinished structures than its queue, so a
+        // larger count does the same bounded work on every peer.
+        const u64 repetitions = cap_command_count(count, planet_data::max_unfinished_structure_count);
+        for (u64 i = 0; i < repetitions; ++i)
+        {
+            const std::optional<double3> at =
+                data.find_structure_build_position(simulation.get_random_stream(), *definition, anchor);
+            if (at.has_value() && data.try_build_structure_at(simulation, *definition, *owner, *at).is_ok())
+            {
+                simulation.get_units().commit_create_units();
+            }
+        }
+    }
 
     void stop_build_structure_command::execute(simulation& simulation, player_index issuing_player)
     {

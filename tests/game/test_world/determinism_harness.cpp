@@ -290,6 +290,12 @@ namespace velk::testing
         squadrons.slot_index = named_integral<u32>(0);
         squadrons.delta = (now / 30) % 3 == 2 ? -1 : 1;
         squadrons.execute(sim, first);
+        build_structure_command structure;
+        structure.structure_definition.set_id(resource_id("test_structure_factory"));
+        structure.planet_id = planets.empty() ? entity_id() : planets.front();
+        structure.use_anchor_structure = true;
+        structure.count = 1;
+        structure.execute(sim, first);
         set_planet_structure_plate_spin_command spin;
         spin.planet_id = planets.empty() ? entity_id() : planets.front();
         spin.destination_spin = static_cast<f32>(now) * 0.1f;

@@ -39,7 +39,7 @@ namespace velk::testing
 
     // What the players order through their unit, production and structure
     // commands every 30 ticks (from tick 10): attacks, moves, turns, mode
-    // changes, builds, squadrons and the plate's spin.
+    // changes, unit and structure builds, squadrons and the plate's spin.
     void run_determinism_unit_commands(test_world& world, u32 now);
 
     // Runs count ticks with the commands.

@@ -560,6 +560,63 @@ namespace velk
             EXPECT_FALSE(data.is_structure_plate_spin_changing());
         }
 
+        // The positions of the structures on the planet, in unit order.
+        std::vector<double3> structure_positions_on(const unit_command_scene& scene, const unit* planet)
+        {
+            std::vector<double3> positions;
+            for (const unit* each : scene.world.sim.get_units().get_all_units())
+            {
+                if (each->get_structure_data() != nullptr && each->get_structure_data()->get_owner_planet() == planet)
+                {
+                    positions.push_back(each->get_position());
+                }
+            }
+            return positions;
+        }
+
+        TEST(structure_command_execution_test, a_position_builds_once_and_placement_draws_once_per_structure)
+        {
+            struct build_case
+            {
+                bool has_position;
+                u64 count;
+                u64 built;
+            };
+            const build_case cases[] = {
+                {true, 3, 1},
+                {false, 3, 3},
+                {false, 0, 0},
+                {true, unit_command_max_u64, 1},
+                // A huge count fills the planet's queue and ends.
+                {false, unit_command_max_u64, planet_data::max_unfinished_structure_count},
+            };
+            for (const build_case& each : cases)
+            {
+                const auto build = [&each] {
+                    unit_command_scene scene;
+                    build_structure_command command;
+                    command.structure_definition.set_id(resource_id("test_structure_factory"));
+                    command.planet_id = scene.planets[0]->get_id();
+                    command.count = each.count;
+                    if (each.has_position)
+                    {
+                        command.position.gravity_well_id = scene.well->get_id();
+                        command.position.offset = galaxy_offset{galaxy_offset_space::global, {2500.f, 0.f, 40.f}};
+                    }
+                    scene.execute(command);
+                    return structure_positions_on(scene, scene.planets[0]);
+                };
+                const std::vector<double3> positions = build();
+                ASSERT_EQ(positions.size(), each.built);
+                if (each.has_position)
+                {
+                    EXPECT_EQ(positions[0], (double3{2500.0, 0.0, 40.0}));
+                }
+                // One seed, one placement.
+                EXPECT_EQ(build(), positions);
+            }
+        }
+
         TEST(structure_command_execution_test, removal_cancels_an_unfinished_structure_before_a_finished_one)
         {
             unit_command_scene scene;
