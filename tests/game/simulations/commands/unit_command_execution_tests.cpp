@@ -321,6 +321,26 @@ namespace velk
             EXPECT_EQ(orders_of(scene.ships[0])[1].type, unit_order_type::retreat);
         }
 
+        TEST(unit_order_command_execution_test, carriers_dock_and_launch_their_strikecraft)
+        {
+            unit_command_scene scene;
+            // The carrier holds ship 0 as its strikecraft; ship 1 is neither.
+            scene.carriers[0]->get_carrier_data()->add_strikecraft(*scene.ships[0], 0);
+            scene.ships[0]->get_orders().add_order(unit_order{}, add_unit_order_location::back);
+            dock_command dock;
+            dock.unit_ids = {scene.carriers[0]->get_id(), scene.ships[1]->get_id()};
+            scene.execute(dock);
+            ASSERT_EQ(orders_of(scene.ships[0]).size(), 1u);
+            EXPECT_EQ(orders_of(scene.ships[0])[0].type, unit_order_type::dock);
+            EXPECT_TRUE(orders_of(scene.ships[1]).empty());
+            EXPECT_TRUE(orders_of(scene.carriers[0]).empty());
+            launch_command launch;
+            launch.unit_ids = {scene.carriers[0]->get_id()};
+            scene.execute(launch);
+            ASSERT_EQ(orders_of(scene.ships[0]).size(), 1u);
+            EXPECT_EQ(orders_of(scene.ships[0])[0].type, unit_order_type::launch);
+        }
+
         // --- production ----------------------------------------------------
 
         u64 queued_at(const unit* each)
