@@ -1,3 +1,4 @@
+#include "engine/random/random_stream.h"
 #include "engine/strings/win32_marshal_string.h"
 #include "game/simulations/commands/command_checks.h"
 #include "game/simulations/commands/command_unit_filters.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace velk
 {
@@ -201,12 +203,14 @@ namespace velk
 
     void attack_command::execute(simulation& simulation, player_index issuing_player)
     {
+        // A target named twice is taken once: a list of one id repeated
+        // would otherwise be copied into every attacker's order.
         std::vector<unit*> targets;
-        targets.reserve(target_ids.size());
+        std::unordered_set<u32> named;
         for (const entity_id id : target_ids)
         {
             unit* const target = simulation.get_units().find_unit(id);
-            if (target != nullptr && is_valid_command_destination_unit(*target))
+            if (target != nullptr && is_valid_command_destination_unit(*target) && named.insert(id.raw_value()).second)
             {
                 targets.push_back(target);
             }
@@ -246,12 +250,10 @@ namespace velk
             }
             else
             {
-                std::vector<unit*> remaining = targets;
-                while (!remaining.empty())
+                for (const std::size_t taken :
+                     draw_command_removal_order(simulation.get_random_stream(), targets.size()))
                 {
-                    const u64 drawn = simulation.get_random_stream().next_index<u64>(remaining.size());
-                    order.target_ids.push_back(remaining[drawn]->get_id());
-                    remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(drawn));
+                    order.target_ids.push_back(targets[taken]->get_id());
                 }
             }
             unit_orders& orders = attacker->get_orders();
