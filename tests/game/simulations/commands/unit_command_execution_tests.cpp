@@ -289,7 +289,7 @@ namespace velk
             scene.execute(rename);
             EXPECT_EQ(scene.named->get_name_data()->name, "Hammerof the " + std::string(19, 'x'));
             // A lone surrogate is replaced, never alerted on.
-            rename.name = u"\xdc00A";
+            rename.name = u"\xdc00" u"A";
             scene.execute(rename);
             EXPECT_EQ(scene.named->get_name_data()->name, "\xef\xbf\xbd" "A");
 
