@@ -104,11 +104,10 @@ namespace velk
             }
         }
 
-        // The unit has health when its definition gives it hull points.
+        // Only units whose definition gives them health can be hurt or healed.
         bool has_debug_health(const unit& shown)
         {
-            const unit_health& health = const_cast<unit&>(shown).get_health();
-            return health.max_non_crippled_hull_points + health.max_crippled_hull_points > 0.f;
+            return shown.get_definition()->health != nullptr;
         }
 
         void kill_debug_units(simulation& simulation, const std::vector<entity_id>& unit_ids)
@@ -140,6 +139,10 @@ namespace velk
                 if (healed == nullptr)
                 {
                     VELK_LOG("Unit not found to add health : {}", id);
+                }
+                else if (healed->is_planet())
+                {
+                    // A planet's health comes with the planets.
                 }
                 else if (has_debug_health(*healed))
                 {

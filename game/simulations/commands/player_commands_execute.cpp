@@ -1,6 +1,5 @@
 #include "game/simulations/commands/player_commands.h"
 
-#include "engine/utility/assert.h"
 #include "game/simulations/commands/command_checks.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
@@ -29,8 +28,6 @@ namespace velk
         {
             return;
         }
-        VELK_LOG("Changing player {} human_state from '{}' to '{}'", changed->get_player_index().raw_value(),
-                 static_cast<u32>(changed->get_human_state()), static_cast<u32>(human_state));
         changed->set_human_state(human_state);
         if (human_state == player_human_state::connected)
         {

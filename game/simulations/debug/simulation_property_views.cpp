@@ -10,10 +10,12 @@
 #include "game/simulations/formations/formation.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_name_data.h"
 #include "game/simulations/weapons/weapon.h"
 
 #include <fmt/format.h>
@@ -236,6 +238,16 @@ namespace velk
                               [&shown] { return property_view_id_text(shown.get_owner_fleet()); });
             object.add_value(std::make_shared<unit_owner_player_value>(simulation, send_command, shown));
             object.add_value(std::make_shared<unit_stage_value>(send_command, shown));
+            if (const unit_name_data* name = shown.get_name_data(); name != nullptr && !name->name.empty())
+            {
+                add_property_text(object, "name", [name] { return name->name; });
+            }
+            if (const unit_build_data* build = shown.get_build_data();
+                build != nullptr && build->get_build_percentage() < 1.f)
+            {
+                object.add_value(make_shared_reflected_float_value("build_percentage",
+                                                                   [build] { return build->get_build_percentage(); }));
+            }
             object.add_value(
                 make_shared_reflected_bool_value("ai_enabled", [&shown] { return shown.get_ai().enabled; }));
         }

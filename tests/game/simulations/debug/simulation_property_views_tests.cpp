@@ -6,6 +6,7 @@
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/fleets/fleet_data.h"
+#include "game/simulations/units/create_unit_params.h"
 #include "game/simulations/units/unit.h"
 #include "tests/game/test_world/test_world.h"
 
@@ -74,11 +75,18 @@ namespace velk
             {
                 EXPECT_EQ(find_property(object, name)->to_string(), "none") << name;
             }
+            // A named unit in a well.
             unit* well = world.place_gravity_well({});
-            unit* placed = world.create_unit("test_ship", well, owner);
+            create_unit_params params = world.make_params("test_ship");
+            params.current_gravity_well = well;
+            params.name = "Vessel";
+            unit* placed = world.stage_unit(params);
+            world.commit();
             reflected_object placed_object;
             reflect_unit_properties(world.sim, sent.sender(), *placed, placed_object);
             EXPECT_EQ(find_property(placed_object, "gravity_well")->to_string(), fmt::format("{}", well->get_id()));
+            ASSERT_NE(find_property(placed_object, "name"), nullptr);
+            EXPECT_EQ(find_property(placed_object, "name")->to_string(), "Vessel");
             EXPECT_TRUE(sent.commands.empty());
         }
 
