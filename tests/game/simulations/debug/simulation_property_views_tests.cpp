@@ -5,8 +5,8 @@
 #include "game/simulations/commands/debug_action_command.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
-#include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/create_unit_params.h"
+#include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/unit.h"
 #include "tests/game/test_world/test_world.h"
 
