@@ -10,6 +10,8 @@
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_fixture_definition.h"
 #include "game/simulations/units/health/unit_health.h"
+#include "game/simulations/units/phase_lanes/phase_lane_data.h"
+#include "game/simulations/units/phase_lanes/phase_lane_params.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/unit.h"
 
@@ -283,6 +285,64 @@ namespace velk
             return !fixtures.empty() && fixtures.front() == &shown;
         }
 
+        bool are_debug_wells_joined(const unit& a, const unit& b)
+        {
+            for (const unit* lane : a.get_gravity_well_data()->get_phase_lanes_by_type(phase_lane_type::normal))
+            {
+                const phase_lane_data* data = lane->get_phase_lane_data();
+                if (data != nullptr && (data->get_gravity_well_a() == &b || data->get_gravity_well_b() == &b))
+                {
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        // Joins every pair of the listed stars' gravity wells that is not
+        // joined yet, unless the first two are joined: then every joined
+        // pair loses its lane, which waits for the lanes' own removal mark.
+        void add_or_remove_debug_phase_lanes(simulation& simulation, const std::vector<entity_id>& unit_ids)
+        {
+            std::vector<unit*> wells;
+            for (const entity_id id : unit_ids)
+            {
+                unit* listed = simulation.get_units().find_unit(id);
+                if (listed == nullptr)
+                {
+                    VELK_LOG("Unit not found to add or remove phase lanes: {}", id);
+                    continue;
+                }
+                if (!is_debug_primary_fixture(*listed))
+                {
+                    continue;
+                }
+                unit* well = listed->is_gravity_well() ? listed : listed->get_current_gravity_well();
+                if (std::find(wells.begin(), wells.end(), well) == wells.end())
+                {
+                    wells.push_back(well);
+                }
+            }
+            std::sort(wells.begin(), wells.end(),
+                      [](const unit* a, const unit* b) { return a->get_id() < b->get_id(); });
+            if (wells.size() < 2 || are_debug_wells_joined(*wells[0], *wells[1]))
+            {
+                return;
+            }
+            for (std::size_t i = 0; i < wells.size(); ++i)
+            {
+                for (std::size_t j = i + 1; j < wells.size(); ++j)
+                {
+                    if (!are_debug_wells_joined(*wells[i], *wells[j]))
+                    {
+                        phase_lane_params params;
+                        params.gravity_well_a = wells[i];
+                        params.gravity_well_b = wells[j];
+                        simulation.stage_create_phase_lane(params);
+                    }
+                }
+            }
+        }
+
         // Moves the units into the gravity well at the position. Clearing
         // their orders and stopping them come with the orders and movement.
         void teleport_debug_units(simulation& simulation, const debug_action_command& command)
@@ -383,6 +443,9 @@ namespace velk
             {
                 changed->ai.set_is_enabled(simulation, !changed->ai.is_enabled());
             }
+            break;
+        case debug_action::add_or_remove_phase_lanes:
+            add_or_remove_debug_phase_lanes(simulation, unit_ids);
             break;
         case debug_action::teleport_units:
             teleport_debug_units(simulation, *this);

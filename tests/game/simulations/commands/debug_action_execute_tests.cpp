@@ -294,6 +294,37 @@ namespace velk
             EXPECT_TRUE(recorder.asserts().empty());
         }
 
+        u64 count_phase_lanes(test_world& world)
+        {
+            u64 count = 0;
+            for (const unit* each : world.sim.get_units().get_registry().get_entities())
+            {
+                count += each->is_phase_lane() ? 1 : 0;
+            }
+            return count;
+        }
+
+        TEST(debug_action_execute_test, phase_lanes_join_every_unjoined_pair_of_the_listed_stars)
+        {
+            debug_action_fixture fixture;
+            unit* b = fixture.world.place_gravity_well({20'000.0, 0.0, 0.0});
+            unit* c = fixture.world.place_gravity_well({0.0, 0.0, 20'000.0});
+            std::unique_ptr<debug_action_command> command = fixture.make(debug_action::add_or_remove_phase_lanes);
+            // Listed out of order, with a ship and a well given twice.
+            command->unit_ids = {c->get_id(), fixture.ship->get_id(), fixture.well->get_id(), b->get_id(), c->get_id()};
+            fixture.execute(*command);
+            EXPECT_EQ(count_phase_lanes(fixture.world), 3u);
+            fixture.execute(*command);
+            EXPECT_EQ(count_phase_lanes(fixture.world), 3u);
+
+            // A single star joins nothing.
+            debug_action_fixture single;
+            std::unique_ptr<debug_action_command> alone = single.make(debug_action::add_or_remove_phase_lanes);
+            alone->unit_ids = {single.well->get_id(), single.ship->get_id()};
+            single.execute(*alone);
+            EXPECT_EQ(count_phase_lanes(single.world), 0u);
+        }
+
         TEST(debug_action_execute_test, set_simulation_options_replaces_the_options)
         {
             debug_action_fixture fixture;
