@@ -1,5 +1,6 @@
 #include "game/simulations/commands/command_checks.h"
 
+#include "engine/random/random_stream.h"
 #include "game/simulations/exotics/exotic_type.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
@@ -43,6 +44,47 @@ namespace velk
     bool is_finite_command_value(const destination_snapshot& value)
     {
         return is_finite_command_value(value.offset);
+    }
+
+    std::vector<std::size_t> draw_command_removal_order(random_stream& stream, std::size_t count)
+    {
+        std::vector<u32> tree(count + 1, 0);
+        for (std::size_t i = 1; i <= count; ++i)
+        {
+            ++tree[i];
+            const std::size_t parent = i + (i & (~i + 1));
+            if (parent <= count)
+            {
+                tree[parent] += tree[i];
+            }
+        }
+        std::size_t top = 1;
+        while (top * 2 <= count)
+        {
+            top *= 2;
+        }
+        std::vector<std::size_t> taken;
+        taken.reserve(count);
+        for (std::size_t remaining = count; remaining > 0; --remaining)
+        {
+            // The (drawn + 1)-th remaining element.
+            u64 rank = stream.next_index<u64>(remaining) + 1;
+            std::size_t position = 0;
+            for (std::size_t step = top; step > 0; step /= 2)
+            {
+                if (position + step <= count && tree[position + step] < rank)
+                {
+                    position += step;
+                    rank -= tree[position];
+                }
+            }
+            taken.push_back(position);
+            for (std::size_t i = position + 1; i <= count; i += i & (~i + 1))
+            {
+                --tree[i];
+            }
+        }
+        return taken;
     }
 
     std::u16string make_command_text(std::u16string_view text, std::size_t max_length)

@@ -22,10 +22,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velk
 {
     class player;
+    class random_stream;
     class simulation;
 
     // The player of the index when it has one and the player exists, else
@@ -117,6 +119,13 @@ namespace velk
     {
         return std::clamp(value + static_cast<i64>(delta), low, high);
     }
+
+    // The indices 0 to count - 1 in the order repeated draws take them: each
+    // draw is an index in [0, remaining - 1] among the elements not taken
+    // yet, kept in their order. The same draws and result as erasing each
+    // drawn element from a list, in n log n rather than n squared, so long
+    // lists from a peer stay cheap.
+    std::vector<std::size_t> draw_command_removal_order(random_stream& stream, std::size_t count);
 
     // The longest name a player may give a unit, in UTF-16 code units.
     inline constexpr std::size_t max_command_name_length = 32;

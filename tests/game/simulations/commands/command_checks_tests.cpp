@@ -1,5 +1,6 @@
 #include "game/simulations/commands/command_checks.h"
 
+#include "engine/random/random_stream.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/unit_definition.h"
 #include "tests/game/test_world/test_world.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace velk
 {
@@ -61,6 +63,29 @@ namespace velk
             EXPECT_EQ(get_command_delta_magnitude(-3), 3u);
             EXPECT_EQ(apply_command_delta(5, std::numeric_limits<i32>::min(), 0, 100), 0);
             EXPECT_EQ(apply_command_delta(5, std::numeric_limits<i32>::max(), 0, 100), 100);
+        }
+
+        TEST(command_checks_test, removal_order_draws_as_erasing_from_a_list_does)
+        {
+            for (const std::size_t count : {0u, 1u, 2u, 7u, 100u, 1000u})
+            {
+                random_stream tree_stream(42 + count);
+                random_stream list_stream(42 + count);
+                std::vector<std::size_t> remaining(count);
+                for (std::size_t i = 0; i < count; ++i)
+                {
+                    remaining[i] = i;
+                }
+                std::vector<std::size_t> erased;
+                while (!remaining.empty())
+                {
+                    const u64 drawn = list_stream.next_index<u64>(remaining.size());
+                    erased.push_back(remaining[drawn]);
+                    remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(drawn));
+                }
+                EXPECT_EQ(draw_command_removal_order(tree_stream, count), erased) << count;
+                EXPECT_EQ(tree_stream, list_stream);
+            }
         }
 
         TEST(command_checks_test, names_lose_control_characters_and_are_cut_to_32)
