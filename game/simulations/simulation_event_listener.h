@@ -41,13 +41,14 @@ namespace velk
         virtual void handle_unit_shield_burst_effect_requested(unit& requesting_unit) = 0;
         // The simulation was read from state data and linked up.
         virtual void handle_simulation_loaded() = 0;
+
+        // The commands' events; a listener hears those it overrides.
         // Two peers' checksums disagreed: the client reports it.
-        virtual void handle_sync_error_detected(const simulation_sync_error& sync_error) = 0;
+        virtual void handle_sync_error_detected(const simulation_sync_error&) {}
         // The player changed its bookmarks: the client and the server apply
         // the change to their copy.
-        virtual void handle_player_bookmark_changed(player_index changed_player,
-                                                    const player_bookmark_change& change) = 0;
-        // The order of the player's research in the domain changed.
-        virtual void handle_player_research_changed(player& changed_player, research_domain domain) = 0;
+        virtual void handle_player_bookmark_changed(player_index, const player_bookmark_change&) {}
+        // The research of the player's domain changed.
+        virtual void handle_research_changed(player&, research_domain) {}
     };
 } // namespace velk

@@ -37,8 +37,7 @@ namespace velk
             move_queued_research(moving->command_state, research_subject_id, new_index);
         if (queue.has_value())
         {
-            simulation.get_event_listener().handle_player_research_changed(*moving,
-                                                                           static_cast<research_domain>(*queue));
+            simulation.get_event_listener().handle_research_changed(*moving, static_cast<research_domain>(*queue));
         }
     }
 } // namespace velk

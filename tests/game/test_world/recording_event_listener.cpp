@@ -64,7 +64,7 @@ namespace velk::testing
                                       static_cast<u32>(change.type), change.page));
     }
 
-    void recording_event_listener::handle_player_research_changed(player& changed_player, research_domain domain)
+    void recording_event_listener::handle_research_changed(player& changed_player, research_domain domain)
     {
         _events.push_back(fmt::format("research_changed {} {}", changed_player.get_player_index().raw_value(),
                                       static_cast<u32>(domain)));
