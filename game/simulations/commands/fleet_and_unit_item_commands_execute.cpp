@@ -7,7 +7,7 @@
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/unit.h"
 
-#include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace velk
@@ -98,12 +98,13 @@ namespace velk
         {
             return;
         }
+        // The fleets the units leave, in order of first appearance.
         std::vector<unit*> old_fleets;
+        std::unordered_set<u32> seen;
         for (const unit* each : units)
         {
             unit* const old_fleet = each->get_owner_fleet();
-            if (old_fleet != nullptr && old_fleet != fleet &&
-                std::find(old_fleets.begin(), old_fleets.end(), old_fleet) == old_fleets.end())
+            if (old_fleet != nullptr && old_fleet != fleet && seen.insert(old_fleet->get_id().raw_value()).second)
             {
                 old_fleets.push_back(old_fleet);
             }
