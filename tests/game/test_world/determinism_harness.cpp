@@ -8,6 +8,8 @@
 #include "engine/serialization/writers/json_writer.h"
 #include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/checksums/simulation_checksum_snapshot.h"
+#include "game/simulations/commands/debug_action_command.h"
+#include "game/simulations/commands/economy_commands.h"
 #include "game/simulations/commands/production_commands.h"
 #include "game/simulations/commands/structure_commands.h"
 #include "game/simulations/commands/unit_order_commands.h"
@@ -163,6 +165,9 @@ namespace velk::testing
         velk::player* const first = world.add_player(0);
         velk::player* const second = world.add_player(1);
         world.add_npc_player(10);
+        // Export points for the trade commands to move.
+        second->command_state.trade_export_points = 10;
+        second->command_state.trade_export_caps = {4, 4, 4};
 
         unit* const wells[3] = {world.place_gravity_well({0.0, 0.0, 0.0}),
                                 world.place_gravity_well({5'000.0, 0.0, 0.0}),
@@ -369,6 +374,20 @@ namespace velk::testing
                 return true;
             };
             create_new_phase_lanes(sim, find_new_phase_lane_pairs(sim, wells, wells, is_new));
+        }
+        if (now % 30 == 0 && !players.empty())
+        {
+            // Commands that change the players' own state: assets and
+            // exotics given, trade export points moved back and forth.
+            debug_action_command gift;
+            gift.action = (now / 30) % 2 == 0 ? debug_action::give_exotics : debug_action::give_assets;
+            gift.player_index = players.front()->get_player_index();
+            gift.asset_values = {12.5f, 0.f, 3.f};
+            gift.execute(sim, players.front()->get_player_index());
+            change_trade_export_points_command trade;
+            trade.asset_type = asset_type::crystal;
+            trade.delta = (now / 30) % 3 == 2 ? -2 : 3;
+            trade.execute(sim, players.back()->get_player_index());
         }
         if (now % 30 == 10)
         {
