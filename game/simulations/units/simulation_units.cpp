@@ -448,7 +448,7 @@ namespace velk
         }
         if (params.owner_player != nullptr)
         {
-            params.owner_player->units.add_unit(created);
+            params.owner_player->units.add_unit(_simulation, created);
         }
         if (unit* const fleet = params.fleet)
         {
@@ -558,7 +558,7 @@ namespace velk
             }
             else
             {
-                released.get_owner_player()->units.remove_unit(released);
+                released.get_owner_player()->units.remove_owned_unit(_simulation, released);
                 released.set_owner_player(nullptr);
             }
         }
