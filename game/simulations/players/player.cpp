@@ -61,6 +61,8 @@ namespace velk
             // alliances and the NPC factions.
         }
         ai.set_is_enabled(simulation, false);
+        // A decided player sees the whole galaxy.
+        set_option(simulation, player_option::unlimited_detection, true);
         raise_player_victory_state_changed(simulation, *this);
     }
 
@@ -177,6 +179,30 @@ namespace velk
                      definition.get_id().get_text(), skin->get_id().get_text(), group_name);
         }
         return {};
+    }
+
+    void player::setup(simulation&)
+    {
+        units.update_supply_and_limits();
+        buildable_units.setup();
+    }
+
+    bool player::set_option(simulation& simulation, player_option option, bool is_enabled)
+    {
+        const bool previous = options.is_enabled(option);
+        if (previous == is_enabled)
+        {
+            return previous;
+        }
+        options.set_enabled(option, is_enabled);
+        if (option == player_option::unlimited_detection)
+        {
+            detection.update_all(simulation, false, false);
+        }
+        // The stage, weapon, item and ability levels that follow
+        // ignore_research_prerequisites come with the research.
+        trade.update_capacity(simulation);
+        return previous;
     }
 
     void player::on_unit_made_dead(simulation&, unit& dead_unit)

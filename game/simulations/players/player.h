@@ -4,12 +4,16 @@
 #include "game/simulations/entities/definition_entity.h"
 #include "game/simulations/players/ai/player_ai.h"
 #include "game/simulations/players/automation/player_automation.h"
+#include "game/simulations/players/bookmarks/player_bookmarks.h"
+#include "game/simulations/players/building/player_buildable_units.h"
 #include "game/simulations/players/colors/playable_player_visuals_state.h"
+#include "game/simulations/players/control_groups/player_control_groups.h"
 #include "game/simulations/players/culture/player_culture.h"
 #include "game/simulations/players/detection/player_detection.h"
 #include "game/simulations/players/economy/player_assets.h"
 #include "game/simulations/players/economy/player_exotics.h"
 #include "game/simulations/players/economy/player_influence.h"
+#include "game/simulations/players/economy/player_trade.h"
 #include "game/simulations/players/exploration/player_explore.h"
 #include "game/simulations/players/missions/player_missions.h"
 #include "game/simulations/players/modifiers/player_modifiers.h"
@@ -19,6 +23,7 @@
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/players/player_options.h"
 #include "game/simulations/players/player_units.h"
+#include "game/simulations/players/rankings/player_rankings.h"
 #include "game/simulations/players/research/player_research.h"
 #include "game/simulations/players/statistics/player_statistics.h"
 #include "game/simulations/players/unity/player_unity.h"
@@ -130,6 +135,16 @@ namespace velk
         // stays unchanged); empty when there is none.
         std::u16string get_random_unit_name(simulation& simulation, const unit_definition& definition) const;
 
+        // The first set-up phase, once the player array is filled: the unit
+        // limits and supply, and the buildable units.
+        void setup(simulation& simulation);
+
+        // Sets the option; only a change acts: the detection is evaluated
+        // again for unlimited detection, the units' research-driven levels
+        // for ignoring research prerequisites, and the trade capacity always.
+        // Answers the previous value.
+        bool set_option(simulation& simulation, player_option option, bool is_enabled);
+
         // A unit of the player died: its counts leave the player.
         void on_unit_made_dead(simulation& simulation, unit& dead_unit);
 
@@ -152,6 +167,11 @@ namespace velk
         // The players this player shares its detection with.
         std::vector<player*> detection_sharing_players;
         player_units units{this};
+        player_bookmarks bookmarks{this};
+        player_control_groups control_groups{this};
+        player_buildable_units buildable_units{this};
+        player_trade trade;
+        player_rankings rankings;
         player_automation automation;
         player_explore explore;
         player_assets assets;

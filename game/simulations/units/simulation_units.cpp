@@ -550,6 +550,14 @@ namespace velk
         {
             remove_unit_from_lists(released);
         }
+        for (player* each : _simulation.get_players().get_all_players())
+        {
+            each->control_groups.remove_unit(_simulation, released);
+            if (released.get_user_interface_data()._player_bookmark_ref_count > 0 && !each->is_npc())
+            {
+                each->bookmarks.remove_unit(_simulation, released);
+            }
+        }
         if (released.get_owner_player() != nullptr)
         {
             if (raise_events)

@@ -23,6 +23,12 @@ namespace velk::testing
                                        bool suppress_notifications) override;
         void handle_unit_shield_burst_effect_requested(unit& requesting_unit) override;
         void handle_simulation_loaded() override;
+        void handle_player_planets_changed(player& changed) override;
+        void handle_player_exotic_factories_changed(player& changed) override;
+        void handle_player_added_first_ruler_ship(player& changed, unit& ruler_ship) override;
+        void handle_player_victory_state_changed(player& changed) override;
+        void handle_player_discovered(player& discovering, u16 discovered_index) override;
+        void handle_research_changed(player& changed, research_domain domain) override;
 
         const std::vector<std::string>& events() const { return _events; }
         // The recorded events that start with the prefix ("created ").
