@@ -1,5 +1,8 @@
 #include "game/simulations/players/player.h"
 
+#include "engine/localization/localized_text_factory.h"
+#include "engine/random/random_stream.h"
+
 #include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/players/sounds/player_user_interface_sound_id.h"
@@ -182,6 +185,29 @@ namespace velk
             EXPECT_EQ(c->rankings.get(player_ranking_type::economy), 0u);
             EXPECT_EQ(b->rankings.get(player_ranking_type::economy), 2u);
             EXPECT_EQ(lost->rankings.get(player_ranking_type::economy), 5u);
+        }
+
+        TEST(player_test, a_unit_name_is_the_same_twice_in_a_tick_and_leaves_the_stream_unchanged)
+        {
+            test_world world;
+            player* named = world.add_player(0, "test_player_builder");
+            player* unnamed = world.add_player(1);
+            const unit_definition& carrier = world.get_unit_definition("unit_carrier");
+            EXPECT_EQ(named->get_random_unit_name(world.sim, carrier), u"");
+
+            world.sim.set_localized_text_factory(&velk::testing::test_world_data::get().texts());
+            const random_stream before = world.sim.get_random_stream();
+            const std::u16string first = named->get_random_unit_name(world.sim, carrier);
+            EXPECT_TRUE(first == u"Terran" || first == u"Traders");
+            EXPECT_EQ(named->get_random_unit_name(world.sim, carrier), first);
+            EXPECT_EQ(world.sim.get_random_stream(), before);
+
+            handler_recorder recorder(error_handler_result::skip, true);
+            EXPECT_EQ(unnamed->get_random_unit_name(world.sim, carrier), u"");
+            ASSERT_EQ(recorder.log_texts().size(), 1u);
+            EXPECT_NE(recorder.log_texts()[0].find("is missing name group for unit. unit=unit_carrier"),
+                      std::string::npos);
+            world.sim.set_localized_text_factory(nullptr);
         }
 
         TEST(player_sounds_test, refusals_map_to_the_sound_of_the_same_name)
