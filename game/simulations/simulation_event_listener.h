@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/players/player_index.h"
+#include "game/simulations/research/research_domain.h"
 
 namespace velk
 {
     class player;
-    enum class research_domain : u32;
     class unit;
+    struct player_bookmark_change;
+    struct simulation_sync_error;
     struct unit_death_context;
 
     // Why a player lost sight of a unit.
@@ -51,6 +54,13 @@ namespace velk
         virtual void handle_player_victory_state_changed(player&) {}
         // The player saw a unit of the playable player at the index for the first time.
         virtual void handle_player_discovered(player&, u16) {}
+
+        // The commands' events; a listener hears those it overrides.
+        // Two peers' checksums disagreed: the client reports it.
+        virtual void handle_sync_error_detected(const simulation_sync_error&) {}
+        // The player changed its bookmarks: the client and the server apply
+        // the change to their copy.
+        virtual void handle_player_bookmark_changed(player_index, const player_bookmark_change&) {}
         // The research of the player's domain changed.
         virtual void handle_research_changed(player&, research_domain) {}
     };

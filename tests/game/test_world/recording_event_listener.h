@@ -28,7 +28,9 @@ namespace velk::testing
         void handle_player_added_first_ruler_ship(player& changed, unit& ruler_ship) override;
         void handle_player_victory_state_changed(player& changed) override;
         void handle_player_discovered(player& discovering, u16 discovered_index) override;
-        void handle_research_changed(player& changed, research_domain domain) override;
+        void handle_sync_error_detected(const simulation_sync_error& sync_error) override;
+        void handle_player_bookmark_changed(player_index changed_player, const player_bookmark_change& change) override;
+        void handle_research_changed(player& changed_player, research_domain domain) override;
 
         const std::vector<std::string>& events() const { return _events; }
         // The recorded events that start with the prefix ("created ").
