@@ -14,6 +14,11 @@ namespace velk
     void serialize_resource_id(serializer& s, std::string_view key, resource_id& id);
     // The id as an element of the enclosing array.
     void serialize_resource_id_element(serializer& s, resource_id& id);
+    // The element form, so that lists of ids work with the generic helpers.
+    inline void serialize_element(serializer& s, resource_id& id)
+    {
+        serialize_resource_id_element(s, id);
+    }
     // Left out when the id equals the default text; an absent key reads as
     // the default text.
     void serialize_resource_id_with_default(serializer& s, std::string_view key, resource_id& id,

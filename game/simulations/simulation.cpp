@@ -99,7 +99,7 @@ namespace velk
 
     void simulation::finish_players_setup()
     {
-        _players.build_player_array();
+        _players.finish_setup(*this);
         for (player* each : _players.get_playable_players())
         {
             each->explore.update(*this);

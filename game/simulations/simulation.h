@@ -49,6 +49,7 @@ namespace velk
     struct create_unit_params;
     struct simulation_checksum;
     struct simulation_checksum_snapshot;
+    class localized_text_factory;
     struct simulation_game_summary;
 
     // What the owner of a simulation (the game client, the game server, the
@@ -228,6 +229,9 @@ namespace velk
 
         simulation_units& get_units() { return _units; }
         const simulation_units& get_units() const { return _units; }
+        // The texts names are drawn from; none in simulations without texts.
+        localized_text_factory* get_localized_text_factory() const { return _localized_text_factory; }
+        void set_localized_text_factory(localized_text_factory* factory) { _localized_text_factory = factory; }
         simulation_players& get_players() { return _players; }
         const simulation_players& get_players() const { return _players; }
         entity_registry<weapon>& get_weapons() { return _weapons; }
@@ -335,6 +339,7 @@ namespace velk
 
         game_uniforms& _uniforms;
         simulation_owner_context& _owner_context;
+        localized_text_factory* _localized_text_factory = nullptr;
         simulation_time_constants _time_constants;
         simulation_event_listener& _event_listener;
         std::array<performance_monitor, 11> _performance_monitors;

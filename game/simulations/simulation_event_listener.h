@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/utility/integer_types.h"
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/research/research_domain.h"
 
@@ -41,6 +42,18 @@ namespace velk
         virtual void handle_unit_shield_burst_effect_requested(unit& requesting_unit) = 0;
         // The simulation was read from state data and linked up.
         virtual void handle_simulation_loaded() = 0;
+
+        // The players' events; a listener hears those it overrides.
+        // The player's list of planets changed.
+        virtual void handle_player_planets_changed(player&) {}
+        // A unit with an exotic factory joined or left the player.
+        virtual void handle_player_exotic_factories_changed(player&) {}
+        // The player's list of alive ruler ships stopped being empty.
+        virtual void handle_player_added_first_ruler_ship(player&, unit&) {}
+        // The player won or lost.
+        virtual void handle_player_victory_state_changed(player&) {}
+        // The player saw a unit of the playable player at the index for the first time.
+        virtual void handle_player_discovered(player&, u16) {}
 
         // The commands' events; a listener hears those it overrides.
         // Two peers' checksums disagreed: the client reports it.

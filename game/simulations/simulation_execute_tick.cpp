@@ -157,7 +157,7 @@ namespace velk
             const profile_zone zone("update_player_rankings");
             for (u32 kind = 0; kind < 3; ++kind)
             {
-                _players.update_rankings(kind);
+                _players.update_rankings(static_cast<player_ranking_type>(kind));
             }
         }
         if (is_interval_due(constants.player_modifiers_update_interval))

@@ -274,7 +274,7 @@ namespace velk
         {
             if (player* owner = each->get_owner_player())
             {
-                owner->units.add_unit(*each);
+                owner->units.add_unit(*this, *each);
             }
         }
         for (weapon* each : _weapons.get_entities())

@@ -1,6 +1,18 @@
 #include "game/simulations/players/player.h"
 
+#include "engine/collections/collection_functions.h"
+#include "engine/localization/localized_text_factory.h"
+#include "engine/random/random_stream.h"
+#include "game/simulations/players/npc/npc_definition.h"
+#include "game/simulations/players/player_events.h"
+#include "game/simulations/research/research_domain.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/change_unit_owner_player.h"
+#include "game/simulations/units/skins/unit_skin_definition.h"
+#include "game/simulations/units/special_operations/special_operation_unit_data.h"
+#include "game/simulations/units/unit.h"
+
+#include <algorithm>
 
 namespace velk
 {
@@ -9,10 +21,197 @@ namespace velk
         return !_is_npc && _player_index.has_value() && _player_index.value() < playable_player_count;
     }
 
+    void player::set_human_state(player_human_state state)
+    {
+        VELK_LOG("Changing player {} human_state from '{}' to '{}'", _player_index.raw_value(),
+                 player_human_state_to_string(_human_state), player_human_state_to_string(state));
+        _human_state = state;
+    }
+
     void player::set_victory_state(simulation& simulation, u32 value, bool won)
     {
         VELK_ASSERT(!simulation.has_tick_thread() || simulation.is_in_execute_tick_thread());
-        _victory_state = player_victory_state{value, won, 0};
+        _victory_state = player_victory_state{value, won, simulation.get_current_tick().raw_value()};
+        const std::string text = fmt::format("Set player victory_state. player_index={} , victory_state={}{}",
+                                             _player_index.raw_value(), value, won ? " won" : " lost");
+        VELK_LOG("{}", text);
+        if (simulation.has_audit_log())
+        {
+            simulation.write_audit_log(text);
+        }
+        if (!won)
+        {
+            for (unit* owned : units.get_all_units())
+            {
+                owned->get_orders().clear_orders(simulation, false);
+            }
+            // The research in progress and its exotic reservations come with
+            // the research; the future supply and the listener follow now.
+            for (const research_domain domain : {research_domain::civilian, research_domain::military})
+            {
+                units.update_max_supply_in_future_level_index();
+                raise_research_changed(simulation, *this, domain);
+            }
+            const std::vector<unit*> planets = units.get_planets();
+            for (unit* planet : planets)
+            {
+                change_unit_owner_player(simulation, planet, nullptr, false, false, false);
+            }
+            // The alliance offers and NPC auction bids reset with the
+            // alliances and the NPC factions.
+        }
+        ai.set_is_enabled(simulation, false);
+        // A decided player sees the whole galaxy.
+        set_option(simulation, player_option::unlimited_detection, true);
+        raise_player_victory_state_changed(simulation, *this);
+    }
+
+    const npc_definition* player::get_npc_definition() const
+    {
+        VELK_ASSERT(is_npc());
+        VELK_ASSERT(get_definition()->npc != nullptr);
+        return get_definition()->npc.get();
+    }
+
+    const npc_auction_definition* player::get_npc_auction_definition(u64 index) const
+    {
+        const npc_definition* definition = get_npc_definition();
+        // Indices come from saved and peer data: one past the end names no auction.
+        if (definition == nullptr || index >= definition->auctions.size())
+        {
+            return nullptr;
+        }
+        return &definition->auctions[static_cast<std::size_t>(index)];
+    }
+
+    player::other_playable_player_data& player::get_other_playable_player_data(velk::player_index index)
+    {
+        VELK_ASSERT(index.has_value());
+        VELK_ASSERT(index.value() < _other_playable_player_data.size());
+        return _other_playable_player_data.at(std::min<std::size_t>(index.value(), playable_player_count - 1));
+    }
+
+    const player::other_playable_player_data* player::find_other_playable_player_data(velk::player_index index) const
+    {
+        if (!index.has_value() || index.value() >= _other_playable_player_data.size())
+        {
+            return nullptr;
+        }
+        return &_other_playable_player_data[index.value()];
+    }
+
+    bool player::is_undiscovered_random_player(const player& other) const
+    {
+        if (&other == this || !other.is_random() || !other.has_playable_player_index())
+        {
+            return false;
+        }
+        const other_playable_player_data* data = find_other_playable_player_data(other.get_player_index());
+        return data != nullptr && !data->was_player_ever_detected;
+    }
+
+    void player::discover_player(simulation& simulation, velk::player_index index)
+    {
+        const auto found = std::find(_other_never_detected_playable_player_indices.begin(),
+                                     _other_never_detected_playable_player_indices.end(), index);
+        if (!VELK_CHECK(found != _other_never_detected_playable_player_indices.end()))
+        {
+            return;
+        }
+        _other_never_detected_playable_player_indices.erase(found);
+        get_other_playable_player_data(index).was_player_ever_detected = true;
+        raise_player_discovered(simulation, *this, index.value());
+    }
+
+    void player::setup_after_generation(simulation& simulation)
+    {
+        VELK_ASSERT(_other_never_detected_playable_player_indices.empty());
+        for (u16 i = 0; i < playable_player_count; ++i)
+        {
+            const velk::player_index index(i);
+            if (index == _player_index)
+            {
+                continue;
+            }
+            const player* other = simulation.get_players().get_player(index);
+            if (other == nullptr)
+            {
+                continue;
+            }
+            other_playable_player_data& data = _other_playable_player_data[i];
+            if (_team_index.has_value() && other->get_team_index() == _team_index)
+            {
+                data.was_player_ever_detected = true;
+            }
+            if (!data.was_player_ever_detected)
+            {
+                _other_never_detected_playable_player_indices.push_back(index);
+            }
+        }
+    }
+
+    std::u16string player::get_random_unit_name(simulation& simulation, const unit_definition& definition) const
+    {
+        localized_text_factory* texts = simulation.get_localized_text_factory();
+        if (texts == nullptr)
+        {
+            return {};
+        }
+        const unit_skin_definition* skin = definition.get_unit_skin(this, 0);
+        if (skin == nullptr || !skin->name.has_value())
+        {
+            return {};
+        }
+        const std::string& group_name = skin->name->group.get_text();
+        const localized_text_group* group = find_localized_text_group(get_definition()->unit_names, group_name);
+        if (group != nullptr && !group->texts.empty())
+        {
+            // A copy of the stream: every call between two draws of the
+            // simulation gives the same name.
+            random_stream names = simulation.get_random_stream();
+            const std::size_t index = names.next_index(group->texts.size());
+            const auto* text = static_cast<const localized_text*>(texts->get(group->texts[index].get_id(), nullptr));
+            return text != nullptr ? text->get_text() : std::u16string();
+        }
+        if (has_playable_player_index())
+        {
+            VELK_LOG("WARNING: {} is missing name group for unit. unit={} , unit_skin={} , name_group={}", to_string(),
+                     definition.get_id().get_text(), skin->get_id().get_text(), group_name);
+        }
+        return {};
+    }
+
+    void player::setup(simulation&)
+    {
+        units.update_supply_and_limits();
+        buildable_units.setup();
+    }
+
+    bool player::set_option(simulation& simulation, player_option option, bool is_enabled)
+    {
+        const bool previous = options.is_enabled(option);
+        if (previous == is_enabled)
+        {
+            return previous;
+        }
+        options.set_enabled(option, is_enabled);
+        if (option == player_option::unlimited_detection)
+        {
+            detection.update_all(simulation, false, false);
+        }
+        // The stage, weapon, item and ability levels that follow
+        // ignore_research_prerequisites come with the research.
+        trade.update_capacity(simulation);
+        return previous;
+    }
+
+    void player::on_unit_made_dead(simulation&, unit& dead_unit)
+    {
+        const special_operation_unit_data* special_operation = dead_unit.get_special_operation_unit_data();
+        if (special_operation == nullptr || !special_operation->get_kind_index().has_value())
+        {
+            units.remove_unit_counts(*dead_unit.get_definition(), false);
+        }
     }
 
     std::optional<u64> player::get_unit_skin_group_index(const unit_definition& definition) const

@@ -4,11 +4,16 @@
 #include "game/simulations/entities/definition_entity.h"
 #include "game/simulations/players/ai/player_ai.h"
 #include "game/simulations/players/automation/player_automation.h"
+#include "game/simulations/players/bookmarks/player_bookmarks.h"
+#include "game/simulations/players/building/player_buildable_units.h"
+#include "game/simulations/players/colors/playable_player_visuals_state.h"
+#include "game/simulations/players/control_groups/player_control_groups.h"
 #include "game/simulations/players/culture/player_culture.h"
 #include "game/simulations/players/detection/player_detection.h"
 #include "game/simulations/players/economy/player_assets.h"
 #include "game/simulations/players/economy/player_exotics.h"
 #include "game/simulations/players/economy/player_influence.h"
+#include "game/simulations/players/economy/player_trade.h"
 #include "game/simulations/players/exploration/player_explore.h"
 #include "game/simulations/players/missions/player_missions.h"
 #include "game/simulations/players/modifiers/player_modifiers.h"
@@ -19,6 +24,7 @@
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/players/player_options.h"
 #include "game/simulations/players/player_units.h"
+#include "game/simulations/players/rankings/player_rankings.h"
 #include "game/simulations/players/research/player_research.h"
 #include "game/simulations/players/statistics/player_statistics.h"
 #include "game/simulations/players/unity/player_unity.h"
@@ -26,6 +32,7 @@
 #include "game/simulations/players/victory/player_victory_state.h"
 #include "game/simulations/time/simulation_tick.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,7 +41,10 @@
 namespace velk
 {
     class ability;
+    struct npc_auction_definition;
+    struct npc_definition;
     class research_subject;
+    class unit;
     class unit_definition;
     class simulation;
 
@@ -58,6 +68,13 @@ namespace velk
 
         velk::player_index get_player_index() const { return _player_index; }
         void set_player_index(velk::player_index index) { _player_index = index; }
+        // The lobby team; players of one team start allied and discovered.
+        velk::player_index get_team_index() const { return _team_index; }
+        void set_team_index(velk::player_index index) { _team_index = index; }
+        bool has_playable_player_index() const
+        {
+            return _player_index.has_value() && _player_index.value() < playable_player_count;
+        }
 
         bool is_npc() const { return _is_npc; }
         void set_is_npc(bool is_npc) { _is_npc = is_npc; }
@@ -68,11 +85,69 @@ namespace velk
         void set_name(std::u16string name) { _name = std::move(name); }
 
         player_human_state get_human_state() const { return _human_state; }
-        void set_human_state(player_human_state state) { _human_state = state; }
+        // Logs the change (even to the same state) and stores the state.
+        void set_human_state(player_human_state state);
 
         const std::optional<player_victory_state>& get_victory_state() const { return _victory_state; }
-        // Records how the player's game ended; on the tick thread only.
+        // A player whose victory state is set and not won.
+        bool has_lost() const { return _victory_state.has_value() && !_victory_state->won; }
+        // Records how the player's game ended; on the tick thread only. A
+        // loss takes the player out of play: its units' orders are cleared,
+        // its research stops, its planets are freed and its offers reset.
+        // Either way its computer player stops and the listener hears of it.
         void set_victory_state(simulation& simulation, u32 value, bool won);
+
+        // The NPC part of the definition; the player must be an NPC.
+        const npc_definition* get_npc_definition() const;
+        // The index-th auction of the NPC definition, none past the end.
+        const npc_auction_definition* get_npc_auction_definition(u64 index) const;
+
+        // The lobby's picks, for a playable player.
+        const playable_player_visuals_state& get_playable_player_visuals_state() const { return _visuals; }
+        void set_playable_player_visuals_state(const playable_player_visuals_state& visuals) { _visuals = visuals; }
+        bool is_random() const { return _is_random; }
+        void set_is_random(bool is_random) { _is_random = is_random; }
+
+        // What this player knows of each other playable player.
+        struct other_playable_player_data
+        {
+            bool was_player_ever_detected = false;
+            u64 last_detected_owned_planet_count = 0;
+        };
+        // The record of a playable index; the index must be below 10.
+        other_playable_player_data& get_other_playable_player_data(velk::player_index index);
+        // The record, none for an index of 10 or more or none.
+        const other_playable_player_data* find_other_playable_player_data(velk::player_index index) const;
+        const std::vector<velk::player_index>& get_other_never_detected_playable_player_indices() const
+        {
+            return _other_never_detected_playable_player_indices;
+        }
+        // Whether the other player picked a random faction this player has not seen yet.
+        bool is_undiscovered_random_player(const player& other) const;
+        // Marks the playable player at the index discovered; it must not have been.
+        void discover_player(simulation& simulation, velk::player_index index);
+
+        // The second set-up phase, once the galaxy exists: teammates start
+        // discovered, every other playable player never detected.
+        void setup_after_generation(simulation& simulation);
+
+        // A name for a new unit of the definition from the skin's name
+        // group, drawn from a copy of the simulation's random stream (which
+        // stays unchanged); empty when there is none.
+        std::u16string get_random_unit_name(simulation& simulation, const unit_definition& definition) const;
+
+        // The first set-up phase, once the player array is filled: the unit
+        // limits and supply, and the buildable units.
+        void setup(simulation& simulation);
+
+        // Sets the option; only a change acts: the detection is evaluated
+        // again for unlimited detection, the units' research-driven levels
+        // for ignoring research prerequisites, and the trade capacity always.
+        // Answers the previous value.
+        bool set_option(simulation& simulation, player_option option, bool is_enabled);
+
+        // A unit of the player died: its counts leave the player.
+        void on_unit_made_dead(simulation& simulation, unit& dead_unit);
 
         // The skin group the player chose for a unit definition, none
         // without a choice.
@@ -92,7 +167,12 @@ namespace velk
         player_detection detection;
         // The players this player shares its detection with.
         std::vector<player*> detection_sharing_players;
-        player_units units;
+        player_units units{this};
+        player_bookmarks bookmarks{this};
+        player_control_groups control_groups{this};
+        player_buildable_units buildable_units{this};
+        player_trade trade;
+        player_rankings rankings;
         player_automation automation;
         player_explore explore;
         player_assets assets;
@@ -111,7 +191,12 @@ namespace velk
 
       private:
         velk::player_index _player_index;
+        velk::player_index _team_index;
         bool _is_npc = false;
+        bool _is_random = false;
+        playable_player_visuals_state _visuals;
+        std::array<other_playable_player_data, playable_player_count> _other_playable_player_data{};
+        std::vector<velk::player_index> _other_never_detected_playable_player_indices;
         std::u16string _name;
         player_human_state _human_state = player_human_state::none;
         std::optional<player_victory_state> _victory_state;

@@ -10,6 +10,7 @@
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/simulation.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace velk
@@ -57,6 +58,79 @@ namespace velk
         return created;
     }
 
+    void simulation_players::spread_update_buckets(bool are_placed)
+    {
+        const std::vector<player*>& players = _registry.get_entities();
+        for (entity_update_buckets<player>* buckets : {&_ai_update_buckets, &_detection_update_buckets})
+        {
+            for (player* each : players)
+            {
+                if (are_placed)
+                {
+                    buckets->remove(each);
+                }
+            }
+            buckets->set_bucket_multiplier(players.empty() ? 0 : buckets->get_bucket_count() / players.size());
+            for (player* each : players)
+            {
+                buckets->add(each);
+            }
+        }
+    }
+
+    void simulation_players::finish_setup(simulation& simulation)
+    {
+        build_player_array();
+        for (player* each : _registry.get_entities())
+        {
+            each->setup(simulation);
+        }
+        spread_update_buckets(true);
+        for (player* each : _registry.get_entities())
+        {
+            each->setup_after_generation(simulation);
+        }
+    }
+
+    void simulation_players::update_rankings(player_ranking_type type)
+    {
+        std::vector<std::pair<player*, i64>> scored;
+        for (player* each : _playable_players)
+        {
+            if (each->has_lost())
+            {
+                continue;
+            }
+            i64 score = 0;
+            switch (type)
+            {
+            case player_ranking_type::military:
+                score = each->units.get_used_supply();
+                break;
+            case player_ranking_type::economy: {
+                // The income rates come with the player economy.
+                const asset_values income = each->assets.get_income_rates();
+                score = make_economy_ranking_score(income.credits, income.metal, income.crystal);
+                break;
+            }
+            case player_ranking_type::research:
+                score = static_cast<i64>(each->research.completed_research_subjects.size());
+                break;
+            case player_ranking_type::count:
+                VELK_ASSERT(false);
+                break;
+            }
+            scored.emplace_back(each, score);
+        }
+        rank_players(scored, type);
+    }
+
+    u64 simulation_players::get_undefeated_playable_player_count() const
+    {
+        return static_cast<u64>(std::count_if(_playable_players.begin(), _playable_players.end(),
+                                              [](const player* each) { return !each->has_lost(); }));
+    }
+
     player* simulation_players::get_player(player_index index) const
     {
         if (!index.has_value() || index.value() >= _player_array.size())
@@ -99,6 +173,8 @@ namespace velk
         while (!_registry.get_entities().empty())
         {
             player* const each = _registry.get_entities().back();
+            each->bookmarks.clear();
+            each->control_groups.clear();
             _ai_update_buckets.remove(each);
             _detection_update_buckets.remove(each);
             each->set_released();
@@ -117,11 +193,6 @@ namespace velk
     {
         VELK_ASSERT(_playable_players.empty());
         VELK_ASSERT(_npc_players.empty());
-        const u64 player_count = _registry.get_entities().size();
-        for (entity_update_buckets<player>* buckets : {&_ai_update_buckets, &_detection_update_buckets})
-        {
-            buckets->set_bucket_multiplier(player_count == 0 ? 0 : buckets->get_bucket_count() / player_count);
-        }
         for (player* each : _registry.get_entities())
         {
             if (each->is_playable())
@@ -132,9 +203,8 @@ namespace velk
             {
                 _npc_players.push_back(each);
             }
-            _ai_update_buckets.add(each);
-            _detection_update_buckets.add(each);
         }
+        spread_update_buckets(false);
         build_player_array();
     }
 

@@ -76,8 +76,20 @@ namespace velk
 
         // The NPC players' markets, reputation and alliance relations.
         void update_npc_players(simulation&, f32) {}
-        // Orders the players by the score of the ranking kind (0, 1 or 2).
-        void update_rankings(u32) {}
+        // Ranks the playable players that have not lost in the category.
+        void update_rankings(player_ranking_type type);
+        // The playable players whose victory state is absent or won.
+        u64 get_undefeated_playable_player_count() const;
+
+        // Completes the players once they are all created: the array by
+        // index, each player's first set-up, both bucket sets spread by id,
+        // then each player's second set-up.
+        void finish_setup(simulation& simulation);
+
+        // Places every player in both bucket sets (taking them out first
+        // when they are placed), spread by id with the multiplier bucket
+        // count / player count (0 without players).
+        void spread_update_buckets(bool are_placed);
 
         // After a read: the lists, the array by index and both bucket sets
         // are rebuilt from the registry; the buckets spread the players by

@@ -23,7 +23,7 @@ namespace velk
         if (old_owner_player != nullptr)
         {
             const profile_zone zone("remove_owned_unit");
-            old_owner_player->units.remove_unit(*unit);
+            old_owner_player->units.remove_owned_unit(simulation, *unit);
         }
         unit->set_owner_player(new_owner_player);
         if (keep_out_of_owner)
@@ -32,7 +32,7 @@ namespace velk
         }
         else if (new_owner_player != nullptr)
         {
-            new_owner_player->units.add_unit(*unit);
+            new_owner_player->units.add_unit(simulation, *unit);
         }
         // The abilities, factory, planet, build reservation, buffs,
         // modifiers, gravity well and phase lane follow the owner with their

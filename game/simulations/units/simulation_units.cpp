@@ -449,7 +449,7 @@ namespace velk
         }
         if (params.owner_player != nullptr)
         {
-            params.owner_player->units.add_unit(created);
+            params.owner_player->units.add_unit(_simulation, created);
         }
         if (unit* const fleet = params.fleet)
         {
@@ -568,6 +568,14 @@ namespace velk
         {
             remove_unit_from_lists(released);
         }
+        for (player* each : _simulation.get_players().get_all_players())
+        {
+            each->control_groups.remove_unit(_simulation, released);
+            if (released.get_user_interface_data()._player_bookmark_ref_count > 0 && !each->is_npc())
+            {
+                each->bookmarks.remove_unit(_simulation, released);
+            }
+        }
         if (released.get_owner_player() != nullptr)
         {
             if (raise_events)
@@ -576,7 +584,7 @@ namespace velk
             }
             else
             {
-                released.get_owner_player()->units.remove_unit(released);
+                released.get_owner_player()->units.remove_owned_unit(_simulation, released);
                 released.set_owner_player(nullptr);
             }
         }

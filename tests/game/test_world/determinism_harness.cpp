@@ -499,8 +499,8 @@ namespace velk::testing
              i < a.get_players().get_all_players().size() && i < b.get_players().get_all_players().size(); ++i)
         {
             add_difference(differences, fmt::format("units of player {}", i),
-                           get_ids(a.get_players().get_all_players()[i]->units.get_units()),
-                           get_ids(b.get_players().get_all_players()[i]->units.get_units()));
+                           get_ids(a.get_players().get_all_players()[i]->units.get_all_units()),
+                           get_ids(b.get_players().get_all_players()[i]->units.get_all_units()));
         }
         return differences;
     }

@@ -51,6 +51,32 @@ namespace velk::testing
         _events.push_back("loaded");
     }
 
+    void recording_event_listener::handle_player_planets_changed(player& changed)
+    {
+        _events.push_back("player_planets_changed " + changed.to_string());
+    }
+
+    void recording_event_listener::handle_player_exotic_factories_changed(player& changed)
+    {
+        _events.push_back("player_exotic_factories_changed " + changed.to_string());
+    }
+
+    void recording_event_listener::handle_player_added_first_ruler_ship(player& changed, unit& ruler_ship)
+    {
+        _events.push_back(
+            fmt::format("player_added_first_ruler_ship {} {}", changed.to_string(), ruler_ship.to_string()));
+    }
+
+    void recording_event_listener::handle_player_victory_state_changed(player& changed)
+    {
+        _events.push_back("player_victory_state_changed " + changed.to_string());
+    }
+
+    void recording_event_listener::handle_player_discovered(player& discovering, u16 discovered_index)
+    {
+        _events.push_back(fmt::format("player_discovered {} {}", discovering.to_string(), discovered_index));
+    }
+
     void recording_event_listener::handle_sync_error_detected(const simulation_sync_error& sync_error)
     {
         _events.push_back(fmt::format("sync_error {} {} {}", sync_error.tick.raw_value(),

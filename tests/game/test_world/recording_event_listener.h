@@ -23,6 +23,11 @@ namespace velk::testing
                                        bool suppress_notifications) override;
         void handle_unit_shield_burst_effect_requested(unit& requesting_unit) override;
         void handle_simulation_loaded() override;
+        void handle_player_planets_changed(player& changed) override;
+        void handle_player_exotic_factories_changed(player& changed) override;
+        void handle_player_added_first_ruler_ship(player& changed, unit& ruler_ship) override;
+        void handle_player_victory_state_changed(player& changed) override;
+        void handle_player_discovered(player& discovering, u16 discovered_index) override;
         void handle_sync_error_detected(const simulation_sync_error& sync_error) override;
         void handle_player_bookmark_changed(player_index changed_player, const player_bookmark_change& change) override;
         void handle_research_changed(player& changed_player, research_domain domain) override;

@@ -51,6 +51,11 @@ namespace velk::testing
         return instance;
     }
 
+    localized_text_factory& test_world_data::texts()
+    {
+        return test_world_detail::data().texts;
+    }
+
     game_uniforms& test_world_data::uniforms()
     {
         return test_world_detail::data().uniforms;

@@ -12,6 +12,7 @@ namespace velk
 {
     class entity_definition_factories;
     class game_uniforms;
+    class localized_text_factory;
 } // namespace velk
 
 namespace velk::testing
@@ -25,6 +26,8 @@ namespace velk::testing
         static test_world_data& get();
 
         game_uniforms& uniforms();
+        // The English texts of the data folder.
+        localized_text_factory& texts();
         entity_definition_factories& factories();
 
         // Definitions by id; a missing id fails the test.

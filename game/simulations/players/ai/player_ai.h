@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/simulations/time/simulation_tick.h"
+
 #include "engine/utility/integer_types.h"
 
 namespace velk
@@ -30,6 +32,9 @@ namespace velk
         void update_pass_1(simulation&) {}
 
         bool is_trace_activity_enabled = false;
+        // When the computer player may first give a planet an invulnerable
+        // starbase item; set the first time the player loses a planet.
+        simulation_tick add_planet_invulnerable_starbase_item_start_tick;
         bool is_debug_overlay_enabled = false;
 
         // "is_enabled", "difficulty", "behavior".

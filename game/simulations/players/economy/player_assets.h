@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/players/economy/asset_values.h"
 
 namespace velk
 {
@@ -11,5 +12,10 @@ namespace velk
     {
       public:
         void update(simulation&, f32) {}
+
+        // The per-asset totals of the income rates; the rates and their
+        // sources come with the player economy.
+        const asset_values& get_income_rates() const { return income_rates; }
+        asset_values income_rates;
     };
 } // namespace velk

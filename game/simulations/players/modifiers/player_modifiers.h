@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/players/modifiers/modifier_values.h"
 #include "game/simulations/time/simulation_tick.h"
 
 #include <vector>
@@ -33,6 +34,16 @@ namespace velk
         void update(simulation&) { ++_update_count; }
         // How often the tables were recomputed.
         u64 get_update_count() const { return _update_count; }
+
+        // The empire modifier of the maximum supply, now and counting the
+        // future contributions; the tables that fill it come with the player
+        // economy.
+        modifier_values get_max_supply_modifier_values(bool in_future) const
+        {
+            return in_future ? max_supply_in_future_values : max_supply_values;
+        }
+        modifier_values max_supply_values;
+        modifier_values max_supply_in_future_values;
 
         // "timed_modifiers" (each "source", "type", "value", "expire_tick"),
         // "update_count".

@@ -2,6 +2,7 @@
 
 #include "engine/utility/integer_types.h"
 #include "game/simulations/queries/simulation_query_status.h"
+#include "game/simulations/units/limits/unit_limits_definition.h"
 
 #include <string>
 #include <vector>
@@ -25,5 +26,8 @@ namespace velk
 
         // Ids of the completed research subjects.
         std::vector<std::string> completed_research_subjects;
+        // The bonus unit limits of the completed subjects that have them, in
+        // completion order.
+        std::vector<unit_limits_definition> completed_bonus_unit_limits;
     };
 } // namespace velk

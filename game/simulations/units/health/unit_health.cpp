@@ -4,7 +4,9 @@
 #include "engine/serialization/serialize_finite.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/checksum_terms.h"
+#include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/unit.h"
 namespace velk
 {
     bool unit_health::try_make_dead(simulation& simulation, const unit_death_context&)
@@ -15,6 +17,10 @@ namespace velk
         }
         _is_dead = true;
         _death_tick = simulation.get_current_tick();
+        if (this_unit && this_unit->get_owner_player() != nullptr)
+        {
+            this_unit->get_owner_player()->on_unit_made_dead(simulation, *this_unit.get());
+        }
         return true;
     }
 

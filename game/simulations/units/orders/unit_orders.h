@@ -24,6 +24,8 @@ namespace velk
         void update_cached_thread_safe_info() {}
         // Whether the leader's orders keep its fleet waiting.
         bool is_holding_fleet(const unit&) const { return false; }
+        // Removes every order of the unit; there are none to remove yet.
+        void clear_orders(simulation&, bool) {}
 
         // Queues the order: at the back, or at the front before the current
         // order, which stays queued behind it.

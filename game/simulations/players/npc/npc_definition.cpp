@@ -1,0 +1,28 @@
+#include "game/simulations/players/npc/npc_definition.h"
+
+#include "engine/serialization/serialize.h"
+#include "engine/utility/checksum.h"
+
+namespace velk
+{
+    void serialize(serializer&, npc_auction_definition&) {}
+
+    void serialize(serializer& s, npc_definition& definition)
+    {
+        serialize_bool_with_default(s, "start_allied_to_playable_players", definition.start_allied_to_playable_players,
+                                    false);
+        serialize_bool_with_default(s, "start_allied_to_other_npc_players",
+                                    definition.start_allied_to_other_npc_players, false);
+        serialize_bool_with_default(s, "start_allied_to_militia_npc_players",
+                                    definition.start_allied_to_militia_npc_players, false);
+        serialize_optional_vector(s, "auctions", definition.auctions);
+    }
+
+    u32 make_checksum_npc_definition(const npc_definition& definition)
+    {
+        return static_cast<u32>(definition.start_allied_to_playable_players) +
+               static_cast<u32>(definition.start_allied_to_other_npc_players) +
+               static_cast<u32>(definition.start_allied_to_militia_npc_players) +
+               make_list_checksum(definition.auctions, [](const npc_auction_definition&) { return 0u; });
+    }
+} // namespace velk

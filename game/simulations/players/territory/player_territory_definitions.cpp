@@ -1,0 +1,69 @@
+#include "game/simulations/players/territory/player_territory_definitions.h"
+
+#include "engine/resources/serialize_resource_ptr.h"
+#include "engine/serialization/serialize.h"
+#include "engine/utility/fletcher32.h"
+#include "game/simulations/players/player_definition.h"
+#include "game/simulations/research/research_subject_definition.h"
+#include "game/uniforms/text_checksum.h"
+
+namespace velk
+{
+    void serialize(serializer& s, player_home_planet_definition& definition)
+    {
+        serialize_bool_with_default(s, "starting_is_colonized", definition.starting_is_colonized, true);
+        serialize_i32_with_default(s, "starting_militia_supply", definition.starting_militia_supply, 0);
+    }
+
+    u32 make_checksum_player_home_planet_definition(const player_home_planet_definition& definition)
+    {
+        return static_cast<u32>(definition.starting_is_colonized) +
+               static_cast<u32>(definition.starting_militia_supply);
+    }
+
+    void serialize(serializer& s, player_planet_type_definition& definition)
+    {
+        serialize(s, "planet_type", definition.planet_type);
+        serialize_bool_with_default(s, "can_ever_be_colonized", definition.can_ever_be_colonized, false);
+        serialize(s, "colonization_research_prerequisites", definition.colonization_research_prerequisites);
+    }
+
+    u32 make_checksum_player_planet_type_definition(const player_planet_type_definition& definition)
+    {
+        return make_text_checksum(definition.planet_type) + static_cast<u32>(definition.can_ever_be_colonized) +
+               make_checksum(definition.colonization_research_prerequisites);
+    }
+
+    void serialize(serializer& s, player_selection& selection)
+    {
+        serialize_bool_with_default(s, "all_friendly", selection.all_friendly, false);
+        serialize_bool_with_default(s, "all_hostile", selection.all_hostile, false);
+        serialize_optional_vector(s, "specific_npcs", selection.specific_npcs);
+    }
+
+    void serialize(serializer& s, player_research_definition& definition)
+    {
+        serialize_optional_vector(s, "research_subjects", definition.research_subjects);
+        serialize_optional_vector(s, "faction_research_subjects", definition.faction_research_subjects);
+        serialize_optional_vector(s, "starting_research_subjects", definition.starting_research_subjects);
+    }
+
+    void serialize(serializer& s, player_garrison_definition& definition)
+    {
+        serialize_float_with_default(s, "factory_build_time_scalar", definition.factory_build_time_scalar, 0.f);
+        serialize_float_with_default(s, "hyperspace_interval_time", definition.hyperspace_interval_time, 0.f);
+        serialize_i32_with_default(s, "base_max_supply", definition.base_max_supply, 0);
+    }
+
+    void serialize(serializer& s, player_phase_resonance_level_definition& definition)
+    {
+        serialize(s, "point_cost", definition.point_cost);
+    }
+
+    void serialize(serializer& s, player_phase_resonance_definition& definition)
+    {
+        serialize_optional_vector(s, "levels", definition.levels);
+        serialize_float_with_default(s, "base_phase_resonance_bonus_duration",
+                                     definition.base_phase_resonance_bonus_duration, 0.f);
+    }
+} // namespace velk

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/resources/resource_ptr.h"
+#include "engine/utility/integer_types.h"
+#include "game/simulations/research/research_prerequisites.h"
+
+#include <string>
+#include <vector>
+
+namespace velk
+{
+    class player_definition;
+    class research_subject_definition;
+    class serializer;
+
+    // The "home_planet" part of a player definition. So far whether the home
+    // planet starts colonized and the militia supply it starts with; its
+    // levels, fillings and components come with the territory.
+    struct player_home_planet_definition
+    {
+        bool starting_is_colonized = true;
+        i32 starting_militia_supply = 0;
+
+        friend bool operator==(const player_home_planet_definition&, const player_home_planet_definition&) = default;
+    };
+
+    // "starting_is_colonized" (default true) and "starting_militia_supply"
+    // (default 0).
+    void serialize(serializer& s, player_home_planet_definition& definition);
+    u32 make_checksum_player_home_planet_definition(const player_home_planet_definition& definition);
+
+    // One entry of a player definition's "planet_types". So far the planet
+    // type's name and whether it can ever be colonized; the tracks and rates
+    // come with the planets.
+    struct player_planet_type_definition
+    {
+        std::string planet_type;
+        bool can_ever_be_colonized = false;
+        research_prerequisites colonization_research_prerequisites;
+
+        friend bool operator==(const player_planet_type_definition&, const player_planet_type_definition&) = default;
+    };
+
+    void serialize(serializer& s, player_planet_type_definition& definition);
+    u32 make_checksum_player_planet_type_definition(const player_planet_type_definition& definition);
+
+    // Which NPC factions a record applies to: all friendly, all hostile, or
+    // the ones named.
+    struct player_selection
+    {
+        bool all_friendly = false;
+        bool all_hostile = false;
+        std::vector<resource_ptr<player_definition>> specific_npcs;
+    };
+
+    void serialize(serializer& s, player_selection& selection);
+
+    // The "research" part of a player definition. So far its subject lists;
+    // the two research domains come with the research.
+    struct player_research_definition
+    {
+        std::vector<resource_ptr<research_subject_definition>> research_subjects;
+        std::vector<resource_ptr<research_subject_definition>> faction_research_subjects;
+        std::vector<resource_ptr<research_subject_definition>> starting_research_subjects;
+    };
+
+    void serialize(serializer& s, player_research_definition& definition);
+
+    // The "garrison" part of a player definition. So far its scalars; the
+    // spawns, build kinds and units come with the territory.
+    struct player_garrison_definition
+    {
+        f32 factory_build_time_scalar = 0.f;
+        f32 hyperspace_interval_time = 0.f;
+        i32 base_max_supply = 0;
+    };
+
+    void serialize(serializer& s, player_garrison_definition& definition);
+
+    // One level of phase resonance: what it costs.
+    struct player_phase_resonance_level_definition
+    {
+        i32 point_cost = 0;
+    };
+
+    void serialize(serializer& s, player_phase_resonance_level_definition& definition);
+
+    // The "phase_resonance" part of a player definition. So far its levels'
+    // costs and the bonus duration; the per-track entries come with the
+    // territory.
+    struct player_phase_resonance_definition
+    {
+        std::vector<player_phase_resonance_level_definition> levels;
+        f32 base_phase_resonance_bonus_duration = 0.f;
+    };
+
+    void serialize(serializer& s, player_phase_resonance_definition& definition);
+} // namespace velk
