@@ -86,18 +86,24 @@ namespace velk
                     {
                         continue;
                     }
-                    float3 displacement;
-                    data.predict_next_gravity_well_displacement(displacement, dt);
+                    const float3 displacement = data.predict_next_gravity_well_displacement(dt);
                     const profile_zone recursive_zone("update_gravity_well_displacements_recursive");
-                    data.apply_gravity_well_displacement_recursive(displacement, dt);
+                    data.add_displacement_with_children(displacement);
                 }
             }
             if (!_is_mock_simulation)
             {
                 const profile_zone zone("accumulate_unit_gravity_well_displacment");
-                // Moving the units of each well with it comes with the gravity
-                // wells' unit lists.
-                run_parallel_section(*this, gravity_wells.size(), [](u64, u64) {});
+                run_parallel_section(*this, gravity_wells.size(), [&gravity_wells](u64 begin, u64 end) {
+                    for (u64 i = begin; i < end; ++i)
+                    {
+                        const gravity_well_data& data = *gravity_wells[i]->get_gravity_well_data();
+                        if (data.get_orbit_parent() != nullptr)
+                        {
+                            data.add_displacement_to_units();
+                        }
+                    }
+                });
             }
         }
         {

@@ -12,6 +12,7 @@
 #include "game/simulations/serialization/simulation_state_data.h"
 #include "game/simulations/units/antimatter/unit_antimatter.h"
 #include "game/simulations/units/build/unit_build_data.h"
+#include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <fmt/format.h>
@@ -206,6 +207,12 @@ namespace velk::testing
         builder.build_params->is_self_building = true;
         world.stage_unit(builder);
         world.commit();
+
+        // The small galaxy with a ship of the first player on its normal
+        // lane, heading for b.
+        const test_world::small_galaxy galaxy = world.place_small_galaxy();
+        unit* const traveller = world.create_unit("test_ship", galaxy.a, first, {1'000.0, 0.0, 0.0});
+        change_unit_gravity_wells_and_phase_lane(sim, *traveller, {nullptr, galaxy.b, galaxy.lane_ab, nullptr}, false);
 
         world.create_unit("test_factory", wells[1], second, {5'100.0, 0.0, 100.0});
         world.create_unit("test_torpedo", wells[1], second, {5'050.0, 10.0, 0.0});

@@ -1,7 +1,7 @@
 #include "game/simulations/players/player.h"
+#include "game/simulations/simulation.h"
 #include "game/simulations/units/antimatter/unit_antimatter.h"
 #include "game/simulations/units/fleets/fleet_data.h"
-#include "game/simulations/simulation.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_fixture_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
@@ -99,12 +99,14 @@ namespace velk
                 {"test_star", as_well, {"gravity_wells", "without_physics", "move", "spatial", "lanes"}},
                 // A star definition without gravity-well params makes no well.
                 {"test_star", nullptr, {"without_physics", "move"}},
-                {"test_planet", as_planet,
+                {"test_planet",
+                 as_planet,
                  {"planets", "unit_factories", "without_physics", "move", "factory", "health", "items", "planets"}},
-                {"test_ship", nullptr,
-                 {"ai", "move", "health", "weapons", "antimatter", "phase_resonance", "items"}},
-                {"test_ship", half_built, {"unbuilt_self_building", "ai", "move", "health", "weapons", "antimatter",
-                                           "phase_resonance", "items"}},
+                {"test_ship", nullptr, {"ai", "move", "health", "weapons", "antimatter", "phase_resonance", "items"}},
+                {"test_ship",
+                 half_built,
+                 {"unbuilt_self_building", "ai", "move", "health", "weapons", "antimatter", "phase_resonance",
+                  "items"}},
                 {"test_fleet", nullptr, {"fleets", "without_physics", "move"}},
                 {"test_rally_point", nullptr, {"rally_points", "without_physics", "move"}},
                 {"test_asteroid", nullptr, {"asteroids", "without_physics", "move"}},
@@ -183,7 +185,9 @@ namespace velk
             EXPECT_EQ(ship->get_current_stage_index(), named_integral<u8>(0));
             EXPECT_EQ(world.sim.get_units()._all_phase_lanes, std::vector<unit*>{lane});
             EXPECT_EQ(world.listener.events(),
-                      (std::vector<std::string>{"created " + ship->to_string(), "created " + lane->to_string()}));
+                      (std::vector<std::string>{"created " + ship->to_string(),
+                                                "added_to_gravity_well " + ship->to_string() + " " + a->to_string(),
+                                                "created " + lane->to_string()}));
             EXPECT_EQ(world.sim.get_units().find_unit(entity_id()), nullptr);
         }
 
@@ -320,10 +324,11 @@ namespace velk
             params.random_skin_offset = 3;
             unit* const ship = world.stage_unit(params);
             world.commit();
-            EXPECT_EQ(world.listener.events(),
-                      (std::vector<std::string>{
-                          "owner_changed <unit(test_ship)[2]> null <player(test_player)[0]> false",
-                          "created <unit(test_ship)[2]>"}));
+            EXPECT_EQ(
+                world.listener.events(),
+                (std::vector<std::string>{"owner_changed <unit(test_ship)[2]> null <player(test_player)[0]> false",
+                                          "created <unit(test_ship)[2]>",
+                                          "added_to_gravity_well <unit(test_ship)[2]> <unit(test_star)[0]>"}));
             EXPECT_EQ(ship->get_owner_player(), owner);
             EXPECT_EQ(ship->get_original_owner_player(), owner);
             EXPECT_EQ(owner->units.get_units(), std::vector<unit*>{ship});
@@ -345,12 +350,12 @@ namespace velk
             unit* const ship = world.stage_unit(lost);
             handler_recorder recorder;
             world.commit();
-            EXPECT_EQ(recorder.alert_texts(),
-                      (std::vector<std::string>{
-                          "Creating a unit with a specific level when it doesn't support levels : "
-                          "<unit(test_fleet)[0]>",
-                          "hyperspace_destination_gravity_well == nullptr. unit=<unit(test_ship)[1]> , "
-                          "destination=null"}));
+            EXPECT_EQ(
+                recorder.alert_texts(),
+                (std::vector<std::string>{"Creating a unit with a specific level when it doesn't support levels : "
+                                          "<unit(test_fleet)[0]>",
+                                          "hyperspace_destination_gravity_well == nullptr. unit=<unit(test_ship)[1]> , "
+                                          "destination=null"}));
             EXPECT_EQ(world.sim.get_units()._spawned_units_in_hyperspace, std::vector<unit*>{ship});
             EXPECT_EQ(world.sim.get_units()._fleets, std::vector<unit*>{fleet});
         }
