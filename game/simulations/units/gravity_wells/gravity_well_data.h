@@ -8,6 +8,7 @@
 #include "game/simulations/core/double3.h"
 #include "game/simulations/core/gravity_well_position.h"
 #include "game/simulations/players/player_index.h"
+#include "game/simulations/units/gravity_wells/gravity_well_jump_node.h"
 #include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_type.h"
 #include "game/simulations/units/this_unit_ptr.h"
@@ -245,6 +246,22 @@ namespace velk
         // The well's accumulated displacement joins its units'.
         void add_displacement_to_units() const;
         void set_position_with_children(const double3& position);
+
+        // Edges and jump nodes: where a planar ray from inside leaves the
+        // inner move area (every circle grown by the extra radius), the
+        // start itself when it leaves nowhere ahead.
+        double3 intersect_ray_with_edge(const double3& start, const float3& direction, f32 extra_radius,
+                                        const unit_position_source& source) const;
+        std::optional<gravity_well_jump_node> get_edge_point_toward(const double3& from, const double3& to,
+                                                                    const unit_position_source& source) const;
+        std::optional<gravity_well_jump_node> get_edge_point_toward_gravity_well(
+            const unit& other_gravity_well, const unit_position_source& source) const;
+        // A ship is pulled into the jump lane, then pushed along it to the edge.
+        static double3 get_jump_node_exit_position(const gravity_well_jump_node& node, const double3& position,
+                                                   f32 extra_radius, const unit_position_source& source);
+        std::optional<float2> find_direction_away_from_phase_lanes() const;
+        unit* find_most_threatened_phase_lane(const player* viewer) const;
+        std::optional<double3> get_edge_point_toward_most_threatened_phase_lane(const player* viewer) const;
 
         // Refreshes each player's status of the well.
         void update_player_datas(simulation& simulation, f32 dt);
