@@ -215,6 +215,12 @@ namespace velk::testing
         params.orbit_parent = nullptr;
         galaxy.c = place_gravity_well({40000.0, 0.0, 0.0}, "test_gravity_well", params);
         galaxy.wormhole_c = place_fixture(galaxy.c, {40000.0, 0.0, 0.0}, "test_wormhole");
+        // The orbits as galaxy generation computes them: b takes 2 hours,
+        // the moon copies b's time.
+        galaxy.b->get_gravity_well_data()->update_orbit(1.f, gravity_well_data::orbit_time_point{10'000.0, 1.f},
+                                                        gravity_well_data::orbit_time_point{30'000.0, 3.f}, nullptr);
+        galaxy.moon_well->get_gravity_well_data()->update_orbit(1.f, std::nullopt, std::nullopt,
+                                                                galaxy.b->get_gravity_well_data());
         galaxy.lane_ab = place_lane(galaxy.a, galaxy.b);
         galaxy.lane_bc = place_lane(galaxy.b, galaxy.c, phase_lane_type::wormhole);
         return galaxy;

@@ -112,8 +112,8 @@ namespace velk::testing
         // A small galaxy for the tests that need one: wells a, b and c
         // ("test_gravity_well", one move-area circle of radius 2000 each),
         // a normal lane a-b and a wormhole b-c (a wormhole fixture in b and
-        // in c), a star in a; b orbits a and holds a planet; the moon's well
-        // orbits b and holds the moon.
+        // in c), a star in a; b orbits a (two hours a turn) and holds a
+        // planet; the moon's well orbits b and holds the moon.
         struct small_galaxy
         {
             unit* a = nullptr;
