@@ -85,12 +85,6 @@ namespace velk
             return checksum_entity_ids(units);
         }
 
-        // The planar offset of the position from the well's centre.
-        float2 gravity_well_planar_offset(const double3& well, const double3& position)
-        {
-            return {static_cast<f32>(position.x - well.x), static_cast<f32>(position.z - well.z)};
-        }
-
         void serialize_culture_data(serializer& s, gravity_well_culture_data& data)
         {
             begin_object(s, "culture_data");

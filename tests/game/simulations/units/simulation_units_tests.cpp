@@ -155,7 +155,7 @@ namespace velk
             EXPECT_EQ(lane->get_definition()->get_name(), "unit_phase_lane");
 
             handler_recorder recorder;
-            EXPECT_EQ(world.sim.stage_create_phase_lane({a, a}), nullptr);
+            EXPECT_EQ(world.sim.stage_create_phase_lane({a, a, phase_lane_type::normal, {}, false}), nullptr);
             EXPECT_EQ(recorder.assert_texts().front(), "params.gravity_well_a != params.gravity_well_b");
         }
 
@@ -171,7 +171,7 @@ namespace velk
                 create_unit_params params = world.make_params("test_ship");
                 params.current_gravity_well = a;
                 ship = world.stage_unit(params);
-                lane = world.sim.stage_create_phase_lane({a, b});
+                lane = world.sim.stage_create_phase_lane({a, b, phase_lane_type::normal, {}, false});
                 // Found by id, but in no list, bucket or well, and unannounced.
                 EXPECT_EQ(world.sim.get_units().find_unit(ship->get_id()), ship);
                 EXPECT_TRUE(memberships(world.sim.get_units(), ship).empty());
