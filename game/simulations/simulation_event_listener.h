@@ -1,9 +1,14 @@
 #pragma once
 
+#include "game/simulations/players/player_index.h"
+#include "game/simulations/research/research_domain.h"
+
 namespace velk
 {
     class player;
     class unit;
+    struct player_bookmark_change;
+    struct simulation_sync_error;
     struct unit_death_context;
 
     // Why a player lost sight of a unit.
@@ -42,5 +47,14 @@ namespace velk
         virtual void handle_unit_shield_burst_effect_requested(unit& requesting_unit) = 0;
         // The simulation was read from state data and linked up.
         virtual void handle_simulation_loaded() = 0;
+
+        // The commands' events; a listener hears those it overrides.
+        // Two peers' checksums disagreed: the client reports it.
+        virtual void handle_sync_error_detected(const simulation_sync_error&) {}
+        // The player changed its bookmarks: the client and the server apply
+        // the change to their copy.
+        virtual void handle_player_bookmark_changed(player_index, const player_bookmark_change&) {}
+        // The research of the player's domain changed.
+        virtual void handle_research_changed(player&, research_domain) {}
     };
 } // namespace velk

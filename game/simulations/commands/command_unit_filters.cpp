@@ -2,6 +2,7 @@
 
 #include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/physics/unit_physics_definition.h"
+#include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/unit.h"
 
 namespace velk
@@ -39,6 +40,17 @@ namespace velk
     {
         return !candidate.is_fleet() && !candidate.is_special_operation_unit() &&
                candidate.get_definition()->can_join_fleet;
+    }
+
+    bool is_valid_command_destination_unit(const unit& candidate)
+    {
+        if (const strikecraft_data* strikecraft = candidate.get_strikecraft_data();
+            strikecraft != nullptr && strikecraft->is_docked)
+        {
+            return false;
+        }
+        return candidate.is_gravity_well() || candidate.get_current_gravity_well() != nullptr ||
+               candidate.get_destination_gravity_well() != nullptr;
     }
 
     bool is_carrier_with_slot(const unit& candidate, u32 slot_index)

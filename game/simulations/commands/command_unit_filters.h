@@ -24,6 +24,10 @@ namespace velk
     // Creating and joining fleets: it is not a fleet, not a special
     // operation unit, and its definition may join fleets.
     bool can_join_fleet_command_unit(const unit& candidate);
+    // A destination or target a command may name: not a docked
+    // strikecraft, and a gravity well or a unit with a current or
+    // destination gravity well.
+    bool is_valid_command_destination_unit(const unit& candidate);
     // Changing a carrier's strikecraft count: it is a carrier with the slot.
     bool is_carrier_with_slot(const unit& candidate, u32 slot_index);
 } // namespace velk

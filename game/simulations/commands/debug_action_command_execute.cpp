@@ -1,8 +1,496 @@
 #include "game/simulations/commands/debug_action_command.h"
 
+#include "engine/utility/assert.h"
+#include "game/simulations/commands/command_checks.h"
+#include "game/simulations/players/player.h"
+#include "game/simulations/simulation.h"
+#include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
+#include "game/simulations/units/change_unit_owner_player.h"
+#include "game/simulations/units/create_unit_params.h"
+#include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/gravity_wells/gravity_well_fixture_definition.h"
+#include "game/simulations/units/health/unit_health.h"
+#include "game/simulations/units/phase_lanes/phase_lane_data.h"
+#include "game/simulations/units/phase_lanes/phase_lane_params.h"
+#include "game/simulations/units/strikecraft/strikecraft_data.h"
+#include "game/simulations/units/unit.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace velk
 {
-    // What the debug actions do when they execute, kept apart from their
-    // fields. While the body is empty a debug action changes nothing.
-    void debug_action_command::execute(simulation&, velk::player_index) {}
+    namespace
+    {
+        // The player of the index, or every player when the index has no
+        // value; an index that names no player gives none.
+        std::vector<player*> debug_action_players(simulation& simulation, player_index index)
+        {
+            if (!index.has_value())
+            {
+                return simulation.get_players().get_all_players();
+            }
+            std::vector<player*> players;
+            if (player* found = find_command_player(simulation, index))
+            {
+                players.push_back(found);
+            }
+            return players;
+        }
+
+        void give_debug_assets(player& receiver, const asset_values& given)
+        {
+            asset_values& assets = receiver.command_state.assets;
+            // Only positive amounts are given; a command's floats are
+            // checked finite before this.
+            assets.credits += std::max(given.credits, 0.f);
+            assets.metal += std::max(given.metal, 0.f);
+            assets.crystal += std::max(given.crystal, 0.f);
+        }
+
+        bool are_debug_assets_finite(const asset_values& values)
+        {
+            return is_finite_command_value(values.credits) && is_finite_command_value(values.metal) &&
+                   is_finite_command_value(values.crystal);
+        }
+
+        void change_debug_unit_ownership(simulation& simulation, const debug_action_command& command)
+        {
+            unit* changed = simulation.get_units().find_unit(command.unit_id);
+            if (changed == nullptr)
+            {
+                VELK_LOG("Ignoring debug_action::change_unit_ownership command as unit not found : {}",
+                         command.unit_id);
+                return;
+            }
+            player* new_owner = find_command_player(simulation, command.player_index);
+            if (changed->is_planet() && changed->get_owner_player() == nullptr && new_owner != nullptr)
+            {
+                // An unowned planet is colonized through its colonize query,
+                // which comes with the planets.
+                return;
+            }
+            change_unit_owner_player(simulation, *changed, new_owner, false, false, false);
+        }
+
+        void change_debug_unit_stage(simulation& simulation, const debug_action_command& command)
+        {
+            unit* changed = simulation.get_units().find_unit(command.unit_id);
+            if (changed == nullptr)
+            {
+                VELK_LOG("Ignoring debug_action::change_unit_stage command as unit not found : {}", command.unit_id);
+                return;
+            }
+            // A stage the definition does not have would index past its
+            // stages wherever the stage is read.
+            if (!is_command_index_below(command.new_stage_index, changed->get_definition()->stages.stages.size()))
+            {
+                return;
+            }
+            changed->set_current_stage_index(command.new_stage_index);
+        }
+
+        void toggle_debug_unit_ai(simulation& simulation, const std::vector<entity_id>& unit_ids)
+        {
+            for (const entity_id id : unit_ids)
+            {
+                unit* toggled = simulation.get_units().find_unit(id);
+                if (toggled == nullptr)
+                {
+                    VELK_LOG("Unit not found to toggle enable unit ai : {}", id);
+                    continue;
+                }
+                const bool old_value = toggled->get_ai().enabled;
+                toggled->get_ai().enabled = !old_value;
+                VELK_LOG("Debug toogle enable unit ai from {} to {} : {}", old_value, !old_value, toggled->to_string());
+            }
+        }
+
+        // Only units whose definition gives them health can be hurt or healed.
+        bool has_debug_health(const unit& shown)
+        {
+            return shown.get_definition()->health != nullptr;
+        }
+
+        void kill_debug_units(simulation& simulation, const std::vector<entity_id>& unit_ids)
+        {
+            for (const entity_id id : unit_ids)
+            {
+                unit* killed = simulation.get_units().find_unit(id);
+                if (killed == nullptr)
+                {
+                    VELK_LOG("Unit not found to kill : {}", id);
+                }
+                else if (has_debug_health(*killed))
+                {
+                    VELK_LOG("Debug killing unit : {}", killed->to_string());
+                    killed->get_health().try_make_dead(simulation, unit_death_context{});
+                }
+                else
+                {
+                    VELK_LOG("Only damagable units can be killed : {}", killed->to_string());
+                }
+            }
+        }
+
+        void add_debug_health(simulation& simulation, const std::vector<entity_id>& unit_ids)
+        {
+            for (const entity_id id : unit_ids)
+            {
+                unit* healed = simulation.get_units().find_unit(id);
+                if (healed == nullptr)
+                {
+                    VELK_LOG("Unit not found to add health : {}", id);
+                }
+                else if (healed->is_planet())
+                {
+                    // A planet's health comes with the planets.
+                }
+                else if (has_debug_health(*healed))
+                {
+                    VELK_LOG("Debug adding health to unit : {}", healed->to_string());
+                    unit_health& health = healed->get_health();
+                    const f32 maximum = health.max_non_crippled_hull_points + health.max_crippled_hull_points;
+                    health.current_hull_points = std::clamp(health.current_hull_points + maximum * 0.1f, 0.f, maximum);
+                }
+                else
+                {
+                    VELK_LOG("Unit cannot have health added : {}", healed->to_string());
+                }
+            }
+        }
+
+        void add_debug_shields(simulation& simulation, const std::vector<entity_id>& unit_ids)
+        {
+            for (const entity_id id : unit_ids)
+            {
+                unit* shielded = simulation.get_units().find_unit(id);
+                if (shielded == nullptr)
+                {
+                    VELK_LOG("Unit not found to add shields : {}", id);
+                }
+                else if (has_debug_health(*shielded))
+                {
+                    VELK_LOG("Debug adding shields to unit : {}", shielded->to_string());
+                    unit_health& health = shielded->get_health();
+                    health.current_shield_points += health.max_shield_points * 0.1f;
+                }
+                else
+                {
+                    VELK_LOG("Unit cannot have shields added : {}", shielded->to_string());
+                }
+            }
+        }
+
+        // Walks the victory state through its four values, each with the
+        // flag clear and then set.
+        void change_debug_player_victory(simulation& simulation, player& changed)
+        {
+            const std::optional<player_victory_state>& state = changed.get_victory_state();
+            u32 value = 0;
+            bool won = true;
+            if (state.has_value())
+            {
+                value = state->value + 1;
+                won = state->won;
+                if (value > 3)
+                {
+                    value = 0;
+                    won = !won;
+                }
+            }
+            changed.set_victory_state(simulation, value, won);
+            if (won)
+            {
+                changed.options.set_enabled(player_option::unlimited_detection, true);
+            }
+            else
+            {
+                for (player* refreshed : simulation.get_players().get_all_players())
+                {
+                    refreshed->detection.update_all(simulation, true, true);
+                }
+            }
+        }
+
+        // Options read from a peer were checked finite by the reader; a
+        // command made in memory is checked here.
+        bool are_debug_options_finite(const simulation_options& options)
+        {
+            return std::all_of(options.float_options.begin(), options.float_options.end(),
+                               [](f32 value) { return is_finite_command_value(value); });
+        }
+
+        bool is_finite_debug_position(const double3& position)
+        {
+            return is_finite_command_value(position.x) && is_finite_command_value(position.y) &&
+                   is_finite_command_value(position.z);
+        }
+
+        // Creates count units of the definition around the position in the
+        // gravity well, each staged and committed at once. The count is
+        // capped: 2^64 - 1 does the same bounded work on every peer.
+        void create_debug_units(simulation& simulation, const debug_action_command& command)
+        {
+            unit* well = simulation.get_units().find_unit(command.gravity_well_id);
+            if (well == nullptr || !well->is_gravity_well())
+            {
+                VELK_LOG("Ignoring debug_action::create_unit command as gravity_well not found : {}",
+                         command.gravity_well_id);
+                return;
+            }
+            const unit_definition* definition = find_command_definition(command.unit_definition);
+            if (definition == nullptr || !is_finite_debug_position(command.position))
+            {
+                return;
+            }
+            player* owner = find_command_player(simulation, command.player_index);
+            const bool is_fixture = definition->gravity_well_fixture != nullptr;
+            const u64 random_value = simulation.get_random_stream().next_integer(0, 100);
+            const u64 count = cap_command_count(command.count);
+            for (u64 i = 0; i < count; ++i)
+            {
+                // The free spot around the position comes with the gravity
+                // wells' records; until then every unit starts at it.
+                create_unit_params params(create_unit_source::debug_action, definition,
+                                          galaxy_transform{command.position, {}});
+                params.current_gravity_well = well;
+                params.owner_player = is_fixture ? nullptr : owner;
+                params.random_skin_offset = static_cast<u8>(random_value);
+                params.is_fully_leveled_and_equipped = command.fully_upgraded;
+                if (simulation.get_units().stage_create_unit(params) == nullptr)
+                {
+                    break;
+                }
+                simulation.get_units().commit_create_units();
+            }
+            if (is_fixture && owner != nullptr)
+            {
+                owner->detection.update_all(simulation, true, true);
+            }
+        }
+
+        bool is_debug_primary_fixture(const unit& shown)
+        {
+            if (shown.is_gravity_well())
+            {
+                return true;
+            }
+            const unit* well = shown.get_current_gravity_well();
+            if (well == nullptr || well->get_gravity_well_data() == nullptr)
+            {
+                return false;
+            }
+            const std::vector<unit*>& fixtures = well->get_gravity_well_data()->get_fixtures();
+            return !fixtures.empty() && fixtures.front() == &shown;
+        }
+
+        bool are_debug_wells_joined(const unit& a, const unit& b)
+        {
+            for (const unit* lane : a.get_gravity_well_data()->get_phase_lanes_by_type(phase_lane_type::normal))
+            {
+                const phase_lane_data* data = lane->get_phase_lane_data();
+                if (data != nullptr && (data->get_gravity_well_a() == &b || data->get_gravity_well_b() == &b))
+                {
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        // Joins every pair of the listed stars' gravity wells that is not
+        // joined yet, unless the first two are joined: then every joined
+        // pair loses its lane, which waits for the lanes' own removal mark.
+        void add_or_remove_debug_phase_lanes(simulation& simulation, const std::vector<entity_id>& unit_ids)
+        {
+            std::vector<unit*> wells;
+            for (const entity_id id : unit_ids)
+            {
+                unit* listed = simulation.get_units().find_unit(id);
+                if (listed == nullptr)
+                {
+                    VELK_LOG("Unit not found to add or remove phase lanes: {}", id);
+                    continue;
+                }
+                if (!is_debug_primary_fixture(*listed))
+                {
+                    continue;
+                }
+                unit* well = listed->is_gravity_well() ? listed : listed->get_current_gravity_well();
+                if (std::find(wells.begin(), wells.end(), well) == wells.end())
+                {
+                    wells.push_back(well);
+                }
+            }
+            std::sort(wells.begin(), wells.end(),
+                      [](const unit* a, const unit* b) { return a->get_id() < b->get_id(); });
+            if (wells.size() < 2 || are_debug_wells_joined(*wells[0], *wells[1]))
+            {
+                return;
+            }
+            for (std::size_t i = 0; i < wells.size(); ++i)
+            {
+                for (std::size_t j = i + 1; j < wells.size(); ++j)
+                {
+                    if (!are_debug_wells_joined(*wells[i], *wells[j]))
+                    {
+                        phase_lane_params params;
+                        params.gravity_well_a = wells[i];
+                        params.gravity_well_b = wells[j];
+                        simulation.stage_create_phase_lane(params);
+                    }
+                }
+            }
+        }
+
+        // Moves the units into the gravity well at the position. Clearing
+        // their orders and stopping them come with the orders and movement.
+        void teleport_debug_units(simulation& simulation, const debug_action_command& command)
+        {
+            unit* well = simulation.get_units().find_unit(command.gravity_well_id);
+            if (well == nullptr || !well->is_gravity_well())
+            {
+                VELK_LOG("Ignoring debug_action::teleport_units command as gravity_well not found : {}",
+                         command.gravity_well_id);
+                return;
+            }
+            const double3& position = command.position;
+            if (!is_finite_debug_position(position))
+            {
+                return;
+            }
+            for (const entity_id id : command.unit_ids)
+            {
+                unit* moved = simulation.get_units().find_unit(id);
+                if (moved == nullptr)
+                {
+                    VELK_LOG("Unit not found to teleport : {}", id);
+                    continue;
+                }
+                if (is_debug_primary_fixture(*moved))
+                {
+                    VELK_LOG("Gravity well primary fixtures cannot teleport : {}", moved->to_string());
+                    continue;
+                }
+                if (moved->get_strikecraft_data() != nullptr && moved->get_strikecraft_data()->is_docked)
+                {
+                    continue;
+                }
+                if (moved->get_current_gravity_well() != well)
+                {
+                    change_unit_gravity_wells_and_phase_lane(
+                        simulation, *moved, unit_gravity_wells_and_phase_lane{well, nullptr, nullptr, nullptr}, false);
+                }
+                moved->set_position(position);
+                if (moved->get_current_gravity_well() != nullptr)
+                {
+                    moved->get_orders().recovery_position = gravity_well_position::make_for_unit(moved);
+                }
+            }
+        }
+
+        void release_debug_unit(simulation& simulation, entity_id id)
+        {
+            if (unit* released = simulation.get_units().find_unit(id))
+            {
+                simulation.get_units().stage_release_unit(*released);
+            }
+        }
+    } // namespace
+
+    void debug_action_command::execute(simulation& simulation, velk::player_index)
+    {
+        switch (action)
+        {
+        case debug_action::give_assets:
+            if (are_debug_assets_finite(asset_values))
+            {
+                for (player* receiver : debug_action_players(simulation, player_index))
+                {
+                    give_debug_assets(*receiver, asset_values);
+                }
+            }
+            break;
+        case debug_action::give_exotics:
+            for (player* receiver : debug_action_players(simulation, player_index))
+            {
+                for (u64& count : receiver->command_state.exotic_counts)
+                {
+                    count = count < UINT64_MAX ? count + 1 : count;
+                }
+            }
+            break;
+        case debug_action::create_unit:
+            create_debug_units(simulation, *this);
+            break;
+        case debug_action::change_unit_ownership:
+            change_debug_unit_ownership(simulation, *this);
+            break;
+        case debug_action::change_unit_stage:
+            change_debug_unit_stage(simulation, *this);
+            break;
+        case debug_action::toggle_player_option:
+            if (static_cast<u32>(player_option) < static_cast<u32>(velk::player_option::count))
+            {
+                for (player* changed : debug_action_players(simulation, player_index))
+                {
+                    changed->options.set_enabled(player_option, !changed->options.is_enabled(player_option));
+                }
+            }
+            break;
+        case debug_action::toggle_player_ai:
+            for (player* changed : debug_action_players(simulation, player_index))
+            {
+                changed->ai.set_is_enabled(simulation, !changed->ai.is_enabled());
+            }
+            break;
+        case debug_action::add_or_remove_phase_lanes:
+            add_or_remove_debug_phase_lanes(simulation, unit_ids);
+            break;
+        case debug_action::teleport_units:
+            teleport_debug_units(simulation, *this);
+            break;
+        case debug_action::toggle_enable_unit_ai:
+            toggle_debug_unit_ai(simulation, unit_ids);
+            break;
+        case debug_action::kill_units:
+            kill_debug_units(simulation, unit_ids);
+            break;
+        case debug_action::add_health:
+            add_debug_health(simulation, unit_ids);
+            break;
+        case debug_action::add_shields:
+            add_debug_shields(simulation, unit_ids);
+            break;
+        case debug_action::change_player_victory:
+            // Needs one player: no index or one naming nobody is refused.
+            if (player* changed = find_command_player(simulation, player_index))
+            {
+                change_debug_player_victory(simulation, *changed);
+            }
+            break;
+        case debug_action::set_simulation_options:
+            // The orbit speeds of the gravity wells follow the options once
+            // the wells keep their orbits.
+            if (are_debug_options_finite(simulation_options))
+            {
+                simulation.set_options(simulation_options);
+            }
+            break;
+        case debug_action::release_unit:
+            release_debug_unit(simulation, unit_id);
+            break;
+        case debug_action::set_bonus_max_supply:
+            for (player* changed : debug_action_players(simulation, player_index))
+            {
+                changed->command_state.bonus_max_supply = bonus_max_supply;
+            }
+            break;
+        default:
+            // The other actions act through owners that come with their own
+            // subsystems (NPCs, gravity-well records, levels, damage, unit
+            // items, alliance offers); until then they change nothing.
+            break;
+        }
+    }
 } // namespace velk

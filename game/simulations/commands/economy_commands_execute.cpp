@@ -1,9 +1,15 @@
 #include "game/simulations/commands/economy_commands.h"
 
+#include "game/simulations/commands/command_checks.h"
+#include "game/simulations/players/player.h"
+#include "game/simulations/simulation.h"
+
 namespace velk
 {
     // What the commands do when they execute, kept apart from their fields.
-    // A body that is still empty changes nothing.
+    // The NPC markets, auctions and reputations, the home planet, phase
+    // resonance and unity act through owners that come with the NPCs and
+    // the players; until then those bodies change nothing.
 
     void change_npc_auction_influence_points_bid_command::execute(simulation&, player_index) {}
 
@@ -15,7 +21,14 @@ namespace velk
 
     void sell_npc_market_exotic_command::execute(simulation&, player_index) {}
 
-    void change_trade_export_points_command::execute(simulation&, player_index) {}
+    void change_trade_export_points_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        if (player* trading = find_command_player(simulation, issuing_player))
+        {
+            // The delta widens to 64 bits: -2^31 cannot overflow.
+            change_trade_export_points(trading->command_state, asset_type, static_cast<i64>(delta));
+        }
+    }
 
     void increase_player_phase_resonance_track_level_command::execute(simulation&, player_index) {}
 

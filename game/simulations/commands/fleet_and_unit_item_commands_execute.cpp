@@ -1,18 +1,138 @@
+#include "game/simulations/commands/command_unit_filters.h"
+#include "game/simulations/commands/commanded_units.h"
 #include "game/simulations/commands/fleet_and_unit_item_commands.h"
+#include "game/simulations/players/player.h"
+#include "game/simulations/simulation.h"
+#include "game/simulations/units/fleets/fleet_data.h"
+#include "game/simulations/units/simulation_units.h"
+#include "game/simulations/units/unit.h"
+
+#include <unordered_set>
+#include <vector>
 
 namespace velk
 {
-    // What the commands do when they execute, kept apart from their fields.
-    // A body that is still empty changes nothing.
+    namespace
+    {
+        // The unit leaves the fleet it is in and joins the given one.
+        void add_unit_to_command_fleet(unit& member, unit& fleet)
+        {
+            unit* const old_fleet = member.get_owner_fleet();
+            if (old_fleet == &fleet)
+            {
+                return;
+            }
+            if (old_fleet != nullptr && old_fleet->get_fleet_data() != nullptr)
+            {
+                old_fleet->get_fleet_data()->remove_unit(member);
+            }
+            fleet.get_fleet_data()->add_unit(member);
+            member.set_owner_fleet(&fleet);
+        }
 
+        void remove_unit_from_command_fleet(unit& member)
+        {
+            unit* const old_fleet = member.get_owner_fleet();
+            if (old_fleet == nullptr)
+            {
+                return;
+            }
+            if (old_fleet->get_fleet_data() != nullptr)
+            {
+                old_fleet->get_fleet_data()->remove_unit(member);
+            }
+            member.set_owner_fleet(nullptr);
+        }
+
+        // Disbands the fleet: its units leave it and the fleet unit is
+        // released at the end of the tick. The player's fleet list, the
+        // fleet's factory deliverables and its mission come with the
+        // players' fleets.
+        void release_command_fleet(simulation& simulation, unit& fleet)
+        {
+            const std::vector<unit*> members = fleet.get_fleet_data()->get_units();
+            for (unit* member : members)
+            {
+                remove_unit_from_command_fleet(*member);
+            }
+            simulation.get_units().stage_release_unit(fleet);
+        }
+
+        // A fleet of the issuing player: ownership alone decides, not control.
+        unit* find_owned_command_fleet(simulation& simulation, entity_id fleet_id, player_index issuing_player)
+        {
+            unit* const fleet = simulation.get_units().find_unit(fleet_id);
+            if (fleet == nullptr || !fleet->is_fleet() || fleet->get_owner_player() == nullptr ||
+                fleet->get_owner_player()->get_player_index() != issuing_player)
+            {
+                return nullptr;
+            }
+            return fleet;
+        }
+    } // namespace
+
+    // New fleets are spawned by the players' fleets, which come with the
+    // players.
     void create_fleet_command::execute(simulation&, player_index) {}
 
-    void delete_fleet_command::execute(simulation&, player_index) {}
+    void delete_fleet_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        if (unit* const fleet = find_owned_command_fleet(simulation, fleet_id, issuing_player))
+        {
+            release_command_fleet(simulation, *fleet);
+        }
+    }
 
-    void join_fleet_command::execute(simulation&, player_index) {}
+    void join_fleet_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        const std::vector<unit*> units =
+            get_commanded_units(simulation, unit_ids, issuing_player, can_join_fleet_command_unit);
+        // Without a fleet id a new fleet is spawned by the players' fleets,
+        // which come with the players.
+        if (units.empty() || !fleet_id.has_value())
+        {
+            return;
+        }
+        unit* const fleet = find_owned_command_fleet(simulation, fleet_id, issuing_player);
+        if (fleet == nullptr)
+        {
+            return;
+        }
+        // The fleets the units leave, in order of first appearance.
+        std::vector<unit*> old_fleets;
+        std::unordered_set<u32> seen;
+        for (const unit* each : units)
+        {
+            unit* const old_fleet = each->get_owner_fleet();
+            if (old_fleet != nullptr && old_fleet != fleet && seen.insert(old_fleet->get_id().raw_value()).second)
+            {
+                old_fleets.push_back(old_fleet);
+            }
+        }
+        for (unit* each : units)
+        {
+            add_unit_to_command_fleet(*each, *fleet);
+        }
+        // Sending the new members to the fleet's leader comes with the fleets.
+        for (unit* old_fleet : old_fleets)
+        {
+            if (old_fleet->get_fleet_data() != nullptr && old_fleet->get_fleet_data()->get_units().empty())
+            {
+                release_command_fleet(simulation, *old_fleet);
+            }
+        }
+    }
 
-    void leave_fleet_command::execute(simulation&, player_index) {}
+    void leave_fleet_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        for (unit* each : get_commanded_units(simulation, unit_ids, issuing_player))
+        {
+            remove_unit_from_command_fleet(*each);
+        }
+    }
 
+    // The items units carry, their slots and purchases come with the unit
+    // items.
     void purchase_unit_item_command::execute(simulation&, player_index) {}
 
     void move_unit_item_command::execute(simulation&, player_index) {}

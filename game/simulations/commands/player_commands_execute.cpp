@@ -1,11 +1,50 @@
 #include "game/simulations/commands/player_commands.h"
 
+#include "game/simulations/commands/command_checks.h"
+#include "game/simulations/players/player.h"
+#include "game/simulations/simulation.h"
+#include "game/simulations/simulation_event_listener.h"
+
 namespace velk
 {
-    // What the commands do when they execute, kept apart from their fields.
-    // A body that is still empty changes nothing.
+    namespace
+    {
+        // The behavior a computer player takes over with.
+        constexpr u32 player_ai_behavior_defensive = 1;
+        // How a player's game ended: lost or won in battle.
+        constexpr u32 player_victory_type_military = 0;
 
-    void set_player_human_state_command::execute(simulation&, player_index) {}
+    } // namespace
+
+    void set_player_human_state_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* changed = find_command_player(simulation, issuing_player);
+        if (changed == nullptr || static_cast<u32>(human_state) >= static_cast<u32>(player_human_state::count))
+        {
+            return;
+        }
+        if (enable_ai_difficulty.has_value() &&
+            static_cast<u32>(*enable_ai_difficulty) >= static_cast<u32>(player_ai_difficulty::count))
+        {
+            return;
+        }
+        changed->set_human_state(human_state);
+        if (human_state == player_human_state::connected)
+        {
+            changed->set_name(make_command_text(name, max_player_name_length));
+            changed->ai.set_is_enabled(simulation, false);
+        }
+        else if (enable_ai_difficulty.has_value())
+        {
+            changed->ai.set_difficulty_and_behavior(simulation, static_cast<u32>(*enable_ai_difficulty),
+                                                    player_ai_behavior_defensive);
+            changed->ai.set_is_enabled(simulation, true);
+        }
+    }
+
+    // Alliances, alliance offers, NPC relations, planet garrisons and the
+    // AI directives act through owners that come with the players, the
+    // NPCs and the planets; until then these commands change nothing.
 
     void break_alliance_command::execute(simulation&, player_index) {}
 
@@ -15,17 +54,60 @@ namespace velk
 
     void finalize_alliance_offer_command::execute(simulation&, player_index) {}
 
-    void sync_error_detected_command::execute(simulation&, player_index) {}
+    void sync_error_detected_command::execute(simulation& simulation, player_index)
+    {
+        simulation.get_event_listener().handle_sync_error_detected(sync_error);
+    }
 
-    void change_player_bookmark_command::execute(simulation&, player_index) {}
+    void change_player_bookmark_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        if (find_command_player(simulation, issuing_player) == nullptr ||
+            static_cast<u32>(change.type) >= static_cast<u32>(player_bookmark_change_type::count))
+        {
+            return;
+        }
+        simulation.get_event_listener().handle_player_bookmark_changed(issuing_player, change);
+    }
 
     void change_player_control_group_command::execute(simulation&, player_index) {}
 
-    void toggle_is_player_automation_feature_enabled_command::execute(simulation&, player_index) {}
+    void toggle_is_player_automation_feature_enabled_command::execute(simulation& simulation,
+                                                                      player_index issuing_player)
+    {
+        player* changed = find_command_player(simulation, issuing_player);
+        const auto index = static_cast<std::size_t>(feature);
+        if (changed == nullptr || index >= changed->command_state.automation_features.size())
+        {
+            return;
+        }
+        bool& is_enabled = changed->command_state.automation_features[index];
+        is_enabled = !is_enabled;
+    }
 
     void change_planet_garrison_behavior_command::execute(simulation&, player_index) {}
 
-    void surrender_command::execute(simulation&, player_index) {}
+    void surrender_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* surrendering = find_command_player(simulation, issuing_player);
+        if (surrendering == nullptr)
+        {
+            return;
+        }
+        const std::optional<player_victory_state>& state = surrendering->get_victory_state();
+        if (state.has_value() && state->value == player_victory_type_military)
+        {
+            return;
+        }
+        surrendering->set_victory_state(simulation, player_victory_type_military, false);
+        for (player* sharing : simulation.get_players().get_all_players())
+        {
+            if (sharing != surrendering &&
+                sharing->alliances.has_alliance(player_alliance_type::share_vision, issuing_player.raw_value()))
+            {
+                sharing->detection.update_all(simulation, true, true);
+            }
+        }
+    }
 
     void set_player_ai_directive_command::execute(simulation&, player_index) {}
 

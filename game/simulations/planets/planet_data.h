@@ -1,14 +1,20 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/core/double3.h"
+#include "game/simulations/queries/simulation_query_status.h"
 #include "game/simulations/units/this_unit_ptr.h"
 
+#include <optional>
 #include <vector>
 
 namespace velk
 {
+    class player;
+    class random_stream;
     class serializer;
     class simulation;
+    class unit_definition;
 
     // What a planet keeps for one player. Its fields come with the planets.
     struct planet_player_data
@@ -41,11 +47,32 @@ namespace velk
         // The structures of the planet changed.
         void handle_structures_changed() {}
 
+        // The most unfinished structures a planet holds at once.
+        static constexpr u64 max_unfinished_structure_count = 100;
+
+        // Starts an unfinished structure of the definition for the player at
+        // the position: ok, or why not. So far a planet refuses only a
+        // definition that is no structure to build and a full queue; the
+        // build queries (slots, prices, places) come with the planets'
+        // structures.
+        simulation_query_status try_build_structure_at(simulation& simulation, const unit_definition& definition,
+                                                       player& owner, const double3& position);
+        // A place for a structure of the definition: one heading drawn from
+        // the stream, around the near unit when there is one, else around
+        // the planet. The position queries come with the planets'
+        // structures.
+        std::optional<double3> find_structure_build_position(random_stream& stream, const unit_definition& definition,
+                                                             const unit* near) const;
+        // The player's first real structure on the planet, in unit order.
+        unit* find_structure_of_player(const simulation& simulation, const player& owner) const;
+
         bool is_structure_plate_spin_changing() const { return _is_structure_plate_spin_changing; }
         void set_is_structure_plate_spin_changing(bool is_changing) { _is_structure_plate_spin_changing = is_changing; }
         void update_structure_plate_spin(simulation&, f32) {}
         // The plate's spin now, radians in [0, 2 pi].
         f32 current_structure_plate_spin = 0.f;
+        // The spin the plate turns toward, in [0, 2 pi].
+        f32 destination_structure_plate_spin = 0.f;
 
         // The maxima and restore rates (per second) of the planet's health
         // and shields; the development tracks and planet modifiers will give

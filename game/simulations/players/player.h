@@ -13,6 +13,7 @@
 #include "game/simulations/players/missions/player_missions.h"
 #include "game/simulations/players/modifiers/player_modifiers.h"
 #include "game/simulations/players/player_alliances.h"
+#include "game/simulations/players/player_command_state.h"
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/player_human_state.h"
 #include "game/simulations/players/player_index.h"
@@ -100,6 +101,8 @@ namespace velk
         player_missions missions;
         player_culture culture;
         player_victory victory;
+        // What the commands change until the players' own records land.
+        player_command_state command_state;
         std::vector<research_subject*> research_subjects;
         // The abilities the player's unity holds and those its NPC rewards
         // hold; the simulation releases them when it is torn down.

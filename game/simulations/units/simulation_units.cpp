@@ -507,6 +507,20 @@ namespace velk
         try_remove_value(_spawned_units_in_hyperspace, attached);
     }
 
+    void simulation_units::add_planet_with_changing_structure_plate_spin(unit& planet)
+    {
+        // In id order, as the lists are rebuilt when a state is read.
+        std::vector<unit*>& planets = _planets_with_changing_structure_plate_spin;
+        if (std::find(planets.begin(), planets.end(), &planet) != planets.end())
+        {
+            return;
+        }
+        const auto at = std::lower_bound(planets.begin(), planets.end(), &planet, [](const unit* a, const unit* b) {
+            return a->get_id().raw_value() < b->get_id().raw_value();
+        });
+        planets.insert(at, &planet);
+    }
+
     void simulation_units::update_planets_with_changing_structure_plate_spin(f32 step_seconds)
     {
         for (std::size_t i = 0; i < _planets_with_changing_structure_plate_spin.size();)

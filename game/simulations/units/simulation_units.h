@@ -92,6 +92,12 @@ namespace velk
         // The physics update's step over the planets whose structure plates
         // spin: a planet whose spin stopped leaves the list.
         void update_planets_with_changing_structure_plate_spin(f32 step_seconds);
+        // Lists the planet among those whose plate turns, once.
+        void add_planet_with_changing_structure_plate_spin(unit& planet);
+        const std::vector<unit*>& get_planets_with_changing_structure_plate_spin() const
+        {
+            return _planets_with_changing_structure_plate_spin;
+        }
 
         // The units' share of the end of a tick, before the commits.
         void spawn_debris_of_due_dead_units();

@@ -8,11 +8,18 @@
 #include "engine/serialization/writers/json_writer.h"
 #include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/checksums/simulation_checksum_snapshot.h"
+#include "game/simulations/commands/debug_action_command.h"
+#include "game/simulations/commands/economy_commands.h"
+#include "game/simulations/commands/production_commands.h"
+#include "game/simulations/commands/structure_commands.h"
+#include "game/simulations/commands/unit_order_commands.h"
 #include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/serialization/simulation_state_data.h"
 #include "game/simulations/units/antimatter/unit_antimatter.h"
 #include "game/simulations/units/build/unit_build_data.h"
+#include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
+#include "game/simulations/units/change_unit_owner_player.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <fmt/format.h>
@@ -155,11 +162,15 @@ namespace velk::testing
         velk::player* const first = world.add_player(0);
         velk::player* const second = world.add_player(1);
         world.add_npc_player(10);
+        // Export points for the trade commands to move.
+        second->command_state.trade_export_points = 10;
+        second->command_state.trade_export_caps = {4, 4, 4};
 
         unit* const wells[3] = {world.place_gravity_well({0.0, 0.0, 0.0}),
                                 world.place_gravity_well({5'000.0, 0.0, 0.0}),
                                 world.place_gravity_well({0.0, 0.0, 7'000.0})};
-        world.place_planet(wells[0], {300.0, 0.0, 0.0});
+        unit* const home = world.place_planet(wells[0], {300.0, 0.0, 0.0});
+        change_unit_owner_player(sim, *home, first, false, true, true);
         world.place_planet(wells[1], {5'400.0, 0.0, 0.0});
         world.place_lane(wells[0], wells[1]);
         world.place_lane(wells[1], wells[2]);
@@ -219,8 +230,88 @@ namespace velk::testing
         world.create_unit("test_trade_port", wells[2], first, {0.0, 0.0, 7'100.0});
         world.create_unit("test_asteroid", wells[2], nullptr, {50.0, 0.0, 7'050.0});
         world.create_unit("test_rally_point", wells[0], first, {10.0, 0.0, 10.0});
+        world.create_unit("test_carrier", wells[0], first, {-100.0, 0.0, -100.0})
+            ->get_carrier_data()
+            ->set_slot_count(1);
         unit* const agent = world.create_unit("test_buff_agent", wells[1], nullptr, {5'000.0, 0.0, 0.0});
         sim.get_buffs().create_buff(test_world_data::get().buff("test_buff"), *agent);
+    }
+
+    void run_determinism_unit_commands(test_world& world, u32 now)
+    {
+        simulation& sim = world.sim;
+        const std::vector<velk::player*>& players = sim.get_players().get_playable_players();
+        if (players.size() < 2 || sim.get_units()._gravity_wells.empty())
+        {
+            return;
+        }
+        std::vector<entity_id> own_ships[2];
+        for (const unit* ship : determinism_harness_detail::get_living_ships(world))
+        {
+            for (std::size_t i = 0; i < 2; ++i)
+            {
+                if (ship->get_owner_player() == players[i])
+                {
+                    own_ships[i].push_back(ship->get_id());
+                }
+            }
+        }
+        std::vector<entity_id> carriers;
+        for (const unit* each : sim.get_units()._carriers)
+        {
+            carriers.push_back(each->get_id());
+        }
+        const player_index first = players[0]->get_player_index();
+        const player_index second = players[1]->get_player_index();
+
+        // Attacks drawn from the random stream, moves with an offset,
+        // turns and mode changes.
+        attack_command attack;
+        attack.attacker_ids = own_ships[0];
+        attack.target_ids = own_ships[1];
+        attack.execute(sim, first);
+        move_command move;
+        move.mover_ids = own_ships[1];
+        move.target_id = sim.get_units()._gravity_wells[(now / 30) % sim.get_units()._gravity_wells.size()]->get_id();
+        move.target_offset = galaxy_offset{galaxy_offset_space::global, {static_cast<f32>(now), 0.f, 10.f}};
+        move.is_queued = (now / 30) % 2 == 1;
+        move.execute(sim, second);
+        rotate_command rotate;
+        rotate.unit_ids = own_ships[0];
+        rotate.forward = {static_cast<f32>(now % 7) - 3.f, 1.f, 1.f};
+        rotate.execute(sim, first);
+        change_unit_ai_auto_order_mode_command mode;
+        mode.unit_ids = own_ships[1];
+        mode.execute(sim, second);
+
+        // Production: builds at the first player's planet, squadrons, the
+        // plate's spin.
+        std::vector<entity_id> planets;
+        for (const unit* each : sim.get_units()._planets)
+        {
+            planets.push_back(each->get_id());
+        }
+        build_unit_command build;
+        build.factory_ids = planets;
+        build.unit_definition_index = world.get_unit_definition("test_ship").get_index();
+        build.offset = now;
+        build.count = 2;
+        build.execute(sim, first);
+        change_carrier_strikecraft_count_command squadrons;
+        squadrons.carrier_ids = carriers;
+        squadrons.slot_index = named_integral<u32>(0);
+        squadrons.delta = (now / 30) % 3 == 2 ? -1 : 1;
+        squadrons.execute(sim, first);
+        build_structure_command structure;
+        structure.structure_definition.set_id(resource_id("test_structure_factory"));
+        structure.planet_id = planets.empty() ? entity_id() : planets.front();
+        structure.use_anchor_structure = true;
+        structure.count = 1;
+        structure.execute(sim, first);
+        set_planet_structure_plate_spin_command spin;
+        spin.planet_id = planets.empty() ? entity_id() : planets.front();
+        spin.destination_spin = static_cast<f32>(now) * 0.1f;
+        spin.execute(sim, first);
     }
 
     void run_determinism_commands(test_world& world, simulation_tick tick)
@@ -257,6 +348,24 @@ namespace velk::testing
         if (now % 70 == 0)
         {
             queue_dead_ships(world, 1);
+        }
+        if (now % 30 == 0 && !players.empty())
+        {
+            // Commands that change the players' own state: assets and
+            // exotics given, trade export points moved back and forth.
+            debug_action_command gift;
+            gift.action = (now / 30) % 2 == 0 ? debug_action::give_exotics : debug_action::give_assets;
+            gift.player_index = players.front()->get_player_index();
+            gift.asset_values = {12.5f, 0.f, 3.f};
+            gift.execute(sim, players.front()->get_player_index());
+            change_trade_export_points_command trade;
+            trade.asset_type = asset_type::crystal;
+            trade.delta = (now / 30) % 3 == 2 ? -2 : 3;
+            trade.execute(sim, players.back()->get_player_index());
+        }
+        if (now % 30 == 10)
+        {
+            run_determinism_unit_commands(world, now);
         }
     }
 

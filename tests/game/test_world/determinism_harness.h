@@ -27,14 +27,20 @@ namespace velk::testing
     // keeps: players (two playable, one NPC), gravity wells with planets and
     // lanes between them, ships owned by both players in wells and in
     // hyperspace, a fleet, a factory, a torpedo, a trade port, an asteroid,
-    // a rally point, a self-building structure, a named unit, a debris unit
-    // and a buff agent with its buff.
+    // a rally point, a self-building structure, a named unit, a debris unit,
+    // a buff agent with its buff, a carrier and a planet owned by a player.
     void populate_determinism_world(test_world& world);
 
     // What the players order at the tick, deterministic in the tick and the
     // world's random stream: new ships, antimatter spent, ships killed and
-    // queued for release. Runs as the tick's command callback.
+    // queued for release, and the unit commands. Runs as the tick's command
+    // callback.
     void run_determinism_commands(test_world& world, simulation_tick tick);
+
+    // What the players order through their unit, production and structure
+    // commands every 30 ticks (from tick 10): attacks, moves, turns, mode
+    // changes, unit and structure builds, squadrons and the plate's spin.
+    void run_determinism_unit_commands(test_world& world, u32 now);
 
     // Runs count ticks with the commands.
     void run_determinism_ticks(test_world& world, u32 count);

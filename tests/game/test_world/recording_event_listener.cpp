@@ -1,5 +1,7 @@
 #include "tests/game/test_world/recording_event_listener.h"
 
+#include "game/simulations/commands/player_commands.h"
+#include "game/simulations/players/bookmarks/player_bookmark_change.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/units/unit.h"
 
@@ -68,6 +70,25 @@ namespace velk::testing
     void recording_event_listener::handle_simulation_loaded()
     {
         _events.push_back("loaded");
+    }
+
+    void recording_event_listener::handle_sync_error_detected(const simulation_sync_error& sync_error)
+    {
+        _events.push_back(fmt::format("sync_error {} {} {}", sync_error.tick.raw_value(),
+                                      sync_error.player_index_a.raw_value(), sync_error.player_index_b.raw_value()));
+    }
+
+    void recording_event_listener::handle_player_bookmark_changed(player_index changed_player,
+                                                                  const player_bookmark_change& change)
+    {
+        _events.push_back(fmt::format("bookmark_changed {} {} {}", changed_player.raw_value(),
+                                      static_cast<u32>(change.type), change.page));
+    }
+
+    void recording_event_listener::handle_research_changed(player& changed_player, research_domain domain)
+    {
+        _events.push_back(fmt::format("research_changed {} {}", changed_player.get_player_index().raw_value(),
+                                      static_cast<u32>(domain)));
     }
 
     std::vector<std::string> recording_event_listener::events_starting_with(const std::string& prefix) const

@@ -27,6 +27,9 @@ namespace velk::testing
         void handle_unit_added_to_gravity_well(unit& moved_unit, unit& gravity_well) override;
         void handle_unit_shield_burst_effect_requested(unit& requesting_unit) override;
         void handle_simulation_loaded() override;
+        void handle_sync_error_detected(const simulation_sync_error& sync_error) override;
+        void handle_player_bookmark_changed(player_index changed_player, const player_bookmark_change& change) override;
+        void handle_research_changed(player& changed_player, research_domain domain) override;
 
         const std::vector<std::string>& events() const { return _events; }
         // The recorded events that start with the prefix ("created ").

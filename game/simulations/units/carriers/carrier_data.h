@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/queries/simulation_query_status.h"
 #include "game/simulations/units/this_unit_ptr.h"
 
 #include <vector>
@@ -19,7 +20,22 @@ namespace velk
         u32 get_slot_count() const { return _slot_count; }
         // The slot records come with the unit components; so far only their
         // count.
-        void set_slot_count(u32 slot_count) { _slot_count = slot_count; }
+        void set_slot_count(u32 slot_count)
+        {
+            _slot_count = slot_count;
+            _squadron_counts.resize(slot_count, 0);
+        }
+
+        // The squadrons a slot holds; 0 for a slot the carrier lacks.
+        u32 get_squadron_count(u32 slot_index) const;
+        // Whether one more squadron fits: the slot exists and the carrier's
+        // squadrons stay within its definition's capacity. Prices and the
+        // strikecraft kinds come with the carriers.
+        simulation_query_status can_increment_squadron_count(u32 slot_index) const;
+        // Adds one squadron to the slot; the caller asked the query first.
+        void increment_squadron_count(u32 slot_index);
+        // Takes one squadron from the slot: ok, or why not.
+        simulation_query_status decrement_squadron_count(u32 slot_index);
 
         void update(simulation&, f32) {}
         // Creates the slots from the definition.
@@ -38,6 +54,7 @@ namespace velk
 
       private:
         u32 _slot_count = 0;
+        std::vector<u32> _squadron_counts;
         std::vector<unit*> _strikecraft;
     };
 

@@ -21,11 +21,13 @@ namespace velk
     {
         serialize_entity_ptr(s, "leader", data._leader);
         serialize(s, "is_waiting", data._is_waiting);
+        serialize(s, "do_threat_avoidance_pathing", data._do_threat_avoidance_pathing);
         serialize_entity_ptr_vector(s, "units", data._units);
     }
 
     u32 make_checksum(const fleet_data& data)
     {
-        return checksum_entity_id(data._leader) + checksum_bool(data._is_waiting) + checksum_entity_ids(data._units);
+        return checksum_entity_id(data._leader) + checksum_bool(data._is_waiting) +
+               2u * checksum_bool(data._do_threat_avoidance_pathing) + checksum_entity_ids(data._units);
     }
 } // namespace velk

@@ -21,6 +21,11 @@ namespace velk
         void set_is_waiting(bool is_waiting) { _is_waiting = is_waiting; }
 
         const std::vector<unit*>& get_units() const { return _units; }
+
+        // Whether the fleet's moves avoid threats on their way. The owner
+        // player's forcing of it comes with the players.
+        bool get_do_threat_avoidance_pathing() const { return _do_threat_avoidance_pathing; }
+        void set_do_threat_avoidance_pathing(bool value) { _do_threat_avoidance_pathing = value; }
         void add_unit(unit& member) { _units.push_back(&member); }
         void remove_unit(unit& member);
 
@@ -37,6 +42,7 @@ namespace velk
       private:
         unit* _leader = nullptr;
         bool _is_waiting = false;
+        bool _do_threat_avoidance_pathing = false;
         std::vector<unit*> _units;
     };
 

@@ -1,7 +1,9 @@
 #include "game/simulations/units/orders/unit_orders.h"
 
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_vector.h"
 #include "engine/utility/assert.h"
+#include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/units/unit.h"
@@ -13,15 +15,34 @@ namespace velk
         VELK_ASSERT(time_elapsed > 0.f);
     }
 
+    void unit_orders::add_order(unit_order order, add_unit_order_location location)
+    {
+        if (location == add_unit_order_location::front)
+        {
+            _orders.insert(_orders.begin(), std::move(order));
+        }
+        else
+        {
+            _orders.push_back(std::move(order));
+        }
+    }
+
+    void unit_orders::clear_orders()
+    {
+        _orders.clear();
+    }
+
     void serialize(serializer& s, unit_orders& orders)
     {
         serialize(s, "recovery_position", orders.recovery_position);
+        serialize_vector(s, "orders", orders._orders);
     }
 
     u32 make_checksum(const unit_orders& orders)
     {
         const gravity_well_position& recovery = orders.recovery_position;
         return checksum_entity_id(recovery.gravity_well) + static_cast<u32>(recovery.offset.space) +
-               fletcher32_of(recovery.offset.offset);
+               fletcher32_of(recovery.offset.offset) +
+               make_list_checksum(orders._orders, [](const unit_order& each) { return make_checksum(each); });
     }
 } // namespace velk

@@ -2,7 +2,10 @@
 
 #include "engine/utility/integer_types.h"
 #include "game/simulations/core/gravity_well_position.h"
+#include "game/simulations/units/orders/unit_order.h"
 #include "game/simulations/units/this_unit_ptr.h"
+
+#include <vector>
 
 namespace velk
 {
@@ -22,16 +25,29 @@ namespace velk
         // Whether the leader's orders keep its fleet waiting.
         bool is_holding_fleet(const unit&) const { return false; }
 
+        // Queues the order: at the back, or at the front before the current
+        // order, which stays queued behind it.
+        void add_order(unit_order order, add_unit_order_location location);
+        // Empties the queue.
+        void clear_orders();
+        // The queued orders, the current one first.
+        const std::vector<unit_order>& get_orders() const { return _orders; }
+
         gravity_well_position recovery_position;
 
         this_unit_ptr this_unit;
+
+        friend void serialize(serializer& s, unit_orders& orders);
+        friend u32 make_checksum(const unit_orders& orders);
+
+      private:
+        std::vector<unit_order> _orders;
     };
 
-    // The fields of the "orders" object: "recovery_position". The queued
-    // orders come with the unit orders.
+    // The fields of the "orders" object: "recovery_position" and "orders".
     void serialize(serializer& s, unit_orders& orders);
     // The recovery position: its well's id + its offset's space + F(its
-    // offset's vector). The queued orders and the cached thread-safe values
-    // come with the unit orders.
+    // offset's vector) + the list checksum of the queued orders. The cached
+    // thread-safe values come with the unit orders.
     u32 make_checksum(const unit_orders& orders);
 } // namespace velk

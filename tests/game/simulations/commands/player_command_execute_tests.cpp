@@ -1,0 +1,260 @@
+#include "game/simulations/commands/economy_commands.h"
+#include "game/simulations/commands/player_commands.h"
+#include "game/simulations/commands/research_commands.h"
+
+#include "engine/resources/resource_address.h"
+#include "game/simulations/checksums/simulation_checksum.h"
+#include "game/simulations/players/player.h"
+#include "game/simulations/research/research_subject.h"
+#include "game/simulations/research/research_subject_definition.h"
+#include "game/simulations/simulation.h"
+#include "tests/game/test_world/test_world.h"
+#include "tests/support/handler_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace velk
+{
+    namespace
+    {
+        using velk::testing::handler_recorder;
+        using velk::testing::test_world;
+
+        // Two players; commands run inside a tick for the issuing player.
+        struct player_command_fixture
+        {
+            player_command_fixture()
+            {
+                first = world.add_player(0);
+                second = world.add_player(1);
+            }
+
+            void execute(command& executed, player_index issuing_player = player_index(0))
+            {
+                world.run_tick([&](simulation_tick) { executed.execute(world.sim, issuing_player); });
+            }
+
+            simulation_checksum checksum() const
+            {
+                return world.sim.make_checksum(simulation_checksum_quality::full, nullptr);
+            }
+
+            test_world world;
+            player* first = nullptr;
+            player* second = nullptr;
+        };
+
+        TEST(player_command_execute_test, trade_export_points_move_within_the_free_points_and_the_cap)
+        {
+            struct trade_case
+            {
+                u32 export_points;
+                std::array<u32, 3> allocations;
+                i32 delta;
+                u32 expected_metal;
+            };
+            // Metal's cap is 12 in every case.
+            const trade_case cases[] = {
+                {5, {2, 0, 0}, 5, 3},                                  // +5 with 3 free gives 3
+                {30, {0, 2, 0}, 5, 7},                                 // room and points enough
+                {30, {0, 10, 0}, 5, 12},                               // the cap stops it
+                {5, {0, 2, 0}, -5, 0},                                 // -5 on 2 leaves 0
+                {5, {0, 2, 0}, 0, 2},                                  // 0 does nothing
+                {5, {0, 2, 0}, std::numeric_limits<i32>::min(), 0},    // -2^31 cannot overflow
+                {100, {0, 2, 0}, std::numeric_limits<i32>::max(), 12}, // +2^31-1 only up to the cap
+                {3, {3, 0, 0}, 4, 0},                                  // nothing free
+            };
+            for (const trade_case& each : cases)
+            {
+                player_command_fixture fixture;
+                player_command_state& state = fixture.first->command_state;
+                state.trade_export_points = each.export_points;
+                state.trade_export_allocations = each.allocations;
+                state.trade_export_caps = {12, 12, 12};
+                change_trade_export_points_command command;
+                command.asset_type = asset_type::metal;
+                command.delta = each.delta;
+                fixture.execute(command);
+                EXPECT_EQ(state.trade_export_allocations[1], each.expected_metal) << each.delta;
+                EXPECT_EQ(state.trade_export_allocations[0], each.allocations[0]);
+            }
+        }
+
+        // A research subject of the player, queued in the domain's queue.
+        research_subject* add_queued_research_subject(test_world& world, player& owner,
+                                                      const research_subject_definition& definition,
+                                                      research_domain domain)
+        {
+            entity_registry<research_subject>& registry = world.sim.get_research_subjects();
+            research_subject* subject = registry.try_create_entity(&definition, registry.allocate_entity_id());
+            owner.research_subjects.push_back(subject);
+            owner.command_state.research_queues[static_cast<std::size_t>(domain)].push_back(subject->get_id());
+            return subject;
+        }
+
+        void release_research_subjects(test_world& world, player& owner)
+        {
+            owner.research_subjects.clear();
+            entity_registry<research_subject>& registry = world.sim.get_research_subjects();
+            while (!registry.get_entities().empty())
+            {
+                research_subject* subject = registry.get_entities().back();
+                subject->set_released();
+                registry.destroy_entity(subject);
+            }
+        }
+
+        TEST(player_command_execute_test, move_research_to_the_front_and_past_the_end)
+        {
+            const research_subject_definition definition(resource_id("test_research"), resource_address{});
+            player_command_fixture fixture;
+            player& owner = *fixture.first;
+            std::vector<entity_id> civilian;
+            for (int i = 0; i < 3; ++i)
+            {
+                civilian.push_back(
+                    add_queued_research_subject(fixture.world, owner, definition, research_domain::civilian)->get_id());
+            }
+            const entity_id military =
+                add_queued_research_subject(fixture.world, owner, definition, research_domain::military)->get_id();
+            const auto& queues = owner.command_state.research_queues;
+
+            move_research_command to_front;
+            to_front.research_subject_id = civilian[2];
+            to_front.new_index = 0;
+            fixture.execute(to_front);
+            EXPECT_EQ(queues[0], (std::vector<entity_id>{civilian[2], civilian[0], civilian[1]}));
+
+            move_research_command past_end;
+            past_end.research_subject_id = civilian[2];
+            past_end.new_index = std::numeric_limits<u64>::max();
+            fixture.execute(past_end);
+            EXPECT_EQ(queues[0], civilian);
+            EXPECT_EQ(queues[1], std::vector<entity_id>{military});
+            EXPECT_EQ(fixture.world.listener.events_starting_with("research_changed"),
+                      (std::vector<std::string>{"research_changed 0 0", "research_changed 0 0"}));
+
+            // Another player's subject and an id naming nothing change nothing.
+            past_end.research_subject_id = civilian[0];
+            fixture.execute(past_end, player_index(1));
+            past_end.research_subject_id = entity_id(777);
+            fixture.execute(past_end);
+            EXPECT_EQ(queues[0], civilian);
+            release_research_subjects(fixture.world, owner);
+        }
+
+        TEST(player_command_execute_test, surrender_once_and_not_after_a_military_end)
+        {
+            player_command_fixture fixture;
+            surrender_command surrender;
+            fixture.execute(surrender);
+            ASSERT_TRUE(fixture.first->get_victory_state().has_value());
+            EXPECT_EQ(fixture.first->get_victory_state()->value, 0u);
+            EXPECT_FALSE(fixture.first->get_victory_state()->won);
+
+            player_command_fixture twin;
+            twin.execute(surrender);
+            twin.execute(surrender);
+            fixture.world.run_tick({});
+            EXPECT_EQ(twin.checksum(), fixture.checksum());
+
+            // A player who won in battle cannot surrender.
+            player_command_fixture winner;
+            winner.world.run_tick([&](simulation_tick) { winner.first->set_victory_state(winner.world.sim, 0, true); });
+            winner.execute(surrender);
+            EXPECT_TRUE(winner.first->get_victory_state()->won);
+        }
+
+        TEST(player_command_execute_test, human_state_changes)
+        {
+            player_command_fixture fixture;
+            set_player_human_state_command command;
+            command.human_state = player_human_state::not_connected;
+            fixture.execute(command);
+            EXPECT_EQ(fixture.first->get_human_state(), player_human_state::not_connected);
+            EXPECT_FALSE(fixture.first->ai.is_enabled());
+
+            command.enable_ai_difficulty = player_ai_difficulty::hard;
+            fixture.execute(command);
+            EXPECT_TRUE(fixture.first->ai.is_enabled());
+            EXPECT_EQ(fixture.first->ai.get_difficulty(), static_cast<u32>(player_ai_difficulty::hard));
+            EXPECT_EQ(fixture.first->ai.get_behavior(), 1u);
+
+            command.human_state = player_human_state::connected;
+            command.name = u"Ann\u0007e of the forty-second star system!";
+            fixture.execute(command);
+            EXPECT_FALSE(fixture.first->ai.is_enabled());
+            EXPECT_EQ(fixture.first->get_name(), u"Anne of the forty-second star sy");
+        }
+
+        TEST(player_command_execute_test, automation_switches_and_listener_hand_offs)
+        {
+            player_command_fixture fixture;
+            toggle_is_player_automation_feature_enabled_command toggle;
+            toggle.feature = player_automation_feature::auto_level_up_abilities;
+            fixture.execute(toggle);
+            EXPECT_TRUE(fixture.first->command_state.automation_features[5]);
+            fixture.execute(toggle);
+            EXPECT_FALSE(fixture.first->command_state.automation_features[5]);
+
+            change_player_bookmark_command bookmark;
+            bookmark.change.type = player_bookmark_change_type::remove;
+            bookmark.change.page = 2;
+            fixture.execute(bookmark, player_index(1));
+            const simulation_sync_error sync_error{simulation_tick(40), player_index(0), player_index(1), {}, {}};
+            std::unique_ptr<sync_error_detected_command> sync = make_sync_error_detected_command(sync_error);
+            fixture.execute(*sync);
+            EXPECT_EQ(fixture.world.listener.events_starting_with("bookmark_changed"),
+                      std::vector<std::string>{"bookmark_changed 1 1 2"});
+            EXPECT_EQ(fixture.world.listener.events_starting_with("sync_error"),
+                      std::vector<std::string>{"sync_error 40 0 1"});
+        }
+
+        // Commands naming nothing or carrying values out of range leave the
+        // whole checksum as it was and trip no assertion or alert.
+        TEST(player_command_execute_test, hostile_player_commands_change_nothing)
+        {
+            std::vector<std::pair<command_ptr, player_index>> commands;
+            auto trade = std::make_unique<change_trade_export_points_command>();
+            trade->asset_type = static_cast<asset_type>(3);
+            trade->delta = 5;
+            commands.emplace_back(std::move(trade), player_index(0));
+            auto no_player = std::make_unique<change_trade_export_points_command>();
+            no_player->delta = std::numeric_limits<i32>::min();
+            commands.emplace_back(std::move(no_player), player_index(7));
+            auto toggle = std::make_unique<toggle_is_player_automation_feature_enabled_command>();
+            toggle->feature = static_cast<player_automation_feature>(6);
+            commands.emplace_back(std::move(toggle), player_index(0));
+            auto human = std::make_unique<set_player_human_state_command>();
+            human->human_state = static_cast<player_human_state>(3);
+            commands.emplace_back(std::move(human), player_index(0));
+            auto difficulty = std::make_unique<set_player_human_state_command>();
+            difficulty->human_state = player_human_state::not_connected;
+            difficulty->enable_ai_difficulty = static_cast<player_ai_difficulty>(6);
+            commands.emplace_back(std::move(difficulty), player_index(0));
+            commands.emplace_back(std::make_unique<surrender_command>(), player_index());
+            auto move = std::make_unique<move_research_command>();
+            move->research_subject_id = entity_id(3);
+            commands.emplace_back(std::move(move), player_index(0));
+            auto bookmark = std::make_unique<change_player_bookmark_command>();
+            bookmark->change.type = static_cast<player_bookmark_change_type>(3);
+            commands.emplace_back(std::move(bookmark), player_index(0));
+
+            for (auto& [hostile_command, issuing_player] : commands)
+            {
+                handler_recorder recorder;
+                player_command_fixture hostile;
+                player_command_fixture quiet;
+                hostile.execute(*hostile_command, issuing_player);
+                quiet.world.run_tick({});
+                const auto id = static_cast<u32>(hostile_command->get_command_id());
+                EXPECT_EQ(hostile.checksum(), quiet.checksum()) << id;
+                EXPECT_TRUE(hostile.world.listener.events_starting_with("bookmark").empty()) << id;
+                EXPECT_TRUE(recorder.asserts().empty()) << id;
+                EXPECT_TRUE(recorder.alerts().empty()) << id;
+            }
+        }
+    } // namespace
+} // namespace velk
