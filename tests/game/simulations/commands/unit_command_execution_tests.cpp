@@ -289,11 +289,9 @@ namespace velk
             scene.execute(rename);
             EXPECT_EQ(scene.named->get_name_data()->name, "Hammerof the " + std::string(19, 'x'));
             // A lone surrogate is replaced, never alerted on.
-            rename.name = u"\xdc00"
-                          u"A";
+            rename.name = u"\xdc00" u"A";
             scene.execute(rename);
-            EXPECT_EQ(scene.named->get_name_data()->name, "\xef\xbf\xbd"
-                                                          "A");
+            EXPECT_EQ(scene.named->get_name_data()->name, "\xef\xbf\xbd" "A");
 
             toggle_scuttle_units_command scuttle;
             scuttle.unit_ids = {scene.ships[2]->get_id()};
