@@ -20,8 +20,9 @@ namespace
         const bool is_parallel = state.range(1) != 0;
         for (auto _ : state)
         {
-            velk::run_simulation_pass(world.sim, "parallel", "serial", is_parallel, units,
-                                      [](velk::unit* each) { each->update_asteroid_transforms(0.1f); });
+            velk::run_simulation_pass(
+                world.sim, {"parallel", "serial", "chunk", velk::simulation_partitioner::automatic}, is_parallel, units,
+                [](velk::unit* each) { each->update_asteroid_transforms(0.1f); });
         }
         state.SetItemsProcessed(state.iterations() * state.range(0));
     }
@@ -33,7 +34,8 @@ namespace
         velk::testing::test_world world;
         for (auto _ : state)
         {
-            velk::run_parallel_section(world.sim, 0, [](velk::u64, velk::u64) {});
+            velk::run_parallel_section(world.sim, 0, velk::simulation_partitioner::static_chunks, nullptr,
+                                       [](velk::u64, velk::u64) {});
         }
     }
     BENCHMARK(empty_section);

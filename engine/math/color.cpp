@@ -2,6 +2,7 @@
 
 #include "engine/strings/parse_string.h"
 #include "engine/utility/assert.h"
+#include "engine/utility/hash_combine.h"
 
 #include <fmt/format.h>
 
@@ -40,12 +41,11 @@ namespace velk
             return hash;
         }
 
-        void hash_combine(u64& seed, f32 value)
+        void hash_combine_color_channel(u64& seed, f32 value)
         {
             // -0 == +0, so both hash as +0.
             const f32 normalized = value == 0.f ? 0.f : value;
-            const u64 h = fnv1a_64(&normalized, sizeof(normalized));
-            seed ^= h + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+            hash_combine(seed, fnv1a_64(&normalized, sizeof(normalized)));
         }
     } // namespace
 
@@ -87,10 +87,10 @@ namespace velk
 
     void color::get_hash(u64& seed) const
     {
-        hash_combine(seed, r);
-        hash_combine(seed, g);
-        hash_combine(seed, b);
-        hash_combine(seed, a);
+        hash_combine_color_channel(seed, r);
+        hash_combine_color_channel(seed, g);
+        hash_combine_color_channel(seed, b);
+        hash_combine_color_channel(seed, a);
     }
 
     f32 srgb_to_linear_approx(f32 v)

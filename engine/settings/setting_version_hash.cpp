@@ -1,5 +1,7 @@
 #include "engine/settings/setting_version_hash.h"
 
+#include "engine/utility/hash_combine.h"
+
 #include <bit>
 #include <cstring>
 
@@ -64,6 +66,6 @@ namespace velk
 
     void combine_setting_version_hash(u64& seed, u64 hash)
     {
-        seed ^= hash + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+        hash_combine(seed, hash);
     }
 } // namespace velk

@@ -1,6 +1,7 @@
 #include "engine/utility/assert.h"
 
 #include "engine/debugging/win32_stack_trace.h"
+#include "engine/utility/hash_combine.h"
 #include "sdk/win32/debugger.h"
 
 #include <oneapi/tbb/concurrent_unordered_set.h>
@@ -33,11 +34,6 @@ namespace velk
                 hash *= 0x100000001b3ull;
             }
             return hash;
-        }
-
-        void hash_combine(u64& seed, u64 h)
-        {
-            seed ^= h + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
         }
 
         bool map_answer(error_handler_result answer, error_site_set& ignored, const error_site& site)

@@ -23,6 +23,7 @@
 #include "game/simulations/units/damage/pending_damage_manager.h"
 #include "game/simulations/units/physics/unit_physics_data_manager.h"
 #include "game/simulations/units/simulation_units.h"
+#include "game/simulations/units/spatial/unit_spatial_and_collision_manager.h"
 #include "game/simulations/weapons/weapon.h"
 
 #include <array>
@@ -237,6 +238,10 @@ namespace velk
         entity_registry<unit_item>& get_unit_items() { return _unit_items; }
         simulation_scripts& get_scripts() { return _scripts; }
         unit_physics_data_manager& get_unit_physics_data_manager() { return _unit_physics_data_manager; }
+        unit_spatial_and_collision_manager& get_spatial_and_collision_manager()
+        {
+            return _spatial_and_collision_manager;
+        }
         pending_damage_manager& get_pending_damage_manager() { return _pending_damage_manager; }
         simulation_audit_record& get_audit_record() { return _audit_record; }
         std::vector<unit*>& get_gravity_wells_with_removed_units() { return _gravity_wells_with_removed_units; }
@@ -279,12 +284,15 @@ namespace velk
         void update_buffs();
 
         // The spatial partition and collisions of the bucket's gravity wells,
-        // in parallel or serially by the option (the partition comes with
-        // the unit movement).
+        // whole wells per task (or in bucket order by the option), the
+        // random stream locked while they update; then the proposed
+        // collisions are applied in (displacer id, displaced id) order.
         void update_unit_spatial_and_collision(const std::vector<unit*>& bucket);
-        // Refreshes the unit lists of the wells (they come with the gravity
-        // wells).
+        // Rebuilds the spatial data of the wells that lost units.
         void update_gravity_wells_after_units_released(const std::vector<unit*>& gravity_wells);
+        // One well's spatial update; the units it lists for the collision
+        // passes (the partition comes with the spatial subsystem: none yet).
+        std::vector<unit*> update_gravity_well_spatial_data(unit& gravity_well, bool is_parallel);
 
       private:
         // The timing counters, by their place in _performance_monitors.
@@ -352,6 +360,7 @@ namespace velk
         simulation_culture _culture;
         simulation_scripts _scripts;
         unit_physics_data_manager _unit_physics_data_manager;
+        unit_spatial_and_collision_manager _spatial_and_collision_manager;
         pending_damage_manager _pending_damage_manager;
         pending_planet_bombing_manager _pending_planet_bombing_manager;
         resource_id _skybox;

@@ -464,8 +464,4 @@ namespace velk
         _units.set_unit_item_consumable_stack_count_zero_unhandled(false);
         // Removing the consumed items comes with the unit items.
     }
-
-    void simulation::update_unit_spatial_and_collision(const std::vector<unit*>&) {}
-
-    void simulation::update_gravity_wells_after_units_released(const std::vector<unit*>&) {}
 } // namespace velk

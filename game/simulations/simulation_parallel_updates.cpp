@@ -3,8 +3,10 @@
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_counter_sample.h"
+#include "game/simulations/simulation_gravity_well_passes.h"
 #include "game/simulations/simulation_parallel_section.h"
 #include "game/simulations/simulation_passes.h"
+#include "game/simulations/simulation_weapon_firing.h"
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_fixture_data.h"
@@ -15,6 +17,24 @@
 
 namespace velk
 {
+    namespace simulation_parallel_updates_detail
+    {
+        constexpr simulation_pass_shape unit_orders_pass_shape = {
+            "update_unit_orders_parallel", "update_unit_orders_serial", "update_orders_any_thread",
+            simulation_partitioner::static_chunks};
+        constexpr simulation_pass_shape unit_move_pass_shape = {"update_move_segments_parallel",
+                                                                "update_move_segments_serial", "update_move",
+                                                                simulation_partitioner::static_chunks};
+        constexpr simulation_pass_shape unit_ai_pass_shape = {"update_unit_ai_parallel",
+                                                              "update_unit_ai_parallel_serial", "update_unit_ai",
+                                                              simulation_partitioner::static_chunks};
+        constexpr simulation_pass_shape weapons_pass_shape = {"update_weapons_parallel", "update_weapons_serial",
+                                                              "update_weapon", simulation_partitioner::automatic};
+        constexpr simulation_pass_shape formations_pass_shape = {"update_formations_parallel",
+                                                                 "update_formations_serial", "update_formations",
+                                                                 simulation_partitioner::automatic};
+    } // namespace simulation_parallel_updates_detail
+
     void simulation::update_unit_move()
     {
         const simulation_counter_sample sample(get_counter(counter::update_unit_move));
@@ -22,7 +42,7 @@ namespace velk
         const std::vector<unit*>& bucket =
             _units._unit_move_update_buckets.get_bucket_for_tick(_time.get_current_tick());
         const f32 dt = _units._unit_move_update_buckets.get_update_interval_seconds();
-        run_simulation_pass(*this, "update_move_segments_parallel", "update_move_segments_serial",
+        run_simulation_pass(*this, simulation_parallel_updates_detail::unit_move_pass_shape,
                             _options.is_parallel_unit_move_enabled, bucket,
                             [this, dt](unit* each) { each->get_move().update_move_segments(*this, dt); });
         const profile_zone commits_zone("unit_move_commits");
@@ -45,7 +65,7 @@ namespace velk
         const simulation_counter_sample sample(get_counter(counter::update_unit_ai));
         const profile_zone zone("update_unit_ai");
         const std::vector<unit*>& bucket = _units._unit_ai_update_buckets.get_bucket_for_tick(_time.get_current_tick());
-        run_simulation_pass(*this, "update_unit_ai_parallel", "update_unit_ai_parallel_serial",
+        run_simulation_pass(*this, simulation_parallel_updates_detail::unit_ai_pass_shape,
                             _options.is_parallel_unit_ai_enabled, bucket,
                             [this](unit* each) { each->get_ai().update(*this); });
     }
@@ -56,7 +76,7 @@ namespace velk
         const profile_zone zone("update_unit_orders");
         const f32 dt = _time_constants.unit_orders_update_interval.get_seconds();
         const std::vector<unit*>& units = _units.get_all_units();
-        run_simulation_pass(*this, "update_unit_orders_parallel", "update_unit_orders_serial",
+        run_simulation_pass(*this, simulation_parallel_updates_detail::unit_orders_pass_shape,
                             _options.is_parallel_unit_orders_enabled, units,
                             [this, dt](unit* each) { each->get_orders().update(*this, dt); });
         {
@@ -94,33 +114,32 @@ namespace velk
             if (!_is_mock_simulation)
             {
                 const profile_zone zone("accumulate_unit_gravity_well_displacment");
-                run_parallel_section(*this, gravity_wells.size(), [&gravity_wells](u64 begin, u64 end) {
-                    for (u64 i = begin; i < end; ++i)
-                    {
-                        const gravity_well_data& data = *gravity_wells[i]->get_gravity_well_data();
-                        if (data.get_orbit_parent() != nullptr)
-                        {
-                            data.add_displacement_to_units();
-                        }
-                    }
-                });
+                run_parallel_section(*this, gravity_wells.size(), simulation_partitioner::automatic,
+                                     "add_gravity_well_displacments_to_units", [&gravity_wells](u64 begin, u64 end) {
+                                         for (u64 i = begin; i < end; ++i)
+                                         {
+                                             add_gravity_well_displacement_to_units(*gravity_wells[i]);
+                                         }
+                                     });
             }
         }
         {
             const profile_zone zone("process_without_physics_units");
             const std::vector<unit*>& units = _units._units_without_physics_and_not_attached;
-            run_parallel_section(*this, units.size(), [&units, dt](u64 begin, u64 end) {
-                for (u64 i = begin; i < end; ++i)
-                {
-                    units[i]->update_asteroid_transforms(dt);
-                }
-            });
+            run_parallel_section(*this, units.size(), simulation_partitioner::automatic,
+                                 "update_process_without_physics_units_block", [&units, dt](u64 begin, u64 end) {
+                                     for (u64 i = begin; i < end; ++i)
+                                     {
+                                         units[i]->update_asteroid_transforms(dt);
+                                     }
+                                 });
         }
         {
             const profile_zone zone("process_rotation_of_child_fixtures");
-            run_parallel_section(*this, gravity_wells.size(), [this, &gravity_wells, dt](u64 begin, u64 end) {
-                process_rotation_of_child_fixtures_block(dt, gravity_wells, begin, end);
-            });
+            run_parallel_section(*this, gravity_wells.size(), simulation_partitioner::automatic, nullptr,
+                                 [this, &gravity_wells, dt](u64 begin, u64 end) {
+                                     process_rotation_of_child_fixtures_block(dt, gravity_wells, begin, end);
+                                 });
         }
         if (_is_mock_simulation)
         {
@@ -190,13 +209,13 @@ namespace velk
         const profile_zone zone("update_gravity_well_datas");
         const f32 dt = _time_constants.gravity_well_data_update_interval.get_seconds();
         const std::vector<unit*>& gravity_wells = _units._gravity_wells;
-        run_parallel_section(*this, gravity_wells.size(), [this, &gravity_wells, dt](u64 begin, u64 end) {
-            const profile_zone body_zone("update_gravity_well_data");
-            for (u64 i = begin; i < end; ++i)
-            {
-                gravity_wells[i]->get_gravity_well_data()->update_player_datas(*this, dt);
-            }
-        });
+        run_parallel_section(*this, gravity_wells.size(), simulation_partitioner::automatic, "update_gravity_well_data",
+                             [this, &gravity_wells, dt](u64 begin, u64 end) {
+                                 for (u64 i = begin; i < end; ++i)
+                                 {
+                                     gravity_wells[i]->get_gravity_well_data()->update_player_datas(*this, dt);
+                                 }
+                             });
     }
 
     void simulation::update_player_ai()
@@ -216,30 +235,16 @@ namespace velk
         const profile_zone zone("update_weapons");
         const std::vector<weapon*>& bucket = _weapon_update_buckets.get_bucket_for_tick(_time.get_current_tick());
         const f32 dt = _weapon_update_buckets.get_update_interval_seconds();
-        run_simulation_pass(*this, "update_weapons_parallel", "update_weapons_serial",
+        run_simulation_pass(*this, simulation_parallel_updates_detail::weapons_pass_shape,
                             _options.is_parallel_weapons_enabled, bucket,
                             [this, dt](weapon* each) { each->update(*this, dt); });
         const profile_zone firing_zone("update_weapon_firing");
         const f64 now = _time.get_current_time();
         for (weapon* each : bucket)
         {
-            std::vector<weapon_fire_request>& requests = each->fire_at_target_requests;
-            for (std::size_t i = 0; i < requests.size();)
-            {
-                if (requests[i].fire_time > now)
-                {
-                    ++i;
-                    continue;
-                }
-                const weapon_fire_request request = requests[i];
-                requests.erase(requests.begin() + static_cast<std::ptrdiff_t>(i));
-                unit* const target = _units.find_unit(request.target_unit_id);
-                if (target != nullptr && each->owner_unit != nullptr &&
-                    target->get_current_gravity_well() == each->owner_unit->get_current_gravity_well())
-                {
-                    each->fire_at(*this, *target, request.distance_to_target);
-                }
-            }
+            fire_due_weapon_requests(*each, now, _units, [this, each](unit& target, f32 distance) {
+                each->fire_at(*this, target, distance);
+            });
         }
     }
 
@@ -248,7 +253,7 @@ namespace velk
         const profile_zone zone("update_formations");
         const std::vector<formation*>& bucket =
             _units.get_formations().get_update_buckets().get_bucket_for_tick(_time.get_current_tick());
-        run_simulation_pass(*this, "update_formations_parallel", "update_formations_serial",
+        run_simulation_pass(*this, simulation_parallel_updates_detail::formations_pass_shape,
                             _options.is_parallel_formations_enabled, bucket,
                             [this](formation* each) { each->update(*this); });
     }

@@ -10,6 +10,7 @@
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_event_listener.h"
+#include "game/simulations/simulation_sort_orders.h"
 #include "game/simulations/unit_items/unit_items.h"
 #include "game/simulations/units/antimatter/unit_antimatter.h"
 #include "game/simulations/units/antimatter/unit_antimatter_definition.h"
@@ -551,6 +552,9 @@ namespace velk
         {
             std::vector<unit*> batch = std::move(_staged_release_units);
             _staged_release_units.clear();
+            // Ordinary units first, the wells they sit in and rally points
+            // last; a rank keeps its staging order.
+            sort_units_for_release(batch);
             for (unit* each : batch)
             {
                 detach_unit(*each, true, true);

@@ -1,15 +1,20 @@
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/simulation_gravity_well_passes.h"
 #include "game/simulations/simulation_parallel_section.h"
 #include "game/simulations/simulation_passes.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_fixture_data.h"
+#include "game/simulations/units/physics/unit_physics_data.h"
+#include "game/simulations/units/physics/unit_without_physics_data.h"
 #include "support/handler_recorder.h"
 #include "tests/game/test_world/profile_zone_recorder.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
+#include <tbb/task_arena.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -25,12 +30,13 @@ namespace velk
         {
             test_world world;
             handler_recorder recorder;
-            run_parallel_section(world.sim, 4, [&world](u64 begin, u64 end) {
-                for (u64 i = begin; i < end; ++i)
-                {
-                    world.sim.get_random_stream();
-                }
-            });
+            run_parallel_section(world.sim, 4, simulation_partitioner::automatic, nullptr,
+                                 [&world](u64 begin, u64 end) {
+                                     for (u64 i = begin; i < end; ++i)
+                                     {
+                                         world.sim.get_random_stream();
+                                     }
+                                 });
             EXPECT_EQ(recorder.assert_texts(), std::vector<std::string>(4, "!_is_random_stream_locked"));
             EXPECT_FALSE(world.sim.is_random_stream_locked());
             recorder.clear();
@@ -42,7 +48,8 @@ namespace velk
         {
             test_world world;
             std::atomic<int> calls = 0;
-            run_parallel_section(world.sim, 0, [&calls](u64, u64) { ++calls; });
+            run_parallel_section(world.sim, 0, simulation_partitioner::automatic, nullptr,
+                                 [&calls](u64, u64) { ++calls; });
             EXPECT_EQ(calls, 0);
             EXPECT_FALSE(world.sim.is_random_stream_locked());
 
@@ -50,7 +57,8 @@ namespace velk
             // to run: the empty one takes the lock too.
             handler_recorder recorder;
             world.sim.lock_random_stream();
-            run_parallel_section(world.sim, 0, [&calls](u64, u64) { ++calls; });
+            run_parallel_section(world.sim, 0, simulation_partitioner::automatic, nullptr,
+                                 [&calls](u64, u64) { ++calls; });
             EXPECT_EQ(recorder.assert_texts(), (std::vector<std::string>{"!_is_random_stream_locked"}));
             world.sim.unlock_random_stream();
         }
@@ -59,16 +67,180 @@ namespace velk
         {
             test_world world;
             std::vector<std::atomic<int>> counts(1000);
-            run_parallel_section(world.sim, counts.size(), [&counts](u64 begin, u64 end) {
-                for (u64 i = begin; i < end; ++i)
-                {
-                    ++counts[i];
-                }
-            });
+            run_parallel_section(world.sim, counts.size(), simulation_partitioner::automatic, nullptr,
+                                 [&counts](u64 begin, u64 end) {
+                                     for (u64 i = begin; i < end; ++i)
+                                     {
+                                         ++counts[i];
+                                     }
+                                 });
             for (const std::atomic<int>& count : counts)
             {
                 EXPECT_EQ(count, 1);
             }
+        }
+
+        TEST(simulation_parallel_test, the_static_partitioner_cuts_one_contiguous_chunk_per_arena_thread)
+        {
+            test_world world;
+            for (const int threads : {1, 2, 8})
+            {
+                SCOPED_TRACE(threads);
+                std::mutex mutex;
+                std::vector<std::pair<u64, u64>> chunks;
+                velk::testing::profile_zone_recorder zones;
+                tbb::task_arena arena(threads);
+                arena.execute([&] {
+                    run_parallel_section(world.sim, 100, simulation_partitioner::static_chunks, "chunk",
+                                         [&](u64 begin, u64 end) {
+                                             const std::lock_guard<std::mutex> lock(mutex);
+                                             chunks.emplace_back(begin, end);
+                                         });
+                });
+                std::sort(chunks.begin(), chunks.end());
+                ASSERT_EQ(chunks.size(), static_cast<std::size_t>(threads));
+                for (std::size_t i = 0; i < chunks.size(); ++i)
+                {
+                    EXPECT_EQ(chunks[i].first, i == 0 ? 0u : chunks[i - 1].second);
+                }
+                EXPECT_EQ(chunks.back().second, 100u);
+                const std::vector<std::string> all = zones.all_zones();
+                EXPECT_EQ(std::count(all.begin(), all.end(), "chunk"), threads);
+                EXPECT_EQ(zones.open_zone_count(), 0);
+            }
+        }
+
+        TEST(simulation_parallel_test, an_empty_phase_takes_the_lock_makes_no_task_and_still_commits)
+        {
+            test_world world;
+            world.set_parallel(true);
+            velk::testing::profile_zone_recorder zones;
+            world.sim.update_unit_orders();
+            world.sim.update_unit_move();
+            EXPECT_EQ(
+                zones.all_zones(),
+                (std::vector<std::string>{"update_unit_orders", "update_unit_orders_parallel", "commit_staged_orders",
+                                          "update_cached_thread_safe_info", "update_unit_move",
+                                          "update_move_segments_parallel", "unit_move_commits"}));
+            EXPECT_FALSE(world.sim.is_random_stream_locked());
+
+            // The lock is taken over nothing as well: a section entered while
+            // it is held is refused.
+            handler_recorder recorder;
+            world.sim.lock_random_stream();
+            world.sim.update_unit_ai();
+            EXPECT_EQ(recorder.assert_texts(), (std::vector<std::string>{"!_is_random_stream_locked"}));
+            world.sim.unlock_random_stream();
+
+            // The serial twin takes no lock and opens no chunk zone.
+            world.set_parallel(false);
+            world.create_unit("test_ship");
+            zones.clear();
+            recorder.clear();
+            world.sim.lock_random_stream();
+            world.sim.update_unit_ai();
+            world.sim.unlock_random_stream();
+            EXPECT_TRUE(recorder.assert_texts().empty());
+            EXPECT_EQ(zones.all_zones(),
+                      (std::vector<std::string>{"update_unit_ai", "update_unit_ai_parallel_serial"}));
+        }
+
+        TEST(simulation_parallel_test, the_physics_step_moves_units_by_their_displacement_in_both_twins)
+        {
+            for (const bool is_parallel : {true, false})
+            {
+                SCOPED_TRACE(is_parallel);
+                test_world world;
+                world.set_parallel(is_parallel);
+                unit* const ship = world.create_unit("test_ship", nullptr, nullptr, {10.0, 0.0, 0.0});
+                unit* const asteroid = world.create_unit("test_asteroid", nullptr, nullptr, {0.0, 0.0, 30.0});
+                unit_physics_data& data = ship->get_physics_data();
+                data.gravity_well_displacement = {2.f, 0.f, -1.f};
+                velk::testing::profile_zone_recorder zones;
+                world.sim.update_unit_physics();
+                EXPECT_EQ(data.transforms.basis.position, (double3{12.0, 0.0, -1.0}));
+                EXPECT_EQ(data.transforms.previous_basis.position, (double3{10.0, 0.0, 0.0}));
+                EXPECT_EQ(data.transforms.basis_velocity, (float3{2.f / 0.1f, 0.f, -1.f / 0.1f}));
+                EXPECT_EQ(data.gravity_well_displacement, float3{});
+                // A unit without physics and without displacement keeps its
+                // place at zero velocity.
+                EXPECT_EQ(asteroid->get_position(), (double3{0.0, 0.0, 30.0}));
+                EXPECT_EQ(asteroid->get_tick_transforms().basis_velocity, float3{});
+                EXPECT_FALSE(world.sim.is_random_stream_locked());
+                const std::vector<std::string> all = zones.all_zones();
+                for (const char* pass :
+                     {"update_physics_gravity_displacement", "update_physics_goal_position",
+                      "update_physics_rigid_body_and_collision_displacement", "update_basis_velocity"})
+                {
+                    EXPECT_EQ(std::count(all.begin(), all.end(), pass), is_parallel ? 1 : 0) << pass;
+                }
+                EXPECT_EQ(std::count(all.begin(), all.end(),
+                                     is_parallel ? "update_physics_data_parallel" : "update_physics_data_serial"),
+                          1);
+            }
+        }
+
+        TEST(simulation_parallel_test, the_physics_step_skips_free_slots_and_over_no_blocks_makes_no_task)
+        {
+            test_world world;
+            velk::testing::profile_zone_recorder zones;
+            world.sim.get_unit_physics_data_manager().update_physics_data(world.sim, world.sim.get_current_tick(),
+                                                                          0.1f);
+            EXPECT_EQ(zones.all_zones(), std::vector<std::string>{"update_physics_data_parallel"});
+            EXPECT_FALSE(world.sim.is_random_stream_locked());
+
+            // The released ship's slot is free in the block the kept one
+            // shares; only the kept one's record moves.
+            unit* const released = world.create_unit("test_ship", nullptr, nullptr, {1.0, 0.0, 0.0});
+            unit* const kept = world.create_unit("test_ship", nullptr, nullptr, {2.0, 0.0, 0.0});
+            world.sim.get_units().stage_release_unit(*released);
+            world.commit();
+            kept->get_physics_data().gravity_well_displacement = {1.f, 0.f, 0.f};
+            world.sim.get_unit_physics_data_manager().update_physics_data(world.sim, world.sim.get_current_tick(),
+                                                                          0.1f);
+            EXPECT_EQ(kept->get_position(), (double3{3.0, 0.0, 0.0}));
+            EXPECT_EQ(world.sim.get_unit_physics_data_manager().get_live_count(), 1u);
+        }
+
+        TEST(simulation_parallel_test, a_well_carries_its_units_only_while_it_orbits_something)
+        {
+            test_world world;
+            unit* const well = world.place_gravity_well({});
+            unit* const ship = world.create_unit("test_ship", well);
+            unit* const asteroid = world.create_unit("test_asteroid", well);
+            add_gravity_well_displacement_to_units(*well);
+            EXPECT_EQ(ship->get_physics_data().gravity_well_displacement, float3{});
+            EXPECT_EQ(asteroid->get_without_physics_data()->gravity_well_displacement, float3{});
+
+            add_gravity_well_displacement_to_units({1.f, 2.f, 3.f}, {ship}, {asteroid});
+            add_gravity_well_displacement_to_units({1.f, 0.f, 0.f}, {ship}, {});
+            EXPECT_EQ(ship->get_physics_data().gravity_well_displacement, (float3{2.f, 2.f, 3.f}));
+            EXPECT_EQ(asteroid->get_without_physics_data()->gravity_well_displacement, (float3{1.f, 2.f, 3.f}));
+            // Applied and cleared by the step.
+            world.sim.update_unit_physics();
+            EXPECT_EQ(asteroid->get_position(), (double3{1.0, 2.0, 3.0}));
+            EXPECT_EQ(asteroid->get_without_physics_data()->gravity_well_displacement, float3{});
+        }
+
+        TEST(simulation_parallel_test, a_well_status_change_is_recorded_also_from_present_to_absent)
+        {
+            std::optional<u32> status = 3u;
+            std::optional<u32> previous;
+            u64 time = 0;
+            bool is_changed = false;
+            const gravity_well_player_status_fields<u32> fields{status, previous, time, is_changed};
+            EXPECT_FALSE(apply_gravity_well_player_status(fields, std::optional<u32>(3u), 10));
+            EXPECT_EQ(previous, std::nullopt);
+            EXPECT_EQ(time, 0u);
+            EXPECT_FALSE(is_changed);
+            EXPECT_TRUE(apply_gravity_well_player_status(fields, std::optional<u32>(), 20));
+            EXPECT_EQ(status, std::nullopt);
+            EXPECT_EQ(previous, std::optional<u32>(3u));
+            EXPECT_EQ(time, 20u);
+            EXPECT_TRUE(is_changed);
+            EXPECT_TRUE(apply_gravity_well_player_status(fields, std::optional<u32>(5u), 30));
+            EXPECT_EQ(status, std::optional<u32>(5u));
+            EXPECT_EQ(previous, std::nullopt);
         }
 
         TEST(simulation_parallel_test, parallel_ai_pass_1_runs_by_ascending_id_whatever_order_pass_0_finished_in)
@@ -124,7 +296,9 @@ namespace velk
                 velk::testing::profile_zone_recorder zones;
                 std::mutex mutex;
                 std::vector<unit*> visited;
-                run_simulation_pass(world.sim, "parallel", "serial", is_parallel, units, [&](unit* each) {
+                const simulation_pass_shape shape = {"parallel", "serial", nullptr,
+                                                     simulation_partitioner::static_chunks};
+                run_simulation_pass(world.sim, shape, is_parallel, units, [&](unit* each) {
                     const std::lock_guard<std::mutex> lock(mutex);
                     visited.push_back(each);
                 });

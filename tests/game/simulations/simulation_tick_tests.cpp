@@ -64,8 +64,10 @@ namespace velk
             add(t.ten, {"update_unit_orders", "update_unit_orders_parallel", "commit_staged_orders",
                         "update_cached_thread_safe_info"});
             add(t.ten, {"update_gravity_well_displacements", "accumulate_unit_gravity_well_displacment",
-                        "process_without_physics_units", "process_rotation_of_child_fixtures", "update_unit_physics"});
-            add(true, {"update_unit_spatial_and_collision"});
+                        "process_without_physics_units", "process_rotation_of_child_fixtures", "update_unit_physics",
+                        "update_physics_data_parallel"});
+            add(true, {"update_unit_spatial_and_collision", "update_gravity_wells_parallel",
+                       "process_collision_displacements", "sort_displacements"});
             add(t.second, {"update_player_alliance_offers"});
             add(t.explore, {"update_player_explore"});
             add(t.second, {"update_player_assets"});
@@ -153,6 +155,10 @@ namespace velk
                                                    "update_culture",
                                                    "update_gravity_well_datas",
                                                    "update_unit_spatial_and_collision",
+                                                   "update_gravity_wells_parallel",
+                                                   "process_collision_displacements",
+                                                   "sort_displacements",
+                                                   "update_physics_data_parallel",
                                                    "update_player_alliance_offers",
                                                    "update_player_victory",
                                                    "update_npc_auction",

@@ -15,14 +15,18 @@
 #include "game/simulations/commands/unit_order_commands.h"
 #include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/serialization/simulation_state_data.h"
+#include "game/simulations/simulation_new_phase_lanes.h"
 #include "game/simulations/units/antimatter/unit_antimatter.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
 #include "game/simulations/units/change_unit_owner_player.h"
+#include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <fmt/format.h>
+#include <tbb/task_arena.h>
 
 #include <cstring>
 #include <functional>
@@ -175,6 +179,8 @@ namespace velk::testing
         world.place_lane(wells[0], wells[1]);
         world.place_lane(wells[1], wells[2]);
         world.place_lane(wells[0], wells[2], phase_lane_type::star);
+        // Joined to the others only by the new lanes a later tick finds.
+        world.place_gravity_well({-6'000.0, 0.0, 3'000.0});
 
         for (int i = 0; i < 4; ++i)
         {
@@ -183,6 +189,12 @@ namespace velk::testing
         for (int i = 0; i < 3; ++i)
         {
             world.create_unit("test_ship", wells[1], second, {5'000.0 + 80.0 * i, 0.0, -40.0});
+        }
+
+        // Enemies on top of each other, to collide and fight.
+        for (int i = 0; i < 3; ++i)
+        {
+            world.create_unit("test_ship", wells[2], i % 2 == 0 ? first : second, {0.0, 0.0, 7'000.0 + i});
         }
 
         unit* const fleet = world.create_unit("test_fleet", wells[0], first);
@@ -349,6 +361,27 @@ namespace velk::testing
         {
             queue_dead_ships(world, 1);
         }
+        if (now == 150)
+        {
+            // New lanes between every two wells not joined yet, found in
+            // parallel from both ends and made in id order.
+            const auto is_new = [](const unit& source, const unit& candidate) {
+                if (&source == &candidate)
+                {
+                    return false;
+                }
+                for (const unit* lane : source.get_gravity_well_data()->get_all_phase_lanes())
+                {
+                    const phase_lane_data& data = *lane->get_phase_lane_data();
+                    if (data.get_gravity_well_a() == &candidate || data.get_gravity_well_b() == &candidate)
+                    {
+                        return false;
+                    }
+                }
+                return true;
+            };
+            create_new_phase_lanes(sim, find_new_phase_lane_pairs(sim, wells, wells, is_new));
+        }
         if (now % 30 == 0 && !players.empty())
         {
             // Commands that change the players' own state: assets and
@@ -375,6 +408,36 @@ namespace velk::testing
         {
             world.run_tick([&world](simulation_tick tick) { run_determinism_commands(world, tick); });
         }
+    }
+
+    determinism_run run_determinism_world(u32 thread_count, u32 count)
+    {
+        determinism_run run;
+        const auto run_world = [&run, thread_count, count] {
+            test_world world;
+            populate_determinism_world(world);
+            for (u32 i = 0; i < count; ++i)
+            {
+                // The switches are options themselves, in the checksum and
+                // the state: every run is measured with them all on, so that
+                // only what the phases did is compared.
+                world.set_parallel(thread_count != 0);
+                run_determinism_ticks(world, 1);
+                world.set_parallel(true);
+                run.checksums.push_back(world.sim.make_checksum(simulation_checksum_quality::full, nullptr));
+            }
+            run.state_data = write_state_data(world);
+        };
+        if (thread_count == 0)
+        {
+            run_world();
+        }
+        else
+        {
+            tbb::task_arena arena(static_cast<int>(thread_count));
+            arena.execute(run_world);
+        }
+        return run;
     }
 
     void queue_dead_ships(test_world& world, u32 count)

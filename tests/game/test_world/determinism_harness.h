@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/time/simulation_tick.h"
 
 #include <string>
@@ -25,7 +26,8 @@ namespace velk::testing
 
     // Fills a set-up world with something of everything the simulation
     // keeps: players (two playable, one NPC), gravity wells with planets and
-    // lanes between them, ships owned by both players in wells and in
+    // lanes between them (and one well that new lanes join later), enemy
+    // ships on top of each other, ships owned by both players in wells and in
     // hyperspace, a fleet, a factory, a torpedo, a trade port, an asteroid,
     // a rally point, a self-building structure, a named unit, a debris unit,
     // a buff agent with its buff, a carrier and a planet owned by a player.
@@ -33,8 +35,8 @@ namespace velk::testing
 
     // What the players order at the tick, deterministic in the tick and the
     // world's random stream: new ships, antimatter spent, ships killed and
-    // queued for release, and the unit commands. Runs as the tick's command
-    // callback.
+    // queued for release, new lanes at tick 150, and the unit commands.
+    // Runs as the tick's command callback.
     void run_determinism_commands(test_world& world, simulation_tick tick);
 
     // What the players order through their unit, production and structure
@@ -48,6 +50,21 @@ namespace velk::testing
     // Kills the count newest living ships and queues them for release, as a
     // death does, so that a saved state holds dead units waiting.
     void queue_dead_ships(test_world& world, u32 count);
+
+    // What one run of the populated world gave: the full checksum after
+    // every tick and the state data bytes at the end.
+    struct determinism_run
+    {
+        std::vector<simulation_checksum> checksums;
+        std::vector<u8> state_data;
+    };
+
+    // Populates a fresh world and runs it count ticks with the commands:
+    // serially with every parallel switch off when thread_count is 0, else
+    // with every switch on inside a task arena of that many threads. The
+    // checksums and the state are taken with every switch on (they hold the
+    // switches).
+    determinism_run run_determinism_world(u32 thread_count, u32 count);
 
     // What must be equal between two simulations that ran the same: the
     // checksums at every quality, the per-unit snapshot, the units in every

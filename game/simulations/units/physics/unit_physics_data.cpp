@@ -2,6 +2,7 @@
 
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_finite.h"
+#include "engine/utility/assert.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/simulation_checksum_quality.h"
 
@@ -14,6 +15,16 @@ namespace velk
         transforms.previous_basis = previous_transform;
         transforms.basis = transform;
         transforms.previous_position_after_gravity_well_displacement = transform.position;
+    }
+
+    void unit_physics_data::apply_gravity_well_displacement(f32 step_seconds)
+    {
+        VELK_ASSERT(step_seconds > 0.f);
+        transforms.previous_basis = transforms.basis;
+        transforms.basis.position = transforms.basis.position + gravity_well_displacement;
+        transforms.previous_position_after_gravity_well_displacement =
+            transforms.previous_basis.position + gravity_well_displacement;
+        gravity_well_displacement = {};
     }
 
     void serialize(serializer& s, unit_rigid_body& body)

@@ -3,11 +3,13 @@
 #include "engine/math/float3.h"
 #include "engine/utility/named_integral.h"
 #include "game/simulations/entities/entity.h"
+#include "game/simulations/time/simulation_tick.h"
 #include "game/simulations/units/physics/unit_tick_transforms.h"
 
 namespace velk
 {
     class serializer;
+    class simulation;
     class unit;
     struct unit_physics_definition;
     enum class simulation_checksum_quality : u32;
@@ -43,8 +45,33 @@ namespace velk
         // modifiers.
         void update_move_limits(const unit_physics_definition&) {}
 
+        // The step's per-record physics, in the order the physics update
+        // runs them over every record. Each writes only this record.
+
+        // Saves the current transform as the previous one and moves the
+        // unit by the gravity-well displacement gathered in this step, which
+        // is cleared. The step must have a positive length.
+        void apply_gravity_well_displacement(f32 step_seconds);
+        // Refreshes the physics goal from its destination (goals come with
+        // the unit physics; until then there is none to refresh).
+        void update_goal_position(f32) {}
+        // Integrates the rigid body over the step with the gathered
+        // collision displacement (forces come with the unit physics).
+        void update_rigid_body(simulation_tick, f32) {}
+        // Runs the unit's "physics destination reached" buff trigger once
+        // when its goal reports arrival (with the goals, later). Serially,
+        // outside the locked sections.
+        void fire_destination_reached_buff_events(simulation&) {}
+
         unit_tick_transforms transforms;
         unit_rigid_body rigid_body;
+        // Added to by the gravity-well pass during a step and applied by
+        // apply_gravity_well_displacement, so 0 between ticks: not part of
+        // the stored state.
+        float3 gravity_well_displacement;
+        // The pushes the collision phase applied in this tick, for the rigid
+        // body step; not part of the stored state.
+        float3 collision_displacement;
         // The unit is still being built.
         bool is_building = false;
 

@@ -1,9 +1,12 @@
 #include "game/simulations/units/physics/unit_physics_data_manager.h"
 
+#include "engine/debugging/profile_zone.h"
 #include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/simulation_checksum_quality.h"
+#include "game/simulations/simulation.h"
+#include "game/simulations/simulation_parallel_section.h"
 
 #include <fmt/format.h>
 
@@ -67,6 +70,69 @@ namespace velk
         }
         std::optional<unit_physics_data>& slot = (*_blocks[index / block_size])[index % block_size];
         return slot.has_value() ? &*slot : nullptr;
+    }
+
+    template <typename Update>
+    void unit_physics_data_manager::for_each_record(u64 first_block, u64 end_block, Update&& update)
+    {
+        for (u64 b = first_block; b < end_block; ++b)
+        {
+            for (std::optional<unit_physics_data>& slot : *_blocks[b])
+            {
+                if (slot.has_value())
+                {
+                    update(*slot);
+                }
+            }
+        }
+    }
+
+    void unit_physics_data_manager::update_physics_data(simulation& simulation, simulation_tick tick, f32 time_elapsed)
+    {
+        // Both forms run the same steps in the same order; the parallel one
+        // hands whole blocks to tasks and locks the random stream around its
+        // passes, the serial one walks every block in order on this thread.
+        const bool is_parallel = simulation.get_options().is_parallel_physics_enabled;
+        const profile_zone zone(is_parallel ? "update_physics_data_parallel" : "update_physics_data_serial");
+        const u64 block_count = _blocks.size();
+        const auto run_pass = [this, block_count, is_parallel](const char* pass_zone, auto update) {
+            if (is_parallel)
+            {
+                run_parallel_chunks(block_count, simulation_partitioner::static_chunks, pass_zone,
+                                    [this, &update](u64 begin, u64 end) { for_each_record(begin, end, update); });
+            }
+            else
+            {
+                for_each_record(0, block_count, update);
+            }
+        };
+        const auto set_lock = [&simulation, is_parallel](bool is_locked) {
+            if (is_parallel)
+            {
+                is_locked ? simulation.lock_random_stream() : simulation.unlock_random_stream();
+            }
+        };
+        set_lock(true);
+        run_pass("update_physics_gravity_displacement",
+                 [time_elapsed](unit_physics_data& data) { data.apply_gravity_well_displacement(time_elapsed); });
+        simulation.get_units().update_planets_with_changing_structure_plate_spin(time_elapsed);
+        run_pass("update_physics_goal_position", [time_elapsed](unit_physics_data& data) {
+            VELK_ASSERT(time_elapsed > 0.f);
+            data.update_goal_position(time_elapsed);
+        });
+        run_pass("update_physics_rigid_body_and_collision_displacement",
+                 [tick, time_elapsed](unit_physics_data& data) { data.update_rigid_body(tick, time_elapsed); });
+        set_lock(false);
+        // Buff events run actions: serially, in block order, unlocked.
+        for_each_record(0, block_count, [&simulation](unit_physics_data& data) {
+            data.fire_destination_reached_buff_events(simulation);
+        });
+        set_lock(true);
+        run_pass("update_basis_velocity", [time_elapsed](unit_physics_data& data) {
+            VELK_ASSERT(time_elapsed > 0.f);
+            data.transforms.update_velocity(time_elapsed);
+        });
+        set_lock(false);
     }
 
     u32 unit_physics_data_manager::make_checksum(simulation_checksum_quality quality) const

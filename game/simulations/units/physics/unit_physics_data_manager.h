@@ -40,10 +40,14 @@ namespace velk
         unit_physics_data* find(u32 index) const;
         u64 get_block_count() const { return _blocks.size(); }
 
-        // The physics update of every unit with physics data, in parallel or
-        // serially by the simulation's switch (the steps come with the unit
-        // physics).
-        void update_physics_data(simulation&, simulation_tick, f32) {}
+        // The physics step of every unit with physics data, in parallel
+        // (whole blocks per task, the random stream locked around each pass)
+        // or serially by the simulation's switch; the same steps in the same
+        // order either way: gravity-well displacement, the turning planets'
+        // structure plates, goal positions, rigid bodies, the arrival buff
+        // events (serially, unlocked), velocities. Each step finishes over
+        // every record before the next begins.
+        void update_physics_data(simulation& simulation, simulation_tick tick, f32 time_elapsed);
 
         // Fletcher-32 of the block count and of the live count (as 64-bit
         // values), plus each live record's checksum at the quality in index
@@ -59,6 +63,10 @@ namespace velk
         friend void serialize_unit_physics_data_manager(serializer& s, unit_physics_data_manager& manager);
 
       private:
+        // Runs the update on every live record, blocks in order and each
+        // block's slots first to last (free slots are skipped).
+        template <typename Update> void for_each_record(u64 first_block, u64 end_block, Update&& update);
+
         using block = std::array<std::optional<unit_physics_data>, block_size>;
 
         std::vector<std::unique_ptr<block>> _blocks;

@@ -3,6 +3,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_finite.h"
+#include "engine/utility/assert.h"
 
 #include <cmath>
 
@@ -52,6 +53,12 @@ namespace velk
                     {2.f * (xz + wy), 2.f * (yz - wx), 1.f - 2.f * (xx + yy)}};
         }
     } // namespace
+
+    void unit_tick_transforms::update_velocity(f32 step_seconds)
+    {
+        VELK_ASSERT(step_seconds > 0.f);
+        basis_velocity = (basis.position - previous_basis.position).to_float3() / step_seconds;
+    }
 
     double3 unit_tick_transforms::get_interpolated_position(f32 fraction) const
     {

@@ -17,6 +17,10 @@ namespace velk
         galaxy_transform basis;
         float3 basis_velocity;
 
+        // The velocity over the last step: (current position - previous
+        // position) / the step's seconds, which must be positive.
+        void update_velocity(f32 step_seconds);
+
         // The position at the fraction of the way from the previous tick (0)
         // to the current one (1): the difference is taken in double precision,
         // narrowed to float, scaled and added to the previous position.

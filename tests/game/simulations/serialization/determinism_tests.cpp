@@ -4,6 +4,7 @@
 #include "tests/game/test_world/determinism_harness.h"
 #include "tests/game/test_world/test_world.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,14 +57,26 @@ namespace velk::testing
         }
     } // namespace
 
-    TEST(determinism_test, serial_and_parallel_phases_give_the_same_bits_at_every_tick)
+    TEST(determinism_test, every_thread_count_gives_the_serial_bits_at_every_tick_and_the_same_state_data)
     {
-        test_world serial;
-        test_world parallel;
-        parallel.set_parallel(true);
-        populate_determinism_world(serial);
-        populate_determinism_world(parallel);
-        expect_same_ticks(serial, parallel, 300);
+        constexpr u32 tick_count = 300;
+        const determinism_run serial = run_determinism_world(0, tick_count);
+        ASSERT_EQ(serial.checksums.size(), tick_count);
+        for (const u32 threads : {1u, 2u, 8u})
+        {
+            for (int repeat = 0; repeat < 2; ++repeat)
+            {
+                SCOPED_TRACE(fmt::format("{} threads, run {}", threads, repeat));
+                const determinism_run parallel = run_determinism_world(threads, tick_count);
+                for (u32 i = 0; i < tick_count; ++i)
+                {
+                    ASSERT_EQ(parallel.checksums[i], serial.checksums[i]) << "tick " << i << "\n"
+                                                                          << parallel.checksums[i].to_string() << "\n"
+                                                                          << serial.checksums[i].to_string();
+                }
+                EXPECT_TRUE(parallel.state_data == serial.state_data);
+            }
+        }
     }
 
     TEST(determinism_test, a_state_written_and_read_back_in_every_form_runs_on_as_the_original)
