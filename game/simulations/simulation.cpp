@@ -249,7 +249,7 @@ namespace velk
             for (const unit* each : gravity_wells)
             {
                 const f64 reach = (each->get_position() - _galaxy_center).length() +
-                                  static_cast<f64>(each->get_gravity_well_data()->get_outer_move_area_radius());
+                                  static_cast<f64>(each->get_gravity_well_data()->get_phase_lanes_bounding_radius());
                 _galaxy_radius = std::max(_galaxy_radius, reach);
             }
         }

@@ -38,6 +38,12 @@ namespace velk
         // shows no notification for the change.
         virtual void handle_unit_owner_changed(unit& changed_unit, player* old_owner, player* new_owner,
                                                bool suppress_notifications) = 0;
+        // A unit entered or left a gravity well or a phase lane; within one
+        // place change every removal comes before any addition.
+        virtual void handle_unit_removed_from_phase_lane(unit& moved_unit, unit& phase_lane) = 0;
+        virtual void handle_unit_removed_from_gravity_well(unit& moved_unit, unit& gravity_well) = 0;
+        virtual void handle_unit_added_to_phase_lane(unit& moved_unit, unit& phase_lane) = 0;
+        virtual void handle_unit_added_to_gravity_well(unit& moved_unit, unit& gravity_well) = 0;
         // The unit's shields burst back: the client plays its effect.
         virtual void handle_unit_shield_burst_effect_requested(unit& requesting_unit) = 0;
         // The simulation was read from state data and linked up.

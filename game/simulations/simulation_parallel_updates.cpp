@@ -106,10 +106,9 @@ namespace velk
                     {
                         continue;
                     }
-                    float3 displacement;
-                    data.predict_next_gravity_well_displacement(displacement, dt);
+                    const float3 displacement = data.predict_next_gravity_well_displacement(dt);
                     const profile_zone recursive_zone("update_gravity_well_displacements_recursive");
-                    data.apply_gravity_well_displacement_recursive(displacement, dt);
+                    data.add_displacement_with_children(displacement);
                 }
             }
             if (!_is_mock_simulation)

@@ -70,7 +70,7 @@ namespace velk
                 // which comes with the planets.
                 return;
             }
-            change_unit_owner_player(simulation, changed, new_owner, false, false, false);
+            change_unit_owner_player(simulation, *changed, new_owner, false, false, false);
         }
 
         void change_debug_unit_stage(simulation& simulation, const debug_action_command& command)
@@ -378,8 +378,8 @@ namespace velk
                 }
                 if (moved->get_current_gravity_well() != well)
                 {
-                    change_unit_gravity_wells_and_phase_lane(simulation, *moved,
-                                                             unit_gravity_wells_and_phase_lane{well, nullptr, nullptr});
+                    change_unit_gravity_wells_and_phase_lane(
+                        simulation, *moved, unit_gravity_wells_and_phase_lane{well, nullptr, nullptr, nullptr}, false);
                 }
                 moved->set_position(position);
                 if (moved->get_current_gravity_well() != nullptr)

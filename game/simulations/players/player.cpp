@@ -55,7 +55,7 @@ namespace velk
             const std::vector<unit*> planets = units.get_planets();
             for (unit* planet : planets)
             {
-                change_unit_owner_player(simulation, planet, nullptr, false, false, false);
+                change_unit_owner_player(simulation, *planet, nullptr, false, false, false);
             }
             // The alliance offers and NPC auction bids reset with the
             // alliances and the NPC factions.

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "game/simulations/units/unit_gravity_wells_and_phase_lane.h"
+
 namespace velk
 {
     class simulation;
     class unit;
 
-    // Where a unit is: its gravity well, the well it heads for and the phase
-    // lane it travels; none for each when it is not.
-    struct unit_gravity_wells_and_phase_lane
-    {
-        unit* current_gravity_well = nullptr;
-        unit* destination_gravity_well = nullptr;
-        unit* current_phase_lane = nullptr;
-    };
-
-    // Moves the unit's membership to the given wells and lane. The only
-    // caller of unit::set_current_gravity_well. The wells' and lanes' own
-    // unit lists come with the gravity wells and phase lanes.
+    // Moves a committed unit (not a gravity well, not a phase lane) to the
+    // place: the destination's incoming counts, then leaving the lane, leaving
+    // the well, entering the lane, entering the well, each with its event, so
+    // that listeners see every removal before any addition. A fleet follows
+    // its leader in the same call. Unless skip_audit_log, the audit log gets
+    // a line. The only caller of unit::set_current_gravity_well.
     void change_unit_gravity_wells_and_phase_lane(simulation& simulation, unit& moved,
-                                                  const unit_gravity_wells_and_phase_lane& place);
+                                                  const unit_gravity_wells_and_phase_lane& place, bool skip_audit_log);
+
+    // The unit is released: a unit that is neither a well nor a lane is
+    // placed nowhere without an audit line.
+    void clear_unit_gravity_wells_and_phase_lane(simulation& simulation, unit& cleared);
 } // namespace velk

@@ -7,11 +7,16 @@ namespace velk
     class unit;
 
     // Gives the unit (not a gravity well, not a phase lane) to the new owner
-    // or to none. Nothing happens when the owner stays. The old owner drops
-    // the unit; the new one takes it unless keep_out_of_owner is set (for a
-    // unit being created, which its owner takes at the end of its commit;
-    // it then had no owner). The listener hears of the change with the
-    // notification flag, and unless skip_audit the audit log gets a line.
-    void change_unit_owner_player(simulation& simulation, unit* unit, player* new_owner_player, bool keep_out_of_owner,
-                                  bool skip_audit, bool suppress_notifications);
+    // or to none; nothing happens when the owner stays. A change from one
+    // player to another is a change to none followed by one to the new
+    // owner. Everyone who keeps per-owner bookkeeping of the unit is told in
+    // a fixed order: the owners' unit lists, the unit's strikecraft, its
+    // factory, planet, buffs and modifiers, its gravity well's and phase
+    // lane's records and its destination's incoming counts, then the
+    // listener and (unless skip_audit_log) the audit log.
+    // is_unit_being_created is set only by the commit of a new unit, whose
+    // owner registers it itself; it then had no owner.
+    void change_unit_owner_player(simulation& simulation, unit& changed, player* new_owner,
+                                  const bool& is_unit_being_created, const bool& skip_audit_log,
+                                  const bool& suppress_notifications);
 } // namespace velk

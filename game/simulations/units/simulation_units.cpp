@@ -286,7 +286,7 @@ namespace velk
         created.set_random_skin_offset(params.random_skin_offset);
         if (params.owner_player != nullptr)
         {
-            change_unit_owner_player(_simulation, &created, params.owner_player, true, false, false);
+            change_unit_owner_player(_simulation, created, params.owner_player, true, false, false);
         }
         created.set_original_owner_player(params.owner_player);
 
@@ -306,7 +306,8 @@ namespace velk
         if (unit* const gravity_well_in = params.current_gravity_well)
         {
             VELK_ASSERT(gravity_well_in != nullptr && gravity_well_in->is_gravity_well());
-            change_unit_gravity_wells_and_phase_lane(_simulation, created, {gravity_well_in, nullptr, nullptr});
+            change_unit_gravity_wells_and_phase_lane(
+                _simulation, created, unit_gravity_wells_and_phase_lane::make_in_gravity_well(gravity_well_in), false);
         }
         if (params.recovery_position.gravity_well != nullptr)
         {
@@ -326,7 +327,8 @@ namespace velk
             {
                 if (VELK_CHECK(end != nullptr && end->get_gravity_well_data() != nullptr))
                 {
-                    end->get_gravity_well_data()->add_phase_lane(&created);
+                    end->get_gravity_well_data()->add_phase_lane(_simulation, created);
+                    end->get_gravity_well_data()->on_normal_phase_lanes_mutated(_simulation, lane.get_type());
                 }
             }
             VELK_ASSERT(params.phase_lane_params.has_value());
@@ -468,8 +470,9 @@ namespace velk
             {
                 unit* const destination_gravity_well_in = hyperspace_destination_gravity_well;
                 VELK_ASSERT(destination_gravity_well_in != nullptr && destination_gravity_well_in->is_gravity_well());
-                change_unit_gravity_wells_and_phase_lane(_simulation, created,
-                                                         {nullptr, destination_gravity_well_in, nullptr});
+                change_unit_gravity_wells_and_phase_lane(
+                    _simulation, created,
+                    unit_gravity_wells_and_phase_lane::make_heading_for(destination_gravity_well_in), false);
             }
             else
             {
@@ -576,11 +579,18 @@ namespace velk
                 each->bookmarks.remove_unit(_simulation, released);
             }
         }
+        // The unit leaves its well and lane while its owner still counts it
+        // there, so that every per-owner record lets go of it.
+        if (phase_lane_data* lane = released.get_phase_lane_data())
+        {
+            lane->on_lane_released(_simulation);
+        }
+        clear_unit_gravity_wells_and_phase_lane(_simulation, released);
         if (released.get_owner_player() != nullptr)
         {
             if (raise_events)
             {
-                change_unit_owner_player(_simulation, &released, nullptr, false, true, true);
+                change_unit_owner_player(_simulation, released, nullptr, false, true, true);
             }
             else
             {
@@ -589,21 +599,6 @@ namespace velk
             }
         }
         released.set_original_owner_player(nullptr);
-        if (phase_lane_data* lane = released.get_phase_lane_data())
-        {
-            for (unit* end : {lane->get_gravity_well_a(), lane->get_gravity_well_b()})
-            {
-                if (end != nullptr && end->get_gravity_well_data() != nullptr)
-                {
-                    end->get_gravity_well_data()->remove_phase_lane(&released);
-                }
-            }
-            lane->clear_gravity_wells();
-        }
-        if (!released.is_gravity_well() && !released.is_phase_lane())
-        {
-            change_unit_gravity_wells_and_phase_lane(_simulation, released, {});
-        }
         if (released.get_owner_planet() != nullptr)
         {
             released.clear_owner_planet(released.get_owner_planet());

@@ -61,32 +61,18 @@ namespace velk
             }
             if (const gravity_well_data* well = each.get_gravity_well_data())
             {
-                if (!is_gravity_well_or_null(well->get_orbit_parent()))
+                std::string error;
+                if (!well->check_loaded(each, &error))
                 {
-                    return problem("orbit_parent", well->get_orbit_parent(), "a gravity well");
-                }
-                for (const unit* lane : well->get_all_phase_lanes())
-                {
-                    if (!lane->is_phase_lane() || (lane->get_phase_lane_data()->get_gravity_well_a() != &each &&
-                                                   lane->get_phase_lane_data()->get_gravity_well_b() != &each))
-                    {
-                        return problem("phase_lanes", lane, "a phase lane ending in it");
-                    }
+                    return error;
                 }
             }
             if (const phase_lane_data* lane = each.get_phase_lane_data())
             {
-                const unit* a = lane->get_gravity_well_a();
-                const unit* b = lane->get_gravity_well_b();
-                for (const unit* end : {a, b})
+                std::string error;
+                if (!lane->check_loaded(each, &error))
                 {
-                    if (end == nullptr || end == (end == a ? b : a) || !end->is_gravity_well() ||
-                        !contains(end->get_gravity_well_data()->get_all_phase_lanes(), &each))
-                    {
-                        return fmt::format("gravity_well_a and gravity_well_b of phase lane {} must be two gravity "
-                                           "wells listing it",
-                                           each.get_id());
-                    }
+                    return error;
                 }
             }
             if (const fleet_data* fleet = each.get_fleet_data())
@@ -201,13 +187,6 @@ namespace velk
             {
                 const profile_zone zone("insert_unit_into_dead_units");
                 add_dead_unit(*each);
-            }
-        }
-        for (unit* each : _registry.get_entities())
-        {
-            if (gravity_well_data* well = each->get_gravity_well_data())
-            {
-                well->rebuild_phase_lanes_by_type();
             }
         }
         _formations.on_loaded();

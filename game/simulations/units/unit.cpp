@@ -121,6 +121,8 @@ namespace velk
             if (VELK_CHECK(definition->gravity_well))
             {
                 _gravity_well_data = std::make_unique<gravity_well_data>();
+                _gravity_well_data->setup(*definition->gravity_well, *params.gravity_well_params,
+                                          simulation.get_players());
             }
         }
         if (params.fixture_params.has_value())
@@ -146,7 +148,8 @@ namespace velk
             if (VELK_CHECK(definition->phase_lane))
             {
                 _phase_lane_data = std::make_unique<phase_lane_data>();
-                _phase_lane_data->setup(*params.phase_lane_params, simulation.get_current_tick());
+                _phase_lane_data->setup(*params.phase_lane_params, simulation.get_current_tick(),
+                                        simulation.get_players());
             }
         }
         if (definition->rally_point != nullptr)

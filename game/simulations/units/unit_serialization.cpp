@@ -226,6 +226,14 @@ namespace velk
         _owner_planet = nullptr;
         _owner_fleet = nullptr;
         _physics_data_handle = {};
+        if (_gravity_well_data != nullptr)
+        {
+            _gravity_well_data->forget_loaded_units();
+        }
+        if (_phase_lane_data != nullptr)
+        {
+            _phase_lane_data->forget_loaded_units();
+        }
         _abilities.get_abilities().clear();
         _buffs = {};
         if (_strikecraft_data != nullptr)

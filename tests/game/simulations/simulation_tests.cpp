@@ -175,20 +175,20 @@ namespace velk
             unit* const a = world.place_gravity_well({0.0, 0.0, 0.0});
             unit* const b = world.place_gravity_well({300.0, 0.0, 0.0});
             unit* const c = world.place_gravity_well({0.0, 0.0, 400.0});
-            b->get_gravity_well_data()->set_outer_move_area_radius(50.f);
             // Lanes of another type alone: no normal lane, so the mean is 0.
-            world.place_lane(a, b, phase_lane_type::wormhole);
+            world.place_lane(a, b, phase_lane_type::star);
             EXPECT_EQ(world.sim.get_phase_lane_length_stats(), (phase_lane_length_stats{largest, 0.0, 0.0}));
 
             world.place_lane(a, b);
             world.place_lane(b, c);
             world.sim.compute_galaxy_metrics();
             EXPECT_EQ(world.sim.get_galaxy_center(), (double3{100.0, 0.0, 400.0 / 3.0}));
-            // b is 200 from the centre in x and 133.3 in z, plus its 50.
-            const f64 b_reach = (double3{200.0, 0.0, -400.0 / 3.0}).length() + 50.0;
+            // b is 200 from the centre in x and 133.3 in z; the wells have
+            // no move areas.
+            const f64 b_reach = (double3{200.0, 0.0, -400.0 / 3.0}).length();
             EXPECT_EQ(world.sim.get_galaxy_radius(),
                       std::max(b_reach, (double3{-100.0, 0.0, 400.0 - 400.0 / 3.0}).length()));
-            // The wormhole counts for none of the three: the mean is over
+            // The star lane counts for none of the three: the mean is over
             // the same two normal lanes as the minimum and maximum.
             EXPECT_EQ(world.sim.get_initial_phase_lane_stats(), (phase_lane_length_stats{300.0, 500.0, 400.0}));
         }

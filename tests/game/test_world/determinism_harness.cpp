@@ -19,6 +19,7 @@
 #include "game/simulations/units/antimatter/unit_antimatter.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/carriers/carrier_data.h"
+#include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
@@ -173,7 +174,7 @@ namespace velk::testing
                                 world.place_gravity_well({5'000.0, 0.0, 0.0}),
                                 world.place_gravity_well({0.0, 0.0, 7'000.0})};
         unit* const home = world.place_planet(wells[0], {300.0, 0.0, 0.0});
-        change_unit_owner_player(sim, home, first, false, true, true);
+        change_unit_owner_player(sim, *home, first, false, true, true);
         world.place_planet(wells[1], {5'400.0, 0.0, 0.0});
         world.place_lane(wells[0], wells[1]);
         world.place_lane(wells[1], wells[2]);
@@ -229,6 +230,12 @@ namespace velk::testing
         builder.build_params->is_self_building = true;
         world.stage_unit(builder);
         world.commit();
+
+        // The small galaxy with a ship of the first player on its normal
+        // lane, heading for b.
+        const test_world::small_galaxy galaxy = world.place_small_galaxy();
+        unit* const traveller = world.create_unit("test_ship", galaxy.a, first, {1'000.0, 0.0, 0.0});
+        change_unit_gravity_wells_and_phase_lane(sim, *traveller, {nullptr, galaxy.b, galaxy.lane_ab, nullptr}, false);
 
         world.create_unit("test_factory", wells[1], second, {5'100.0, 0.0, 100.0});
         world.create_unit("test_torpedo", wells[1], second, {5'050.0, 10.0, 0.0});

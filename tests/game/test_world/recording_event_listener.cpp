@@ -41,6 +41,27 @@ namespace velk::testing
                                       suppress_notifications));
     }
 
+    void recording_event_listener::handle_unit_removed_from_phase_lane(unit& moved_unit, unit& phase_lane)
+    {
+        _events.push_back(fmt::format("removed_from_phase_lane {} {}", moved_unit.to_string(), phase_lane.to_string()));
+    }
+
+    void recording_event_listener::handle_unit_removed_from_gravity_well(unit& moved_unit, unit& gravity_well)
+    {
+        _events.push_back(
+            fmt::format("removed_from_gravity_well {} {}", moved_unit.to_string(), gravity_well.to_string()));
+    }
+
+    void recording_event_listener::handle_unit_added_to_phase_lane(unit& moved_unit, unit& phase_lane)
+    {
+        _events.push_back(fmt::format("added_to_phase_lane {} {}", moved_unit.to_string(), phase_lane.to_string()));
+    }
+
+    void recording_event_listener::handle_unit_added_to_gravity_well(unit& moved_unit, unit& gravity_well)
+    {
+        _events.push_back(fmt::format("added_to_gravity_well {} {}", moved_unit.to_string(), gravity_well.to_string()));
+    }
+
     void recording_event_listener::handle_unit_shield_burst_effect_requested(unit& requesting_unit)
     {
         _events.push_back("shield_burst " + requesting_unit.to_string());

@@ -21,6 +21,10 @@ namespace velk::testing
                                         unit* gravity_well) override;
         void handle_unit_owner_changed(unit& changed_unit, player* old_owner, player* new_owner,
                                        bool suppress_notifications) override;
+        void handle_unit_removed_from_phase_lane(unit& moved_unit, unit& phase_lane) override;
+        void handle_unit_removed_from_gravity_well(unit& moved_unit, unit& gravity_well) override;
+        void handle_unit_added_to_phase_lane(unit& moved_unit, unit& phase_lane) override;
+        void handle_unit_added_to_gravity_well(unit& moved_unit, unit& gravity_well) override;
         void handle_unit_shield_burst_effect_requested(unit& requesting_unit) override;
         void handle_simulation_loaded() override;
         void handle_player_planets_changed(player& changed) override;

@@ -164,13 +164,21 @@ namespace velk::testing
         return created;
     }
 
-    unit* test_world::place_gravity_well(const double3& position, std::string_view definition)
+    unit* test_world::place_gravity_well(const double3& position, std::string_view definition,
+                                         const gravity_well_params& params)
     {
-        create_unit_params params = make_params(definition, position);
-        params.gravity_well_params.emplace();
-        params.fixture_params.emplace();
-        unit* const well = stage_unit(params);
+        create_unit_params create_params = make_params(definition, position);
+        create_params.gravity_well_params = params;
+        if (get_unit_definition(definition).gravity_well_fixture != nullptr)
+        {
+            create_params.fixture_params.emplace();
+        }
+        unit* const well = stage_unit(create_params);
         commit();
+        if (params.orbit_parent != nullptr)
+        {
+            params.orbit_parent->get_gravity_well_data()->add_orbit_child(*well);
+        }
         return well;
     }
 
@@ -178,10 +186,49 @@ namespace velk::testing
     {
         create_unit_params params = make_params(definition, position);
         params.fixture_params.emplace().is_planet = true;
+        params.current_gravity_well = gravity_well;
         unit* const planet = stage_unit(params);
         commit();
-        gravity_well->get_gravity_well_data()->add_fixture(planet);
         return planet;
+    }
+
+    unit* test_world::place_fixture(unit* gravity_well, const double3& position, std::string_view definition)
+    {
+        create_unit_params params = make_params(definition, position);
+        params.fixture_params.emplace();
+        params.current_gravity_well = gravity_well;
+        unit* const fixture = stage_unit(params);
+        commit();
+        return fixture;
+    }
+
+    test_world::small_galaxy test_world::place_small_galaxy()
+    {
+        small_galaxy galaxy;
+        gravity_well_params params;
+        params.move_area_circles = {circle{{0.f, 0.f}, 2000.f}};
+        params.primary_fixture_radius = 400.f;
+        galaxy.a = place_gravity_well({0.0, 0.0, 0.0}, "test_gravity_well", params);
+        galaxy.star = place_fixture(galaxy.a, {0.0, 0.0, 0.0}, "test_star");
+        params.orbit_parent = galaxy.a;
+        galaxy.b = place_gravity_well({20000.0, 0.0, 0.0}, "test_gravity_well", params);
+        galaxy.planet = place_planet(galaxy.b, {20000.0, 0.0, 0.0});
+        galaxy.wormhole_b = place_fixture(galaxy.b, {21000.0, 0.0, 0.0}, "test_wormhole");
+        params.orbit_parent = galaxy.b;
+        galaxy.moon_well = place_gravity_well({20000.0, 0.0, 5000.0}, "test_gravity_well", params);
+        galaxy.moon = place_planet(galaxy.moon_well, {20000.0, 0.0, 5000.0});
+        params.orbit_parent = nullptr;
+        galaxy.c = place_gravity_well({40000.0, 0.0, 0.0}, "test_gravity_well", params);
+        galaxy.wormhole_c = place_fixture(galaxy.c, {40000.0, 0.0, 0.0}, "test_wormhole");
+        // The orbits as galaxy generation computes them: b takes 2 hours,
+        // the moon copies b's time.
+        galaxy.b->get_gravity_well_data()->update_orbit(1.f, gravity_well_data::orbit_time_point{10'000.0, 1.f},
+                                                        gravity_well_data::orbit_time_point{30'000.0, 3.f}, nullptr);
+        galaxy.moon_well->get_gravity_well_data()->update_orbit(1.f, std::nullopt, std::nullopt,
+                                                                galaxy.b->get_gravity_well_data());
+        galaxy.lane_ab = place_lane(galaxy.a, galaxy.b);
+        galaxy.lane_bc = place_lane(galaxy.b, galaxy.c, phase_lane_type::wormhole);
+        return galaxy;
     }
 
     unit* test_world::place_lane(unit* gravity_well_a, unit* gravity_well_b, phase_lane_type type)

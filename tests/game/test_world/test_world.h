@@ -102,10 +102,36 @@ namespace velk::testing
         // by the player when they are given.
         unit* create_unit(std::string_view definition, unit* gravity_well = nullptr, velk::player* owner = nullptr,
                           const double3& position = {});
-        // A committed gravity well (with its fixture spin) at the position.
-        unit* place_gravity_well(const double3& position, std::string_view definition = "test_star");
+        // A committed gravity well (with its fixture spin) at the position,
+        // made with the params (its move areas, orbit parent, ...); an orbit
+        // parent takes it as its orbit child.
+        unit* place_gravity_well(const double3& position, std::string_view definition = "test_star",
+                                 const gravity_well_params& params = {});
         // A committed planet fixture placed in the well.
         unit* place_planet(unit* gravity_well, const double3& position, std::string_view definition = "test_planet");
+        // A committed fixture (not a planet) placed in the well.
+        unit* place_fixture(unit* gravity_well, const double3& position, std::string_view definition);
+
+        // A small galaxy for the tests that need one: wells a, b and c
+        // ("test_gravity_well", one move-area circle of radius 2000 each),
+        // a normal lane a-b and a wormhole b-c (a wormhole fixture in b and
+        // in c), a star in a; b orbits a (two hours a turn) and holds a
+        // planet; the moon's well orbits b and holds the moon.
+        struct small_galaxy
+        {
+            unit* a = nullptr;
+            unit* b = nullptr;
+            unit* c = nullptr;
+            unit* moon_well = nullptr;
+            unit* star = nullptr;
+            unit* planet = nullptr;
+            unit* moon = nullptr;
+            unit* wormhole_b = nullptr;
+            unit* wormhole_c = nullptr;
+            unit* lane_ab = nullptr;
+            unit* lane_bc = nullptr;
+        };
+        small_galaxy place_small_galaxy();
         // A committed phase lane between the wells, made as the tick makes
         // lanes.
         unit* place_lane(unit* gravity_well_a, unit* gravity_well_b, phase_lane_type type = phase_lane_type::normal);

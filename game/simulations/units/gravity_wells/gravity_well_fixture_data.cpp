@@ -9,8 +9,8 @@ namespace velk
 {
     void serialize(serializer& s, gravity_well_fixture_data& data)
     {
-        serialize_finite(s, "axis_rotation_speed", data.axis_rotation_speed);
-        serialize_finite_float3(s, "rotation_axis", data._rotation_axis);
+        serialize_float_with_default(s, "axis_rotation_speed", data.axis_rotation_speed, 0.f);
+        serialize_finite_float3(s, "_rotation_axis", data._rotation_axis);
         serialize(s, "axis_rotation_direction_is_clockwise", data.axis_rotation_direction_is_clockwise);
     }
 

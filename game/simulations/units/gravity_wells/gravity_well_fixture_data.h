@@ -21,7 +21,7 @@ namespace velk
         this_unit_ptr this_unit;
     };
 
-    // "axis_rotation_speed", "rotation_axis", "axis_rotation_direction_is_clockwise".
+    // "axis_rotation_speed" (a missing key reads 0), "_rotation_axis", "axis_rotation_direction_is_clockwise".
     void serialize(serializer& s, gravity_well_fixture_data& data);
     // b(clockwise) + F(rotation axis) + F(axis rotation speed).
     u32 make_checksum(const gravity_well_fixture_data& data);

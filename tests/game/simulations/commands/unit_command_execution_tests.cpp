@@ -68,10 +68,10 @@ namespace velk
                 for (int i = 0; i < 3; ++i)
                 {
                     planets.push_back(world.place_planet(well, {2000.0 * (i + 1), 0.0, 0.0}));
-                    change_unit_owner_player(world.sim, planets.back(), own, false, true, true);
+                    change_unit_owner_player(world.sim, *planets.back(), own, false, true, true);
                 }
                 enemy_planet = world.place_planet(well, {-2000.0, 0.0, 0.0});
-                change_unit_owner_player(world.sim, enemy_planet, enemy, false, true, true);
+                change_unit_owner_player(world.sim, *enemy_planet, enemy, false, true, true);
                 // A real structure, built as one.
                 create_unit_params structure = world.make_params("test_structure_factory", {0.0, 0.0, -500.0});
                 structure.current_gravity_well = well;

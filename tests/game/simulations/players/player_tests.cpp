@@ -58,7 +58,7 @@ namespace velk
                 each->ai.set_is_enabled(world.sim, true);
                 unit* well = world.place_gravity_well({});
                 unit* planet = world.place_planet(well, {3000.0, 0.0, 0.0});
-                change_unit_owner_player(world.sim, planet, each, false, true, true);
+                change_unit_owner_player(world.sim, *planet, each, false, true, true);
                 unit* scout = world.create_unit("unit_scout", well, each, {100.0, 0.0, 0.0});
                 world.listener.clear();
 

@@ -110,7 +110,7 @@ namespace velk
                 if (each.definition == "test_planet")
                 {
                     owned = world.place_planet(well, {3000.0, 0.0, 0.0});
-                    change_unit_owner_player(world.sim, owned, owner, false, true, true);
+                    change_unit_owner_player(world.sim, *owned, owner, false, true, true);
                 }
                 else
                 {
@@ -122,7 +122,7 @@ namespace velk
                 EXPECT_EQ(owner->units.get_used_supply(), each.supply) << each.definition;
                 EXPECT_EQ(owner->units.get_unit_count_of_definition(*owned->get_definition()), 1u) << each.definition;
 
-                change_unit_owner_player(world.sim, owned, nullptr, false, true, true);
+                change_unit_owner_player(world.sim, *owned, nullptr, false, true, true);
                 EXPECT_EQ(player_lists_holding(owner->units, owned), std::vector<std::string>{}) << each.definition;
                 expect_player_units_empty(owner->units);
             }
@@ -142,7 +142,7 @@ namespace velk
                 owned.push_back(world.create_unit(mix[i], well, owner, {100.0 * static_cast<f64>(i + 1), 0.0, 0.0}));
             }
             unit* planet = world.place_planet(well, {5000.0, 0.0, 0.0});
-            change_unit_owner_player(world.sim, planet, owner, false, true, true);
+            change_unit_owner_player(world.sim, *planet, owner, false, true, true);
             owned.push_back(planet);
             EXPECT_EQ(owner->units.get_used_supply(), 2 + 10 + 1 + 2);
             EXPECT_EQ(owner->units.get_highest_used_supply(), 15);
@@ -152,7 +152,7 @@ namespace velk
             std::shuffle(owned.begin(), owned.end(), order);
             for (unit* each : owned)
             {
-                change_unit_owner_player(world.sim, each, nullptr, false, true, true);
+                change_unit_owner_player(world.sim, *each, nullptr, false, true, true);
             }
             expect_player_units_empty(owner->units);
             EXPECT_EQ(owner->units.get_highest_used_supply(), 15);
@@ -167,13 +167,13 @@ namespace velk
             unit* first = world.place_planet(well, {3000.0, 0.0, 0.0});
             unit* second = world.place_planet(well, {-3000.0, 0.0, 0.0});
             world.listener.clear();
-            change_unit_owner_player(world.sim, first, owner, false, true, true);
-            change_unit_owner_player(world.sim, second, owner, false, true, true);
+            change_unit_owner_player(world.sim, *first, owner, false, true, true);
+            change_unit_owner_player(world.sim, *second, owner, false, true, true);
             EXPECT_EQ(owner->units.get_planet_type_uniform_indices().size(), 1u);
             EXPECT_EQ(world.listener.events_starting_with("player_planets_changed").size(), 2u);
 
             const random_stream before = world.sim.get_random_stream();
-            change_unit_owner_player(world.sim, first, nullptr, false, true, true);
+            change_unit_owner_player(world.sim, *first, nullptr, false, true, true);
             EXPECT_EQ(owner->units.get_planet_type_uniform_indices().size(), 1u);
             // The first planet lost draws the computer player's start tick once.
             const simulation_tick start_tick = owner->ai.add_planet_invulnerable_starbase_item_start_tick;
@@ -181,7 +181,7 @@ namespace velk
             EXPECT_GE(start_tick.value(), 6000u);
             EXPECT_LE(start_tick.value(), 120000u);
             EXPECT_NE(world.sim.get_random_stream(), before);
-            change_unit_owner_player(world.sim, second, nullptr, false, true, true);
+            change_unit_owner_player(world.sim, *second, nullptr, false, true, true);
             EXPECT_TRUE(owner->units.get_planet_type_uniform_indices().empty());
             EXPECT_EQ(owner->ai.add_planet_invulnerable_starbase_item_start_tick, start_tick);
         }
@@ -199,10 +199,10 @@ namespace velk
             EXPECT_EQ(world.listener.events_starting_with("player_added_first_ruler_ship").size(), 1u);
             EXPECT_EQ(owner->units.get_alive_ruler_ships(), (std::vector<unit*>{first, second}));
 
-            change_unit_owner_player(world.sim, first, nullptr, false, true, true);
-            change_unit_owner_player(world.sim, second, nullptr, false, true, true);
+            change_unit_owner_player(world.sim, *first, nullptr, false, true, true);
+            change_unit_owner_player(world.sim, *second, nullptr, false, true, true);
             EXPECT_TRUE(owner->units.get_alive_ruler_ships().empty());
-            change_unit_owner_player(world.sim, first, owner, false, true, true);
+            change_unit_owner_player(world.sim, *first, owner, false, true, true);
             owner->units.add_temporary_ruler_ship(world.sim, *first);
             EXPECT_EQ(world.listener.events_starting_with("player_added_first_ruler_ship").size(), 2u);
         }
@@ -217,7 +217,7 @@ namespace velk
             EXPECT_TRUE(scout->get_health().try_make_dead(world.sim, {}));
             EXPECT_EQ(owner->units.get_used_supply(), 0);
             EXPECT_EQ(owner->units.get_all_units(), std::vector<unit*>{scout});
-            change_unit_owner_player(world.sim, scout, nullptr, false, true, true);
+            change_unit_owner_player(world.sim, *scout, nullptr, false, true, true);
             expect_player_units_empty(owner->units);
         }
 
@@ -237,7 +237,7 @@ namespace velk
             unit* well = world.place_gravity_well({});
             unit* scout = world.create_unit("unit_scout", well, owner, {100.0, 0.0, 0.0});
             EXPECT_NE(owner->units.make_checksum(), empty);
-            change_unit_owner_player(world.sim, scout, nullptr, false, true, true);
+            change_unit_owner_player(world.sim, *scout, nullptr, false, true, true);
         }
     } // namespace
 } // namespace velk

@@ -4,6 +4,7 @@
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/unit.h"
+#include "tests/support/handler_recorder.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +32,16 @@ namespace velk
                 world.place_lane(wells[1], wells[2]);
                 world.place_lane(wells[2], wells[3]);
                 world.place_lane(wells[1], wells[4]);
-                world.place_lane(wells[0], wells[1]);
+                {
+                    // The second lane between the same wells is reported and still attached.
+                    velk::testing::handler_recorder duplicate_lane_alerts;
+                    world.place_lane(wells[0], wells[1]);
+                    second_lane_alert_count = duplicate_lane_alerts.alert_texts().size();
+                }
                 for (int i = 0; i < 2; ++i)
                 {
                     unit* planet = world.place_planet(wells[i], {100'000.0 * i + 3000.0, 0.0, 0.0});
-                    planet->set_current_gravity_well(world.sim, wells[i]);
-                    change_unit_owner_player(world.sim, planet, owner, false, true, true);
+                    change_unit_owner_player(world.sim, *planet, owner, false, true, true);
                     planets.push_back(planet);
                 }
             }
@@ -58,6 +63,7 @@ namespace velk
             }
 
             player* owner;
+            std::size_t second_lane_alert_count = 0;
             std::vector<unit*> wells;
             std::vector<unit*> planets;
         };
@@ -66,6 +72,7 @@ namespace velk
         {
             test_world world;
             player_walk_graph graph(world);
+            EXPECT_EQ(graph.second_lane_alert_count, 2u);
             const player_index none;
             EXPECT_EQ(graph.walk(world, {}, true, graph.wells[0], none),
                       (std::vector<std::string>{"0@0", "1@1", "2@2", "4@2", "3@3"}));
@@ -96,7 +103,7 @@ namespace velk
             // Well 0's lanes all lead to the player's well 1: not a border.
             EXPECT_EQ(border, std::vector<unit*>{graph.wells[1]});
 
-            change_unit_owner_player(world.sim, graph.planets[1], nullptr, false, true, true);
+            change_unit_owner_player(world.sim, *graph.planets[1], nullptr, false, true, true);
             border.clear();
             player_units::collect_territory_border_gravity_wells(world.sim, border, *graph.owner);
             EXPECT_EQ(border, std::vector<unit*>{graph.wells[0]});

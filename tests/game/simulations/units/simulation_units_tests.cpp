@@ -155,7 +155,7 @@ namespace velk
             EXPECT_EQ(lane->get_definition()->get_name(), "unit_phase_lane");
 
             handler_recorder recorder;
-            EXPECT_EQ(world.sim.stage_create_phase_lane({a, a}), nullptr);
+            EXPECT_EQ(world.sim.stage_create_phase_lane({a, a, phase_lane_type::normal, {}, false}), nullptr);
             EXPECT_EQ(recorder.assert_texts().front(), "params.gravity_well_a != params.gravity_well_b");
         }
 
@@ -171,7 +171,7 @@ namespace velk
                 create_unit_params params = world.make_params("test_ship");
                 params.current_gravity_well = a;
                 ship = world.stage_unit(params);
-                lane = world.sim.stage_create_phase_lane({a, b});
+                lane = world.sim.stage_create_phase_lane({a, b, phase_lane_type::normal, {}, false});
                 // Found by id, but in no list, bucket or well, and unannounced.
                 EXPECT_EQ(world.sim.get_units().find_unit(ship->get_id()), ship);
                 EXPECT_TRUE(memberships(world.sim.get_units(), ship).empty());
@@ -185,7 +185,9 @@ namespace velk
             EXPECT_EQ(ship->get_current_stage_index(), named_integral<u8>(0));
             EXPECT_EQ(world.sim.get_units()._all_phase_lanes, std::vector<unit*>{lane});
             EXPECT_EQ(world.listener.events(),
-                      (std::vector<std::string>{"created " + ship->to_string(), "created " + lane->to_string()}));
+                      (std::vector<std::string>{"created " + ship->to_string(),
+                                                "added_to_gravity_well " + ship->to_string() + " " + a->to_string(),
+                                                "created " + lane->to_string()}));
             EXPECT_EQ(world.sim.get_units().find_unit(entity_id()), nullptr);
         }
 
@@ -325,7 +327,8 @@ namespace velk
             EXPECT_EQ(
                 world.listener.events(),
                 (std::vector<std::string>{"owner_changed <unit(test_ship)[2]> null <player(test_player)[0]> false",
-                                          "created <unit(test_ship)[2]>"}));
+                                          "created <unit(test_ship)[2]>",
+                                          "added_to_gravity_well <unit(test_ship)[2]> <unit(test_star)[0]>"}));
             EXPECT_EQ(ship->get_owner_player(), owner);
             EXPECT_EQ(ship->get_original_owner_player(), owner);
             EXPECT_EQ(owner->units.get_all_units(), std::vector<unit*>{ship});

@@ -190,7 +190,13 @@ namespace velk::testing
         test_world world;
         unit* const star = world.place_gravity_well({});
         unit* const planet = world.place_planet(star, {10.0, 0.0, 0.0});
-        unit* const other_planet = world.place_planet(star, {20.0, 0.0, 0.0});
+        // The overwritten planet sits in no well: a read in place leaves its
+        // links for the fix-ups, and a well must never list a unit that is
+        // not in it.
+        create_unit_params other_params = world.make_params("test_planet", {20.0, 0.0, 0.0});
+        other_params.fixture_params.emplace().is_planet = true;
+        unit* const other_planet = world.stage_unit(other_params);
+        world.commit();
         planet->get_planet_data()->current_health_points = 42.f;
         const std::string planet_text = write_unit_json(world, *planet);
         std::string without_planet = planet_text;
@@ -245,8 +251,8 @@ namespace velk::testing
     TEST(unit_serialization_test, the_presentation_flag_leaves_out_and_keeps_the_last_two_keys)
     {
         test_world world;
-        unit* const star = world.place_gravity_well({});
-        unit* const ship = world.create_unit("test_carrier", star);
+        // In no well: the read in place leaves the ship's links unresolved.
+        unit* const ship = world.create_unit("test_carrier");
         const std::string text = write_unit_json(world, *ship, true);
         const std::vector<std::string> keys = get_top_level_keys(text);
         EXPECT_EQ(keys.back(), "random_skin_offset");

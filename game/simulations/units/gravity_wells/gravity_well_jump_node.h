@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/math/capsule.h"
+#include "game/simulations/core/double3.h"
+
+#include <optional>
+
+namespace velk
+{
+    class serializer;
+    class unit;
+
+    // Where a unit's position comes from: the unit itself by default, a
+    // prediction in the future-orbits preview.
+    class unit_position_source
+    {
+      public:
+        virtual ~unit_position_source() = default;
+        virtual double3 get_position(const unit& of) const;
+
+        // The unit's own position.
+        static const unit_position_source& get_default();
+    };
+
+    // A capsule placed in the galaxy: the origin absolute, the rest as in
+    // the jump node's capsule.
+    struct world_capsule
+    {
+        double3 origin;
+        float3 sub_offset;
+        float3 direction_with_magnitude;
+        f32 radius = 0.f;
+    };
+
+    // Where a ship leaves a gravity well: a capsule from the well's edge
+    // toward the destination, as wide as the well's jump-node radius, its
+    // origin relative to where the edge ray started.
+    struct gravity_well_jump_node
+    {
+        velk::capsule capsule;
+        unit* gravity_well = nullptr;
+
+        static world_capsule make_world_capsule(const gravity_well_jump_node& node, const unit_position_source& source);
+    };
+} // namespace velk
