@@ -69,7 +69,14 @@ namespace velk
         simulation.get_event_listener().handle_player_bookmark_changed(issuing_player, change);
     }
 
-    void change_player_control_group_command::execute(simulation&, player_index) {}
+    void change_player_control_group_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        // The group checks its own index: a peer's none or 10 or more does nothing.
+        if (player* changed = find_command_player(simulation, issuing_player))
+        {
+            changed->control_groups.apply_change(simulation, group_index, unit_ids);
+        }
+    }
 
     void toggle_is_player_automation_feature_enabled_command::execute(simulation& simulation,
                                                                       player_index issuing_player)

@@ -212,6 +212,32 @@ namespace velk
                       std::vector<std::string>{"sync_error 40 0 1"});
         }
 
+        TEST(player_command_execute_test, control_groups_take_any_units_once_and_ignore_bad_indices)
+        {
+            player_command_fixture fixture;
+            unit* const well = fixture.world.place_gravity_well({0.0, 0.0, 0.0});
+            unit* const planet = fixture.world.place_planet(well, {3000.0, 0.0, 0.0});
+            const auto& groups = fixture.first->control_groups.get_groups();
+
+            change_player_control_group_command change;
+            change.group_index = named_integral<u64>(3);
+            change.unit_ids = {planet->get_id(), entity_id(9999), planet->get_id(), well->get_id()};
+            fixture.execute(change);
+            EXPECT_EQ(groups[3].units, (std::vector<unit*>{planet, well}));
+
+            for (const named_integral<u64> bad : {named_integral<u64>(), named_integral<u64>(10)})
+            {
+                change.group_index = bad;
+                change.unit_ids = {};
+                fixture.execute(change);
+                EXPECT_EQ(groups[3].units, (std::vector<unit*>{planet, well}));
+            }
+
+            change.group_index = named_integral<u64>(3);
+            fixture.execute(change);
+            EXPECT_TRUE(groups[3].units.empty());
+        }
+
         // Commands naming nothing or carrying values out of range leave the
         // whole checksum as it was and trip no assertion or alert.
         TEST(player_command_execute_test, hostile_player_commands_change_nothing)

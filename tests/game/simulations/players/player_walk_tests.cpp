@@ -4,8 +4,8 @@
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/unit.h"
-#include "tests/support/handler_recorder.h"
 #include "tests/game/test_world/test_world.h"
+#include "tests/support/handler_recorder.h"
 
 #include <gtest/gtest.h>
 
