@@ -17,9 +17,15 @@ namespace velk
         {
             return;
         }
-        // Orbits, the well's own displacement and its unit lists come with
-        // the gravity wells; the units are then carried with
-        // add_gravity_well_displacement_to_units(displacement, lists).
+        const unit_without_physics_data* const own = gravity_well.get_without_physics_data();
+        if (own == nullptr)
+        {
+            return;
+        }
+        // Copied: the nested passes read it while units' accumulators change.
+        const float3 displacement = own->gravity_well_displacement;
+        add_gravity_well_displacement_to_units(displacement, data->get_all_units_with_physics(),
+                                               data->get_all_units_without_physics_and_not_attached());
     }
 
     void add_gravity_well_displacement_to_units(const float3& displacement,

@@ -243,8 +243,6 @@ namespace velk
         // The displacement joins the well's and, recursively, its orbit
         // children's.
         void add_displacement_with_children(const float3& displacement);
-        // The well's accumulated displacement joins its units'.
-        void add_displacement_to_units() const;
         void set_position_with_children(const double3& position);
 
         // Edges and jump nodes: where a planar ray from inside leaves the

@@ -120,24 +120,6 @@ namespace velk
         }
     }
 
-    void gravity_well_data::add_displacement_to_units() const
-    {
-        const unit_without_physics_data* own = get_unit().get_without_physics_data();
-        if (own == nullptr)
-        {
-            return;
-        }
-        // Units with physics data take the displacement with the physics
-        // step, which keeps its own accumulation.
-        for (unit* each : _all_units_without_physics_and_not_attached)
-        {
-            if (unit_without_physics_data* data = each->get_without_physics_data())
-            {
-                data->gravity_well_displacement = data->gravity_well_displacement + own->gravity_well_displacement;
-            }
-        }
-    }
-
     void gravity_well_data::set_position_with_children(const double3& position)
     {
         unit& well = get_unit();

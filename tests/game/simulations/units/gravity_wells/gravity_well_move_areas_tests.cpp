@@ -1,6 +1,8 @@
 #include "engine/random/random_stream.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/simulation_gravity_well_passes.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/physics/unit_without_physics_data.h"
 #include "game/simulations/units/unit.h"
 #include "tests/game/test_world/test_world.h"
@@ -133,6 +135,23 @@ namespace velk
             moon.add_displacement_with_children(moon_step);
             const float3 moved = galaxy.moon_well->get_without_physics_data()->gravity_well_displacement;
             EXPECT_EQ(moved, planet_step + moon_step);
+        }
+
+        TEST(gravity_well_orbits_test, units_in_an_orbiting_well_take_its_displacement)
+        {
+            test_world world;
+            const test_world::small_galaxy galaxy = world.place_small_galaxy();
+            unit* const ship_in_b = world.create_unit("test_ship", galaxy.b, nullptr, {20'100.0, 0.0, 0.0});
+            unit* const ship_in_a = world.create_unit("test_ship", galaxy.a, nullptr, {100.0, 0.0, 0.0});
+            const float3 step{3.f, -1.f, 0.5f};
+            galaxy.b->get_without_physics_data()->gravity_well_displacement = step;
+            galaxy.a->get_without_physics_data()->gravity_well_displacement = step;
+            add_gravity_well_displacement_to_units(*galaxy.b);
+            // a orbits nothing: its units keep still whatever it holds.
+            add_gravity_well_displacement_to_units(*galaxy.a);
+            EXPECT_EQ(ship_in_b->get_physics_data_handle().try_get_ptr()->gravity_well_displacement, step);
+            EXPECT_EQ(ship_in_a->get_physics_data_handle().try_get_ptr()->gravity_well_displacement, (float3{}));
+            EXPECT_EQ(galaxy.planet->get_without_physics_data()->gravity_well_displacement, step);
         }
 
         TEST(gravity_well_edges_test, rays_leave_by_the_farthest_exit_and_jump_lanes_pull_ships_in)
