@@ -11,6 +11,7 @@
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_indexed_records.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/build/unit_build_data.h"
@@ -196,12 +197,8 @@ namespace velk
         {
             return;
         }
-        const std::size_t index = joined.get_player_index().value();
-        if (index >= _player_data_array.size())
-        {
-            _player_data_array.resize(index + 1u);
-        }
-        gravity_well_player_data& record = _player_data_array[index];
+        gravity_well_player_data& record =
+            grow_player_records_to(_player_data_array, joined.get_player_index().value());
         VELK_ASSERT(record.get_player() == nullptr);
         record.set_player(&joined);
         record.is_existence_known = is_existence_known;
@@ -209,13 +206,13 @@ namespace velk
 
     gravity_well_player_data* gravity_well_data::get_player_data(player_index index)
     {
-        if (!index.has_value() || index.value() >= _player_data_array.size())
+        gravity_well_player_data* const record = find_player_record(_player_data_array, index);
+        if (record == nullptr)
         {
             VELK_ALERT("gravity_well_data::get_player_data: no record for player index {} in {}", index.raw_value(),
                        this_unit.get() != nullptr ? this_unit.get()->to_string() : std::string("null"));
-            return nullptr;
         }
-        return &_player_data_array[index.value()];
+        return record;
     }
 
     const gravity_well_player_data* gravity_well_data::get_player_data(player_index index) const
@@ -762,13 +759,9 @@ namespace velk
                 return fail("all_phase_lanes lists a lane that does not end in it");
             }
         }
-        for (std::size_t i = 0; i < _player_data_array.size(); ++i)
+        if (find_misfiled_player_record(_player_data_array).has_value())
         {
-            const player* owner = _player_data_array[i].get_player();
-            if (owner != nullptr && owner->get_player_index().raw_value() != i)
-            {
-                return fail("player_data_array files a player under another index");
-            }
+            return fail("player_data_array files a player under another index");
         }
         return true;
     }

@@ -6,6 +6,7 @@
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/formations/unit_formation_member.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_indexed_records.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
@@ -85,12 +86,7 @@ namespace velk
         {
             return;
         }
-        const std::size_t index = joined.get_player_index().value();
-        if (index >= _player_data_array.size())
-        {
-            _player_data_array.resize(index + 1u);
-        }
-        phase_lane_player_data& record = _player_data_array[index];
+        phase_lane_player_data& record = grow_player_records_to(_player_data_array, joined.get_player_index().value());
         VELK_ASSERT(record.get_player() == nullptr);
         record.set_player(&joined);
         record.is_existence_known = _initial_is_existence_known;
@@ -98,12 +94,12 @@ namespace velk
 
     phase_lane_player_data* phase_lane_data::get_player_data(player_index index)
     {
-        if (!index.has_value() || index.value() >= _player_data_array.size())
+        phase_lane_player_data* const record = find_player_record(_player_data_array, index);
+        if (record == nullptr)
         {
             VELK_ALERT("phase_lane_data::get_player_data: no record for player index {}", index.raw_value());
-            return nullptr;
         }
-        return &_player_data_array[index.value()];
+        return record;
     }
 
     void phase_lane_data::set_is_marked_for_delete(simulation& simulation, bool is_marked)
@@ -354,13 +350,9 @@ namespace velk
                                         each->to_string()));
             }
         }
-        for (std::size_t i = 0; i < _player_data_array.size(); ++i)
+        if (const std::optional<std::size_t> misfiled = find_misfiled_player_record(_player_data_array))
         {
-            const player* owner = _player_data_array[i].get_player();
-            if (owner != nullptr && owner->get_player_index().raw_value() != i)
-            {
-                return fail(fmt::format("phase lane {} files a player under index {}", self.to_string(), i));
-            }
+            return fail(fmt::format("phase lane {} files a player under index {}", self.to_string(), *misfiled));
         }
         for (const phase_lane_unit_group& group : _unit_groups)
         {
