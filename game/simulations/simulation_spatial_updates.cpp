@@ -3,6 +3,7 @@
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_parallel_section.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/spatial/unit_spatial_functions.h"
 
 namespace velk
 {
@@ -64,13 +65,12 @@ namespace velk
         unlock_random_stream();
     }
 
-    std::vector<unit*> simulation::update_gravity_well_spatial_data(unit& gravity_well, bool)
+    std::vector<unit*> simulation::update_gravity_well_spatial_data(unit& gravity_well, bool is_parallel)
     {
-        VELK_ASSERT(gravity_well.get_gravity_well_data() != nullptr);
-        // The well's sorted spatial list, its sweep and its players' grids
-        // come with the spatial subsystem (its sample statistics from
-        // compute_spatial_sample_variance, its sweep order from
-        // sort_units_by_min_dimension); until then it lists no unit.
-        return {};
+        if (!VELK_CHECK(gravity_well.get_gravity_well_data() != nullptr))
+        {
+            return {};
+        }
+        return velk::update_gravity_well_spatial_data(*this, gravity_well, is_parallel);
     }
 } // namespace velk

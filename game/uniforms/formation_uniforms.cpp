@@ -2,6 +2,7 @@
 
 #include "game/uniforms/text_checksum.h"
 #include "game/uniforms/uniform_patch_functions.h"
+#include "game/uniforms/uniforms_validation_params.h"
 
 namespace velk
 {
@@ -21,5 +22,19 @@ namespace velk
     {
         checksum = make_text_checksum(ships_and_structures_formation.get_id().get_text()) +
                    make_text_checksum(strikecraft_only_formation.get_id().get_text());
+    }
+
+    void formation_uniforms::validate(uniforms_validation_params& params)
+    {
+        resource_factory* definitions = resource_ptr<formation_definition>::s_factory;
+        if (definitions == nullptr)
+        {
+            return;
+        }
+        for (const resource_ptr<formation_definition>* each :
+             {&ships_and_structures_formation, &strikecraft_only_formation})
+        {
+            definitions->check_id(each->get_id(), [&params](std::string_view message) { params.add_error(message); });
+        }
     }
 } // namespace velk

@@ -20,6 +20,8 @@ namespace velk
         void reset_for_patches() override;
         // The text checksums of the two ids, in that order, summed.
         void make_checksum(u32& checksum) const override;
+        // Both ids must name formation definitions.
+        void validate(uniforms_validation_params& params) override;
 
         resource_ptr<formation_definition> ships_and_structures_formation;
         resource_ptr<formation_definition> strikecraft_only_formation;

@@ -1,11 +1,15 @@
 #include "game/simulations/formations/simulation_formations.h"
 
+#include "engine/debugging/profile_zone.h"
+#include "game/scripting/unit_direction_to_destination.h"
 #include "game/simulations/entities/entity_registry_serialization.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/unit.h"
 #include "game/uniforms/game_uniforms.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace velk
@@ -55,18 +59,135 @@ namespace velk
 
     void simulation_formations::release_formation(formation* released)
     {
+        VELK_ASSERT(!released->is_released());
         _update_buckets.remove(released);
         released->set_released();
+        released->forget_units();
         _registry.destroy_entity(released);
     }
 
     void simulation_formations::release_all_formations()
     {
+        {
+            const std::lock_guard lock(_formations_with_unit_removed_mutex);
+            _formations_with_unit_removed.clear();
+        }
         while (!_registry.get_entities().empty())
         {
             release_formation(_registry.get_entities().back());
         }
         _registry.set_next_entity_id(entity_id(0));
+    }
+    void simulation_formations::try_remove_unit_from_current_formation_any_thread(unit& leaving)
+    {
+        const profile_zone zone("try_remove_unit_from_current_formation_any_thread");
+        unit_formation_member& member = leaving.get_formation_member();
+        formation* const left = member.get_formation();
+        if (left == nullptr)
+        {
+            return;
+        }
+        member.clear_formation();
+        {
+            const std::lock_guard lock(_formations_with_unit_removed_mutex);
+            if (std::find(_formations_with_unit_removed.begin(), _formations_with_unit_removed.end(), left) ==
+                _formations_with_unit_removed.end())
+            {
+                _formations_with_unit_removed.push_back(left);
+            }
+        }
+        // The formation speed and the move limits it sets come with the unit
+        // physics.
+    }
+
+    void simulation_formations::commit_formations_with_unit_removed()
+    {
+        if (_simulation.has_tick_thread())
+        {
+            VELK_ASSERT(_simulation.is_in_execute_tick_thread());
+        }
+        std::vector<formation*> changed;
+        {
+            const std::lock_guard lock(_formations_with_unit_removed_mutex);
+            changed.swap(_formations_with_unit_removed);
+        }
+        // Threads add them in any order; the ids make it one.
+        std::sort(changed.begin(), changed.end(),
+                  [](const formation* a, const formation* b) { return a->get_id() < b->get_id(); });
+        for (formation* each : changed)
+        {
+            each->purge_departed_units();
+            if (each->get_leader() == nullptr)
+            {
+                each->set_leader(each->find_best_leader());
+            }
+            if (each->get_units().empty())
+            {
+                release_formation(each);
+            }
+        }
+    }
+
+    void simulation_formations::remove_released_unit(unit& released, bool is_within_teardown)
+    {
+        if (is_within_teardown)
+        {
+            released.get_formation_member().clear_formation();
+            return;
+        }
+        try_remove_unit_from_current_formation_any_thread(released);
+        commit_formations_with_unit_removed();
+    }
+
+    void form_formation_from_units(simulation& simulation, const std::vector<unit*>& units, const destination& target,
+                                   f32 spacing_scalar, const std::optional<float3>& direction)
+    {
+        simulation_formations& formations = simulation.get_units().get_formations();
+        std::vector<unit*> remaining;
+        for (unit* each : units)
+        {
+            if (formation::can_add_unit_to_formation(*each))
+            {
+                remaining.push_back(each);
+            }
+        }
+        while (!remaining.empty())
+        {
+            if (remaining.size() == 1)
+            {
+                formations.try_remove_unit_from_current_formation_any_thread(*remaining.front());
+                remaining.clear();
+                break;
+            }
+            unit* const first = remaining.back();
+            remaining.pop_back();
+            const bool is_strikecraft_only = std::all_of(remaining.begin(), remaining.end(), [](const unit* each) {
+                return each->get_strikecraft_data() != nullptr;
+            });
+            const formation_type type =
+                is_strikecraft_only ? formation_type::strikecraft_only : formation_type::ships_and_structures;
+            formation* const created = formations.create_formation(type);
+            if (created == nullptr)
+            {
+                continue;
+            }
+            formations.try_remove_unit_from_current_formation_any_thread(*first);
+            created->add_unit(*first);
+            std::erase_if(remaining, [&](unit* each) {
+                if (each->get_current_gravity_well() != first->get_current_gravity_well() ||
+                    each->get_current_phase_lane() != first->get_current_phase_lane())
+                {
+                    return false;
+                }
+                formations.try_remove_unit_from_current_formation_any_thread(*each);
+                created->add_unit(*each);
+                return true;
+            });
+            created->set_leader(created->find_best_leader());
+            const float3 facing =
+                direction.has_value() ? *direction : get_unit_direction_to_destination(*created->get_leader(), target);
+            created->set_direction(type, facing, spacing_scalar);
+        }
     }
 
     void simulation_formations::on_loaded()
@@ -79,6 +200,10 @@ namespace velk
 
     void simulation_formations::discard_loaded()
     {
+        for (formation* each : _registry.get_entities())
+        {
+            each->forget_units();
+        }
         _registry.discard_all();
     }
 

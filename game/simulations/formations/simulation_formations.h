@@ -4,6 +4,11 @@
 #include "game/simulations/entities/entity_registry.h"
 #include "game/simulations/entities/entity_update_buckets.h"
 #include "game/simulations/formations/formation.h"
+#include "game/simulations/formations/formation_type.h"
+
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace velk
 {
@@ -11,14 +16,8 @@ namespace velk
     class serializer;
     class entity_pools;
     class simulation;
-
-    // The two kinds of formation, each with its definition in the formation
-    // uniforms.
-    enum class formation_type : u32
-    {
-        ships_and_structures = 0,
-        strikecraft_only = 1,
-    };
+    class unit;
+    struct destination;
 
     // The simulation's formations: the registry and the update buckets that
     // spread the formations' updates over a second.
@@ -35,6 +34,20 @@ namespace velk
         // twice). On the
         // tick thread once the simulation has one.
         formation* create_formation(u32 type);
+        formation* create_formation(formation_type type) { return create_formation(static_cast<u32>(type)); }
+
+        // Any thread: the unit leaves its formation at once (its jump rank
+        // back to 0); the formation drops it from its members at the next
+        // commit.
+        void try_remove_unit_from_current_formation_any_thread(unit& leaving);
+        // Tick thread: every formation that lost members drops them, elects a
+        // new leader when its leader left and is released when empty; in
+        // formation id order.
+        void commit_formations_with_unit_removed();
+        // A unit about to be destroyed leaves its formation for good (the
+        // commit runs at once, so no formation keeps it); at teardown it only
+        // forgets its formation.
+        void remove_released_unit(unit& released, bool is_within_teardown);
 
         // Releases and destroys the formation, taking it out of its bucket.
         void release_formation(formation* released);
@@ -63,7 +76,16 @@ namespace velk
         simulation& _simulation;
         entity_registry<formation> _registry;
         entity_update_buckets<formation> _update_buckets;
+        std::mutex _formations_with_unit_removed_mutex;
+        std::vector<formation*> _formations_with_unit_removed;
     };
+
+    // Groups the units with a formation record into new formations, one per
+    // gravity well and phase lane, taken from the back of the list, each led
+    // by its best member and facing the given direction or the leader's way
+    // to the destination. A unit left alone only leaves its formation.
+    void form_formation_from_units(simulation& simulation, const std::vector<unit*>& units, const destination& target,
+                                   f32 spacing_scalar, const std::optional<float3>& direction);
 
     void serialize_formation_registry(serializer& s, simulation_formations& formations);
 } // namespace velk

@@ -548,6 +548,7 @@ namespace velk
 
     void simulation_units::commit_release_units()
     {
+        _formations.commit_formations_with_unit_removed();
         while (!_staged_release_units.empty())
         {
             std::vector<unit*> batch = std::move(_staged_release_units);
@@ -557,9 +558,27 @@ namespace velk
             sort_units_for_release(batch);
             for (unit* each : batch)
             {
+                // The well's grids list the unit until the well's spatial
+                // update runs again, which it does below.
+                std::vector<unit*>& wells = _simulation.get_gravity_wells_with_removed_units();
+                if (each->is_gravity_well())
+                {
+                    std::erase(wells, each);
+                }
+                else if (unit* well = each->get_current_gravity_well();
+                         well != nullptr && std::find(wells.begin(), wells.end(), well) == wells.end())
+                {
+                    wells.push_back(well);
+                }
                 detach_unit(*each, true, true);
                 destroy_unit(*each);
             }
+        }
+        std::vector<unit*>& wells = _simulation.get_gravity_wells_with_removed_units();
+        if (!wells.empty())
+        {
+            _simulation.update_gravity_wells_after_units_released(wells);
+            wells.clear();
         }
     }
 
@@ -571,6 +590,7 @@ namespace velk
         {
             remove_unit_from_lists(released);
         }
+        _formations.remove_released_unit(released, !raise_events);
         for (player* each : _simulation.get_players().get_all_players())
         {
             each->control_groups.remove_unit(_simulation, released);

@@ -162,7 +162,7 @@ namespace velk
         builder.add("unit.physics",
                     physics_index +
                         (_without_physics_data != nullptr ? velk::make_checksum(*_without_physics_data) : 0u));
-        builder.add("unit.spatial_data", checksum_bool(_spatial_data.is_valid));
+        builder.add("unit.spatial_data", checksum_bool(_spatial_data.is_valid) + velk::make_checksum(_spatial_data));
         u32 links = 0;
         for (const auto& [linked, count] : _links.units)
         {

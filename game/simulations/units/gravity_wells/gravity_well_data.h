@@ -163,6 +163,9 @@ namespace velk
         }
         f32 get_phase_lanes_bounding_radius() const { return _phase_lanes_bounding_radius; }
         const gravity_well_spatial_data& get_spatial_data() const { return _spatial_data; }
+        // For the well's spatial update only (it sorts the list and drops
+        // the dead units past their lingering time).
+        gravity_well_spatial_data& get_spatial_data_for_update() { return _spatial_data; }
 
         bool is_existence_known_to_all = false;
         gravity_well_culture_data culture_data;

@@ -547,9 +547,10 @@ namespace velk
                 data._alive_owned_envoys, data._alive_owned_trade_ships, data._alive_owned_non_strikecraft,
                 data._attackable_enemy_units, data._attackable_enemy_starbases, data._attackable_friendly_units,
                 data._potential_ship_component_shops, data._fleets, data._usable_phase_lane_stabilizers,
-                data._phase_resonance_synchronizers, data._friendly_supply, data._enemy_supply,
-                data._enemy_playable_player_with_attack_role_unit_count, data._will_notify_enemy_player_unit_supply,
-                data._unit_counts_by_tag, data._unit_count_per_friendly_player, data._allied_player_count_with_units,
+                data._phase_resonance_synchronizers, data.attackable_enemy_grid, data.attackable_friendly_grid,
+                data._friendly_supply, data._enemy_supply, data._enemy_playable_player_with_attack_role_unit_count,
+                data._will_notify_enemy_player_unit_supply, data._unit_counts_by_tag,
+                data._unit_count_per_friendly_player, data._allied_player_count_with_units,
                 data._incoming_owned_attack_gravity_well_ship_supply_cost,
                 data.have_any_alive_owned_trade_ships_been_damaged, data._provide_detection_ref_count,
                 data._current_status, data._previous_status, data._dead_unit_data, data.mission_roster_idle_start_tick,
@@ -572,6 +573,8 @@ namespace velk
         {
             list->clear();
         }
+        attackable_enemy_grid.update({}, false, false);
+        attackable_friendly_grid.update({}, false, false);
         _friendly_supply = _enemy_supply = 0;
         _enemy_playable_player_with_attack_role_unit_count = 0;
         _will_notify_enemy_player_unit_supply = 0;
@@ -610,6 +613,13 @@ namespace velk
         serialize_entity_ptr_vector(s, "fleets", data._fleets);
         serialize_entity_ptr_vector(s, "usable_phase_lane_stabilizers", data._usable_phase_lane_stabilizers);
         serialize_entity_ptr_vector(s, "phase_resonance_synchronizers", data._phase_resonance_synchronizers);
+        for (const auto& [key, grid] : {std::pair{"attackable_enemy_grid", &data.attackable_enemy_grid},
+                                        std::pair{"attackable_friendly_grid", &data.attackable_friendly_grid}})
+        {
+            begin_object(s, key);
+            serialize_cells(s, "cells", *grid);
+            end_object(s);
+        }
         begin_object(s, "friendly_fleet_info");
         serialize(s, "supply", data._friendly_supply);
         end_object(s);
@@ -651,6 +661,7 @@ namespace velk
         {
             sum += checksum_entity_ids(*list);
         }
+        sum += data.attackable_enemy_grid.make_checksum() + data.attackable_friendly_grid.make_checksum();
         sum += fletcher32_of(data._friendly_supply) + fletcher32_of(data._enemy_supply);
         sum += fletcher32_of(data._enemy_playable_player_with_attack_role_unit_count);
         sum += static_cast<u32>(data._will_notify_enemy_player_unit_supply);

@@ -4,6 +4,7 @@
 #include "engine/utility/integer_types.h"
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/time/simulation_tick.h"
+#include "game/simulations/units/spatial/attackable_unit_grid.h"
 #include "game/simulations/units/tags/unit_counts_by_tag.h"
 
 #include <array>
@@ -116,6 +117,10 @@ namespace velk
         const std::vector<unit*>& get_attackable_enemy_units() const { return _attackable_enemy_units; }
         const std::vector<unit*>& get_attackable_enemy_starbases() const { return _attackable_enemy_starbases; }
         const std::vector<unit*>& get_attackable_friendly_units() const { return _attackable_friendly_units; }
+        // The two lists above laid over the plane, rebuilt by the well's
+        // spatial update.
+        attackable_unit_grid attackable_enemy_grid;
+        attackable_unit_grid attackable_friendly_grid;
         const std::vector<unit*>& get_potential_ship_component_shops() const { return _potential_ship_component_shops; }
         const std::vector<unit*>& get_fleets() const { return _fleets; }
         const std::vector<unit*>& get_usable_phase_lane_stabilizers() const { return _usable_phase_lane_stabilizers; }

@@ -4,6 +4,7 @@
 #include "engine/utility/assert.h"
 #include "game/simulations/simulation_parallel_section.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
+#include "game/simulations/units/spatial/unit_spatial_functions.h"
 #include "game/simulations/units/unit.h"
 
 #include <tbb/concurrent_vector.h>
@@ -89,14 +90,23 @@ namespace velk
         }
     } // namespace unit_spatial_and_collision_manager_detail
 
-    void update_all_units_collision(unit_spatial_and_collision_manager&, const std::vector<unit*>& units,
+    void update_all_units_collision(unit_spatial_and_collision_manager& manager, const std::vector<unit*>& units,
                                     bool is_parallel)
     {
-        // Each unit proposes pushes for its potential units to displace,
-        // which the spatial partition lists; until it does, none.
+        // Each unit proposes pushes for the units the sweep listed for it.
         unit_spatial_and_collision_manager_detail::run_well_unit_pass(
             units.size(), is_parallel, "update_all_units_collision_parallel", "update_all_units_collision_serial",
-            "try_add_collision_displacements", [](u64, u64) {});
+            "try_add_collision_displacements", [&manager, &units](u64 begin, u64 end) {
+                for (u64 i = begin; i < end; ++i)
+                {
+                    unit& displacer = *units[i];
+                    VELK_ASSERT(displacer.get_spatial_data().is_valid);
+                    for (unit* displaced : displacer.get_spatial_data().get_potential_units_to_displace())
+                    {
+                        collide(manager, displacer, *displaced);
+                    }
+                }
+            });
     }
 
     void update_all_units_collision_avoidance(simulation&, const std::vector<unit*>& units, bool is_parallel)

@@ -298,7 +298,8 @@ namespace velk::testing
             "unit.owner_fleet:0",
             "unit.player_mission_roster_member:0",
             fmt::format("unit.physics:{}", 0xFFFFFFFFu + without_physics),
-            "unit.spatial_data:0",
+            // Every corner, cell and sphere zero.
+            "unit.spatial_data:262122",
             "unit.links:0",
             fmt::format("unit.orders:{}", orders),
             "unit.move:0",
@@ -309,7 +310,7 @@ namespace velk::testing
             "unit.mutations:1",
             "unit.abilities:0",
             "unit.weapons:0",
-            "unit.formation_member:0",
+            fmt::format("unit.formation_member:{}", 0xFFFFFFFFu + fletcher32_of(float3{})),
             fmt::format("unit.health:{}", health),
             "unit.pending_data_dependencies:0",
             "unit.stages:0",

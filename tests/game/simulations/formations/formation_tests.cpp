@@ -1,0 +1,217 @@
+#include "game/simulations/core/destination.h"
+#include "game/simulations/formations/formation.h"
+#include "game/simulations/formations/formation_offset_builder.h"
+#include "game/simulations/formations/simulation_formations.h"
+#include "game/simulations/simulation_sort_orders.h"
+#include "game/simulations/units/unit.h"
+#include "tests/game/test_world/test_world.h"
+
+#include <gtest/gtest.h>
+
+namespace velk
+{
+    namespace
+    {
+        using velk::testing::test_world;
+
+        // A definition of the given distances and groups, every group named
+        // once by the pattern in order (weight 1) unless a pattern is given.
+        std::unique_ptr<formation_definition> make_formation(std::vector<f32> distances,
+                                                             std::vector<formation_rank_group> groups,
+                                                             std::vector<u64> pattern = {})
+        {
+            auto definition = std::make_unique<formation_definition>(resource_id("test_layout"), resource_address{});
+            definition->rank_distances = std::move(distances);
+            definition->rank_groups = std::move(groups);
+            if (pattern.empty())
+            {
+                for (u64 g = 0; g < definition->rank_groups.size(); ++g)
+                {
+                    pattern.push_back(g);
+                }
+            }
+            for (const u64 g : pattern)
+            {
+                definition->pattern_items.push_back({g, 1.f, 1.f});
+            }
+            definition->normalize_column_weights();
+            return definition;
+        }
+
+        std::vector<float3> build_offsets(test_world& world, const formation_definition& definition,
+                                          const std::vector<unit*>& units, unit* leader)
+        {
+            formation* owner =
+                world.sim.get_units().get_formations().create_formation(formation_type::ships_and_structures);
+            formation_offset_builder::build(*owner, definition, {0.f, 0.f, 1.f}, units, leader,
+                                            formation_type::ships_and_structures, 1.f, false);
+            std::vector<float3> offsets;
+            for (unit* each : units)
+            {
+                offsets.push_back(each->get_formation_member().offset);
+            }
+            world.sim.get_units().get_formations().release_formation(owner);
+            return offsets;
+        }
+    } // namespace
+
+    TEST(formation_offset_builder_test, the_worked_example_centres_two_by_two_slots_on_the_leader)
+    {
+        test_world world;
+        // Radius 2, no physics: size 2 * 2 + 10 = 14 decides the spacing.
+        const auto definition = make_formation({0.f}, {{1.f, 10.f, 10.f}});
+        std::vector<unit*> units;
+        for (const double3& position : {double3{0, 0, 0}, double3{-7, 14, 0}, double3{7, 14, 0}, double3{7, 0, 0}})
+        {
+            units.push_back(world.create_unit("test_formation_leader", nullptr, nullptr, position));
+        }
+        // The slots (-7,0,0), (-7,14,0), (7,0,0), (7,14,0); the leader took
+        // the first and is the origin.
+        EXPECT_EQ(build_offsets(world, *definition, units, units[0]),
+                  (std::vector<float3>{{0.f, 0.f, 0.f}, {0.f, 14.f, 0.f}, {14.f, 14.f, 0.f}, {14.f, 0.f, 0.f}}));
+    }
+
+    TEST(formation_offset_builder_test, empty_ranks_move_later_ranks_forward_and_outer_ranks_clamp)
+    {
+        test_world world;
+        unit* const leader = world.create_unit("test_formation_leader");
+        unit* const rear = world.create_unit("test_formation_rear"); // rank 2
+        unit* const last = world.create_unit("test_formation_last"); // rank 3
+        const formation_rank_group group{1.f, 1.f, 1.f};
+        // 0, 10, 20 without rank 1: rank 2 at 0 + 20 - 10.
+        EXPECT_EQ(build_offsets(world, *make_formation({0.f, 10.f, 20.f}, {group}), {leader, rear}, leader)[1],
+                  (float3{0.f, 0.f, -10.f}));
+        // 0, 10, 20, 30 without ranks 1 and 2: rank 3 at 20, not 10.
+        EXPECT_EQ(build_offsets(world, *make_formation({0.f, 10.f, 20.f, 30.f}, {group}), {leader, last}, leader)[1],
+                  (float3{0.f, 0.f, -20.f}));
+        // Two ranks only: ranks 2 and 3 are placed in the last, one column of
+        // two rows.
+        const std::vector<float3> clamped =
+            build_offsets(world, *make_formation({0.f, 50.f}, {group}), {leader, rear, last}, leader);
+        EXPECT_EQ(clamped[1], (float3{0.f, 0.f, -50.f}));
+        EXPECT_EQ(clamped[2], (float3{0.f, 14.f, -50.f}));
+    }
+
+    TEST(formation_offset_builder_test, a_group_named_twice_flanks_the_other_on_both_sides)
+    {
+        test_world world;
+        unit* const leader = world.create_unit("test_formation_leader"); // group 0
+        std::vector<unit*> units = {leader};
+        for (int i = 0; i < 3; ++i)
+        {
+            units.push_back(world.create_unit("test_formation_wing")); // group 1
+        }
+        const auto definition = make_formation({0.f}, {{1.f, 10.f, 10.f}, {1.f, 10.f, 10.f}}, {1, 0, 1});
+        EXPECT_EQ(definition->pattern_items[0].normalized_weight, 0.5f);
+        // Group 1: 2 rows, 2 columns, one column per item at x = -14 and 14.
+        EXPECT_EQ(build_offsets(world, *definition, units, leader),
+                  (std::vector<float3>{{0.f, 0.f, 0.f}, {-14.f, 0.f, 0.f}, {14.f, 0.f, 0.f}, {-14.f, 14.f, 0.f}}));
+    }
+
+    TEST(formation_test, leader_ordering_priority_then_health_then_id)
+    {
+        test_world world;
+        unit* const a = world.create_unit("test_formation_wing");
+        unit* const b = world.create_unit("test_formation_wing");
+        unit* const boss = world.create_unit("test_formation_leader");
+        EXPECT_TRUE(formation::is_better_leader(*boss, *a));
+        EXPECT_FALSE(formation::is_better_leader(*a, *boss));
+        // Equal priority, no levels or health: the lower id leads.
+        EXPECT_TRUE(formation::is_better_leader(*a, *b));
+        EXPECT_FALSE(formation::is_better_leader(*b, *a));
+    }
+
+    TEST(formation_test, members_leave_at_once_and_are_purged_led_and_released_at_the_commit)
+    {
+        test_world world;
+        simulation_formations& formations = world.sim.get_units().get_formations();
+        unit* const leader = world.create_unit("test_formation_leader");
+        unit* const wing = world.create_unit("test_formation_wing");
+        unit* const other = world.create_unit("test_formation_wing");
+        formation* const created = formations.create_formation(formation_type::ships_and_structures);
+        for (unit* each : {wing, leader, other})
+        {
+            created->add_unit(*each);
+        }
+        created->set_leader(created->find_best_leader());
+        EXPECT_EQ(created->get_leader(), leader);
+        EXPECT_EQ(leader->get_formation_member().get_thread_safe_formation_id(), created->get_id());
+
+        formations.try_remove_unit_from_current_formation_any_thread(*leader);
+        EXPECT_EQ(leader->get_formation_member().get_formation(), nullptr);
+        // Still listed and still leading until the commit.
+        EXPECT_EQ(created->get_units().size(), 3u);
+        EXPECT_EQ(created->get_leader(), leader);
+        EXPECT_EQ(leader->get_formation_member().get_thread_safe_formation_id(), created->get_id());
+        formations.commit_formations_with_unit_removed();
+        EXPECT_EQ(created->get_units(), (std::vector<unit*>{wing, other}));
+        EXPECT_EQ(created->get_leader(), wing);
+        EXPECT_FALSE(leader->get_formation_member().get_thread_safe_formation_id().has_value());
+
+        const entity_id id = created->get_id();
+        formations.try_remove_unit_from_current_formation_any_thread(*wing);
+        formations.try_remove_unit_from_current_formation_any_thread(*other);
+        formations.commit_formations_with_unit_removed();
+        EXPECT_EQ(formations.get_registry().find_entity(id), nullptr);
+    }
+
+    TEST(formation_test, a_released_unit_leaves_its_formation_for_good)
+    {
+        test_world world;
+        unit* const leader = world.create_unit("test_formation_leader");
+        unit* const wing = world.create_unit("test_formation_wing");
+        form_formation_from_units(world.sim, {leader, wing}, {}, 1.f, float3{0.f, 0.f, 1.f});
+        formation* const joined = leader->get_formation_member().get_formation();
+        ASSERT_NE(joined, nullptr);
+        world.sim.get_units().stage_release_unit(*leader);
+        world.commit();
+        EXPECT_EQ(joined->get_units(), (std::vector<unit*>{wing}));
+        EXPECT_EQ(joined->get_leader(), wing);
+    }
+
+    TEST(form_formation_from_units_test, one_formation_per_place_from_the_back_of_the_list)
+    {
+        test_world world;
+        unit* const well_a = world.place_gravity_well({});
+        unit* const well_b = world.place_gravity_well({50'000.0, 0.0, 0.0});
+        unit* const first = world.create_unit("test_formation_wing", well_a);
+        unit* const second = world.create_unit("test_formation_wing", well_b);
+        unit* const without_record = world.create_unit("test_ship", well_b);
+        form_formation_from_units(world.sim, {first, without_record, second}, {}, 1.f, float3{0.f, 0.f, 1.f});
+        // The second ship, taken from the back, gets a formation of its own;
+        // the first is then alone and only leaves its formation.
+        formation* const made = second->get_formation_member().get_formation();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->get_units(), (std::vector<unit*>{second}));
+        EXPECT_EQ(made->get_leader(), second);
+        EXPECT_EQ(first->get_formation_member().get_formation(), nullptr);
+        EXPECT_EQ(without_record->get_formation_member().get_formation(), nullptr);
+
+        // Three in one well: one formation, led by the best, facing the way
+        // from the leader to the destination.
+        unit* const boss = world.create_unit("test_formation_leader", well_a, nullptr, {0.0, 0.0, 0.0});
+        unit* const extra = world.create_unit("test_formation_wing", well_a, nullptr, {30.0, 0.0, 0.0});
+        const destination target{well_a, galaxy_offset{galaxy_offset_space::global, {100.f, 0.f, 0.f}}};
+        form_formation_from_units(world.sim, {first, boss, extra}, target, 1.f, std::nullopt);
+        formation* const together = boss->get_formation_member().get_formation();
+        ASSERT_NE(together, nullptr);
+        EXPECT_EQ(together->get_units(), (std::vector<unit*>{extra, first, boss}));
+        EXPECT_EQ(together->get_leader(), boss);
+        EXPECT_EQ(together->get_direction(), (float3{1.f, 0.f, 0.f}));
+        EXPECT_EQ(boss->get_formation_member().offset, (float3{}));
+    }
+
+    TEST(formation_test, jump_ranks_sort_by_angle_then_id)
+    {
+        test_world world;
+        unit* const a = world.create_unit("test_formation_wing");
+        unit* const b = world.create_unit("test_formation_wing");
+        unit* const c = world.create_unit("test_formation_wing");
+        std::vector<formation_member_key> candidates = {{c, 0.5f}, {b, 0.1f}, {a, 0.5f}};
+        rank_formation_jump_candidates(candidates);
+        EXPECT_TRUE(candidates.empty());
+        EXPECT_EQ(b->get_formation_member().ready_to_jump_rank, 0u);
+        EXPECT_EQ(a->get_formation_member().ready_to_jump_rank, 1u);
+        EXPECT_EQ(c->get_formation_member().ready_to_jump_rank, 2u);
+    }
+} // namespace velk
