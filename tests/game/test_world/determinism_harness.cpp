@@ -13,6 +13,8 @@
 #include "game/simulations/commands/production_commands.h"
 #include "game/simulations/commands/structure_commands.h"
 #include "game/simulations/commands/unit_order_commands.h"
+#include "game/simulations/core/destination.h"
+#include "game/simulations/formations/simulation_formations.h"
 #include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/serialization/simulation_state_data.h"
 #include "game/simulations/simulation_new_phase_lanes.h"
@@ -196,6 +198,25 @@ namespace velk::testing
         {
             world.create_unit("test_ship", wells[2], i % 2 == 0 ? first : second, {0.0, 0.0, 7'000.0 + i});
         }
+
+        // A crowd that the sweep pairs and the collisions push apart, some of
+        // them on exactly the same spot.
+        for (int i = 0; i < 24; ++i)
+        {
+            world.create_unit("test_ship", wells[1], i % 3 == 0 ? first : second,
+                              {5'000.0 + 7.0 * (i % 6), 0.0, 200.0 + 9.0 * (i / 6) * (i % 2)});
+        }
+
+        // A formation in its well, and one of its members later released.
+        std::vector<unit*> formed;
+        for (const char* definition :
+             {"test_formation_wing", "test_formation_leader", "test_formation_rear", "test_formation_wing"})
+        {
+            formed.push_back(world.create_unit(definition, wells[0], first, {-300.0 - 30.0 * formed.size(), 0.0, 0.0}));
+        }
+        form_formation_from_units(sim, formed, {wells[0], std::nullopt}, 1.f, std::nullopt);
+        sim.get_units().stage_release_unit(*formed[1]);
+        world.commit();
 
         unit* const fleet = world.create_unit("test_fleet", wells[0], first);
         create_unit_params in_fleet = world.make_params("test_ship", {20.0, 0.0, 20.0});

@@ -193,13 +193,11 @@ namespace velk
         manager.add_collision_displacement({&displacer, &displaced, displacement});
     }
 
-    u64 get_last_colliding_tick(const unit& dead)
+    u64 get_last_colliding_tick(u32 death_tick, f32 can_collide_duration_after_death)
     {
-        const unit_health_definition* health = dead.get_definition()->health.get();
-        const f64 seconds = health != nullptr ? health->can_collide_duration_after_death : 0.0;
-        const f64 ticks = std::ceil(seconds * 99.99999);
+        const f64 ticks = std::ceil(static_cast<f64>(can_collide_duration_after_death) * 99.99999);
         const u64 linger = ticks > 0.0 ? static_cast<u64>(std::min(ticks, 4294967295.0)) : 0;
-        return static_cast<u64>(dead.get_health().get_death_tick().raw_value()) + linger;
+        return static_cast<u64>(death_tick) + linger;
     }
 
     void build_potential_units_to_displace(const std::vector<unit*>& sorted_units, u32 axis, bool is_parallel)
@@ -261,7 +259,9 @@ namespace velk
 
         const u64 now = simulation.get_current_tick().raw_value();
         std::erase_if(spatial.dead_units, [&units, now](unit* dead) {
-            if (get_last_colliding_tick(*dead) >= now)
+            const unit_health_definition* health = dead->get_definition()->health.get();
+            const f32 linger = health != nullptr ? health->can_collide_duration_after_death : 0.f;
+            if (get_last_colliding_tick(dead->get_health().get_death_tick().raw_value(), linger) >= now)
             {
                 return false;
             }

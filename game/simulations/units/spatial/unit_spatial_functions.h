@@ -39,8 +39,9 @@ namespace velk
                                                                bool is_parallel);
 
     // The tick after which a dead unit no longer collides: its death tick
-    // plus its definition's lingering seconds in ticks (rounded up).
-    u64 get_last_colliding_tick(const unit& dead);
+    // plus its definition's lingering seconds in ticks (rounded up, at
+    // 99.99999 ticks a second).
+    u64 get_last_colliding_tick(u32 death_tick, f32 can_collide_duration_after_death);
 
     // The sweep over a sorted list: every pair whose projected boxes overlap
     // is found once and appended to the pushing unit's potential list. The
