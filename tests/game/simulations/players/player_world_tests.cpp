@@ -283,6 +283,15 @@ namespace velk
             EXPECT_FALSE(query.get_status().is_ok());
             query.use_future = true;
             EXPECT_TRUE(query.get_status().is_ok());
+
+            // The tier refuses first, then the purchase.
+            can_start_acquire_research_tier_query tier;
+            tier.purchase_status = simulation_query_status_type::insufficient_credits;
+            EXPECT_EQ(tier.get_status().get_type(), simulation_query_status_type::insufficient_credits);
+            tier.tier_status = simulation_query_status_type::research_tier_already_acquired;
+            EXPECT_EQ(tier.get_status().get_type(), simulation_query_status_type::research_tier_already_acquired);
+            tier.purchase_status = simulation_query_status_type::ok;
+            EXPECT_EQ(tier.get_status().get_type(), simulation_query_status_type::research_tier_already_acquired);
         }
     } // namespace
 } // namespace velk
