@@ -248,6 +248,8 @@ namespace velk::testing
             ->set_slot_count(1);
         unit* const agent = world.create_unit("test_buff_agent", wells[1], nullptr, {5'000.0, 0.0, 0.0});
         sim.get_buffs().create_buff(test_world_data::get().buff("test_buff"), *agent);
+        // A control group, whose members are linked to their player.
+        first->control_groups.apply_change(sim, named_integral<u64>(2), {traveller->get_id(), home->get_id()});
     }
 
     void run_determinism_unit_commands(test_world& world, u32 now)
