@@ -57,6 +57,56 @@ namespace velk
         current_track_levels.fill(planet_track_level{0});
     }
 
+    void planet_snapshot::update(const unit& planet)
+    {
+        const planet_data* data = planet.get_planet_data();
+        VELK_ASSERT(data != nullptr);
+        if (data == nullptr)
+        {
+            return;
+        }
+        current_planet_level = data->get_current_level();
+        for (std::size_t i = 0; i < data->tracks.size(); ++i)
+        {
+            current_track_levels[i] = data->tracks[i].current_level;
+        }
+        for (std::size_t i = 0; i < used_structure_slots.size(); ++i)
+        {
+            used_structure_slots[i] = static_cast<i32>(data->used_structure_slots[i]);
+        }
+        current_health_points = data->current_health_points;
+        max_health_points = data->get_max_health_points();
+        current_shield_points = data->current_shield_points;
+        max_shield_points = data->max_shield_points;
+        const player* owner = planet.get_owner_player();
+        owner_player_index = owner != nullptr ? owner->get_player_index() : player_index{};
+    }
+
+    void planet_player_data::update_last_detected(simulation& simulation, player& detecting, const unit& planet)
+    {
+        const player_index old_owner =
+            last_detected_tick.has_value() ? last_detected_data.owner_player_index : player_index{};
+        last_detected_tick = simulation.get_current_tick();
+        last_detected_data.update(planet);
+        const player_index new_owner = last_detected_data.owner_player_index;
+        if (new_owner == old_owner)
+        {
+            return;
+        }
+        if (old_owner.has_value() && old_owner.value() < playable_player_count)
+        {
+            u64& count = detecting.get_other_playable_player_data(old_owner).last_detected_owned_planet_count;
+            if (VELK_CHECK(count > 0))
+            {
+                --count;
+            }
+        }
+        if (new_owner.has_value() && new_owner.value() < playable_player_count)
+        {
+            ++detecting.get_other_playable_player_data(new_owner).last_detected_owned_planet_count;
+        }
+    }
+
     planet_data::planet_data(u64 player_data_count)
     {
         _player_data_array.resize(player_data_count);

@@ -61,6 +61,10 @@ namespace velk
         bool has_known_artifact = false;
 
         planet_snapshot();
+
+        // Fills the snapshot from the planet as it is now. The maxima that the
+        // owner's track definitions give come with the tracks; they read 0.
+        void update(const unit& planet);
     };
 
     // The keys in field order; the owner only when set.
@@ -75,6 +79,11 @@ namespace velk
         simulation_tick last_detected_tick;
         planet_snapshot last_detected_data;
         std::vector<u64> player_ai_colonizing_fleet_ids;
+
+        // The detecting player sees the planet now: the tick and snapshot are
+        // refreshed, and when the owner it saw changed, its count of known
+        // planets moves from the old playable owner to the new one.
+        void update_last_detected(simulation& simulation, player& detecting, const unit& planet);
     };
 
     // "last_detected_tick" (only when set), "last_detected_data",

@@ -31,10 +31,14 @@ namespace velk
             }
         }
 
-        // Adds count of the kind to its pair, or appends a pair while there is room.
+        // Adds count of the kind to its pair, or appends a pair while there is
+        // room. A kind left unresolved (an empty id in the data) gives nothing.
         void surveying_add_exotics(exotic_counts& counts, const velk::exotic_type& type, u64 count)
         {
-            VELK_ASSERT(type.uniforms_index.has_value());
+            if (!type.uniforms_index.has_value())
+            {
+                return;
+            }
             for (exotic_count& pair : counts)
             {
                 if (pair.type == type.uniforms_index)

@@ -157,7 +157,8 @@ namespace velk
                 replace_once(text, one_track + ",", ""),
                 replace_once(text, one_track, one_track + ", " + one_track),
                 // A spin outside a whole turn.
-                replace_once(text, "\"destination_structure_plate_spin\": 0", "\"destination_structure_plate_spin\": 7"),
+                replace_once(text, "\"destination_structure_plate_spin\": 0",
+                             "\"destination_structure_plate_spin\": 7"),
                 replace_once(text, "\"current_structure_plate_spin\": 0", "\"current_structure_plate_spin\": -1"),
             };
             for (const std::string& each : broken)
@@ -300,6 +301,52 @@ namespace velk
             EXPECT_TRUE(unbuilt->get_health().is_dead());
             EXPECT_FALSE(finished->get_health().is_dead());
             EXPECT_EQ(data.elevators.last_known_owner_player, second->get_player_index());
+        }
+
+        TEST(planet_data_test, snapshots_move_known_planet_counts_between_owners)
+        {
+            test_world world;
+            velk::player* const viewer = world.add_player(0);
+            velk::player* const two = world.add_player(2);
+            velk::player* const three = world.add_player(3);
+            velk::player* const faction = world.add_npc_player(11);
+            unit* const well = world.place_gravity_well({});
+            unit* const planet = world.place_planet(well, {});
+            planet_data& data = *planet->get_planet_data();
+            planet_player_data& record = *data.get_player_data_for_write(viewer->get_player_index());
+            const auto count_of = [viewer](velk::player* owner) {
+                return viewer->get_other_playable_player_data(owner->get_player_index())
+                    .last_detected_owned_planet_count;
+            };
+
+            // A first sight of an unowned planet changes no count.
+            record.update_last_detected(world.sim, *viewer, *planet);
+            EXPECT_EQ(record.last_detected_tick, world.sim.get_current_tick());
+            EXPECT_FALSE(record.last_detected_data.owner_player_index.has_value());
+            EXPECT_EQ(count_of(two), 0u);
+
+            change_unit_owner_player(world.sim, *planet, two, false, false, false);
+            data.tracks[1].current_level = planet_track_level{2};
+            // Until the next sight the snapshot keeps the old picture.
+            EXPECT_FALSE(record.last_detected_data.owner_player_index.has_value());
+            record.update_last_detected(world.sim, *viewer, *planet);
+            EXPECT_EQ(record.last_detected_data.owner_player_index, two->get_player_index());
+            EXPECT_EQ(record.last_detected_data.current_track_levels[1], planet_track_level{2});
+            EXPECT_EQ(count_of(two), 1u);
+            // Seeing it again with the same owner counts nothing more.
+            record.update_last_detected(world.sim, *viewer, *planet);
+            EXPECT_EQ(count_of(two), 1u);
+
+            change_unit_owner_player(world.sim, *planet, three, false, false, false);
+            record.update_last_detected(world.sim, *viewer, *planet);
+            EXPECT_EQ(count_of(two), 0u);
+            EXPECT_EQ(count_of(three), 1u);
+
+            // A faction's planet is counted for nobody.
+            change_unit_owner_player(world.sim, *planet, faction, false, false, false);
+            record.update_last_detected(world.sim, *viewer, *planet);
+            EXPECT_EQ(count_of(three), 0u);
+            EXPECT_EQ(record.last_detected_data.owner_player_index, faction->get_player_index());
         }
     } // namespace
 } // namespace velk
