@@ -9,8 +9,12 @@
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/planets/planet_definition.h"
 #include "game/simulations/planets/planet_plate.h"
+#include "game/simulations/planets/planet_track_level_definition.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_definition.h"
+#include "game/simulations/players/territory/player_territory_definitions.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/build/unit_build_definition.h"
@@ -22,10 +26,12 @@
 #include "game/simulations/units/structures/structure_definition.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
+#include "game/uniforms/planet_uniforms.h"
 #include "game/uniforms/text_checksum.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -107,6 +113,29 @@ namespace velk
         }
     }
 
+    modifier_values planet_modifier_value_sources::get_total() const
+    {
+        modifier_values total;
+        const auto add = [&total](const modifier_values& share) {
+            total.additive += share.additive;
+            total.scalar += share.scalar;
+        };
+        add(base);
+        add(buffs);
+        add(structures);
+        add(items);
+        add(player);
+        if (home_planet.has_value())
+        {
+            add(*home_planet);
+        }
+        if (culture.has_value())
+        {
+            add(*culture);
+        }
+        return total;
+    }
+
     planet_data::planet_data(u64 player_data_count)
     {
         _player_data_array.resize(player_data_count);
@@ -171,6 +200,122 @@ namespace velk
             }
         }
         return planet_track_level{level};
+    }
+
+    const planet_development_tracks_definition* planet_data::get_owner_tracks_definition() const
+    {
+        const unit* const planet = this_unit.get();
+        if (planet == nullptr || planet->get_owner_player() == nullptr || planet->get_definition()->planet == nullptr)
+        {
+            return nullptr;
+        }
+        const player_definition* definition = planet->get_owner_player()->get_definition();
+        if (definition == nullptr)
+        {
+            return nullptr;
+        }
+        const std::string_view type_name = planet->get_definition()->planet->planet_type.get_name().get_text();
+        for (const player_planet_type_definition& entry : definition->planet_types)
+        {
+            if (entry.planet_type == type_name)
+            {
+                return &entry.tracks;
+            }
+        }
+        return nullptr;
+    }
+
+    const planet_track_level_definition* planet_data::get_owner_level_definition(planet_track_type type,
+                                                                                 bool is_future) const
+    {
+        const planet_development_tracks_definition* tracks_definition = get_owner_tracks_definition();
+        if (tracks_definition == nullptr || !is_planet_development_track(type))
+        {
+            return nullptr;
+        }
+        const std::vector<planet_track_level_definition>& levels = tracks_definition->get_levels(type);
+        const planet_track_level level =
+            is_future ? get_future_track_level(type) : tracks[static_cast<std::size_t>(type)].current_level;
+        if (!level.has_value() || level.value() < 0 || static_cast<u64>(level.value()) >= levels.size())
+        {
+            return nullptr;
+        }
+        return &levels[static_cast<std::size_t>(level.value())];
+    }
+
+    planet_track_level planet_data::get_max_track_level(planet_track_type type, const planet_uniforms& uniforms) const
+    {
+        const unit* const planet = this_unit.get();
+        if (type == planet_track_type::surveying)
+        {
+            if (planet == nullptr || planet->get_definition()->planet == nullptr)
+            {
+                return planet_track_level{0};
+            }
+            const planet_type_definition& definition =
+                uniforms.get_planet_type_definition(planet->get_definition()->planet->planet_type);
+            return planet_track_level{static_cast<i32>(definition.surveying_track_levels.size())};
+        }
+        const planet_development_tracks_definition* tracks_definition = get_owner_tracks_definition();
+        return planet_track_level{tracks_definition != nullptr ? tracks_definition->get_max_level(type) : 0};
+    }
+
+    planet_modifier_value_sources planet_data::get_modifier_value_sources(planet_modifier_type type,
+                                                                          bool is_future) const
+    {
+        planet_modifier_value_sources sources;
+        const auto index = static_cast<std::size_t>(type);
+        if (!VELK_CHECK(index < buff_modifier_values.size()))
+        {
+            return sources;
+        }
+        sources.type = type;
+        if (type == planet_modifier_type::civilian_research_rate ||
+            type == planet_modifier_type::military_research_rate)
+        {
+            if (const planet_track_level_definition* research =
+                    get_owner_level_definition(planet_track_type::research, is_future))
+            {
+                sources.base.scalar = type == planet_modifier_type::civilian_research_rate
+                                          ? research->civilian_research_rate_scalar
+                                          : research->military_research_rate_scalar;
+            }
+        }
+        sources.buffs = buff_modifier_values[index];
+        sources.structures = is_future ? future_structure_modifier_values[index] : structure_modifier_values[index];
+        sources.items = is_future ? future_item_modifier_values[index] : item_modifier_values[index];
+        sources.culture = culture_modifier_values[index];
+        return sources;
+    }
+
+    f32 planet_data::compute_max_health_points(bool is_future) const
+    {
+        f32 sum = 0.f;
+        for (std::size_t i = 0; i < tracks.size(); ++i)
+        {
+            if (const planet_track_level_definition* level =
+                    get_owner_level_definition(static_cast<planet_track_type>(i), is_future))
+            {
+                sum += level->max_health_points;
+            }
+        }
+        const modifier_values total =
+            get_modifier_value_sources(planet_modifier_type::max_health_points, false).get_total();
+        return std::max(0.f, total.apply(sum));
+    }
+
+    void planet_data::apply_modifier_value_changes()
+    {
+        current_health_points = std::min(current_health_points, compute_max_health_points(false));
+        f32 max_shields = 0.f;
+        if (const planet_track_level_definition* defense =
+                get_owner_level_definition(planet_track_type::defense, false))
+        {
+            const modifier_values total =
+                get_modifier_value_sources(planet_modifier_type::max_shield_points, false).get_total();
+            max_shields = std::max(0.f, total.apply(defense->max_shield_points));
+        }
+        current_shield_points = std::min(current_shield_points, max_shields);
     }
 
     void planet_data::handle_owner_changed(simulation& simulation, player* old_owner, player* new_owner)

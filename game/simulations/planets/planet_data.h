@@ -25,8 +25,11 @@ namespace velk
     class random_stream;
     class serializer;
     class simulation;
+    class planet_uniforms;
     class unit_definition;
     class unit_item_definition;
+    struct planet_development_tracks_definition;
+    struct planet_track_level_definition;
 
     struct planet_level_tag;
     // A planet's level, and the level of one of its tracks; no value is the
@@ -40,6 +43,24 @@ namespace velk
     // One additive and scalar pair per planet modifier type.
     using planet_modifier_values_array =
         std::array<modifier_values, static_cast<std::size_t>(planet_modifier_type::count)>;
+
+    // Where the value of one modifier type at a planet comes from. The
+    // player's and home planet's shares come with the player economy and
+    // territory; they read 0 and none.
+    struct planet_modifier_value_sources
+    {
+        planet_modifier_type type = planet_modifier_type::count;
+        modifier_values base;
+        modifier_values buffs;
+        modifier_values structures;
+        modifier_values items;
+        modifier_values player;
+        std::optional<modifier_values> home_planet;
+        std::optional<modifier_values> culture;
+
+        // The sum of every share, the optional ones when set.
+        modifier_values get_total() const;
+    };
 
     // What a player saw of a planet when it last detected it.
     struct planet_snapshot
@@ -151,6 +172,25 @@ namespace velk
         planet_level get_future_level() const;
         // The track's level plus its queued upgrades.
         planet_track_level get_future_track_level(planet_track_type type) const;
+
+        // The owner's development tracks for this planet's type; none
+        // without an owner or when its definition has no entry for the type.
+        const planet_development_tracks_definition* get_owner_tracks_definition() const;
+        // The owner's definition of the track at its current (or future)
+        // level; none without one.
+        const planet_track_level_definition* get_owner_level_definition(planet_track_type type, bool is_future) const;
+        // Surveying: the planet type's surveying level count; a development
+        // track: the owner's level count - 1, 0 without levels.
+        planet_track_level get_max_track_level(planet_track_type type, const planet_uniforms& uniforms) const;
+
+        // The shares of one modifier type, from the current or future tables.
+        planet_modifier_value_sources get_modifier_value_sources(planet_modifier_type type, bool is_future) const;
+        // The development tracks' health at their current (or future)
+        // levels with the health modifier, never below 0.
+        f32 compute_max_health_points(bool is_future) const;
+        // After a modifier table changed: health and shields are lowered to
+        // their maxima, never raised.
+        void apply_modifier_value_changes();
 
         // The planet's owner changed (to none too): the development tracks
         // start again at 0 (surveying keeps its level), the upgrade queue is

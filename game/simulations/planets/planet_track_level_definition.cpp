@@ -141,6 +141,29 @@ namespace velk
         end_object(s);
     }
 
+    void serialize_optional_planet_development_tracks(serializer& s, std::string_view key,
+                                                      planet_development_tracks_definition& definition)
+    {
+        bool is_present = false;
+        if (s.is_reading())
+        {
+            definition = {};
+            s.get_reader().read_presence(key, is_present);
+        }
+        else
+        {
+            for (const std::vector<planet_track_level_definition>& levels : definition.tracks)
+            {
+                is_present = is_present || !levels.empty();
+            }
+            s.get_writer().write_presence(key, is_present);
+        }
+        if (is_present)
+        {
+            serialize(s, key, definition);
+        }
+    }
+
     u32 make_checksum(const planet_development_tracks_definition& definition)
     {
         u32 sum = 0;

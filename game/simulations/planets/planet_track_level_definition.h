@@ -48,6 +48,8 @@ namespace velk
         f32 military_research_rate_scalar = 0.f;
         // The unit mutation the planet holds at this level.
         std::optional<hashed_string> mutation;
+
+        friend bool operator==(const planet_track_level_definition&, const planet_track_level_definition&) = default;
     };
 
     // The keys in field order, each number only when not 0, "mutation" only when set.
@@ -70,6 +72,9 @@ namespace velk
         std::array<std::vector<planet_track_level_definition>, static_cast<std::size_t>(planet_track_type::count)>
             tracks;
 
+        friend bool operator==(const planet_development_tracks_definition&,
+                               const planet_development_tracks_definition&) = default;
+
         const std::vector<planet_track_level_definition>& get_levels(planet_track_type type) const;
         // The highest level of a development track: its level count - 1, or 0
         // without levels.
@@ -78,6 +83,10 @@ namespace velk
 
     // One array per track name, each only when not empty.
     void serialize(serializer& s, std::string_view key, planet_development_tracks_definition& definition);
+    // The same, present only when a track has levels; a missing key reads
+    // as no levels.
+    void serialize_optional_planet_development_tracks(serializer& s, std::string_view key,
+                                                      planet_development_tracks_definition& definition);
     // Each track's levels position-weighted.
     u32 make_checksum(const planet_development_tracks_definition& definition);
     // Every level checked on its track; surveying must be empty, every

@@ -11,6 +11,7 @@
 #include "game/simulations/units/health/unit_health.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/unit.h"
+#include "game/uniforms/game_uniforms.h"
 #include "support/handler_recorder.h"
 #include "tests/game/test_world/test_world.h"
 
@@ -347,6 +348,60 @@ namespace velk
             record.update_last_detected(world.sim, *viewer, *planet);
             EXPECT_EQ(count_of(three), 0u);
             EXPECT_EQ(record.last_detected_data.owner_player_index, faction->get_player_index());
+        }
+
+        TEST(planet_data_test, the_owners_tracks_give_max_levels_and_modified_maxima)
+        {
+            test_world world;
+            velk::player* const owner = world.add_player(0, "test_player_planets");
+            unit* const well = world.place_gravity_well({});
+            unit* const planet = world.place_planet(well, {});
+            planet_data& data = *planet->get_planet_data();
+            const planet_uniforms& uniforms = test_world_data::get().uniforms().planet;
+            // Without an owner nothing is defined.
+            EXPECT_EQ(data.get_max_track_level(planet_track_type::research, uniforms), planet_track_level{0});
+            EXPECT_EQ(data.compute_max_health_points(false), 0.f);
+
+            change_unit_owner_player(world.sim, *planet, owner, false, false, false);
+            EXPECT_EQ(data.get_max_track_level(planet_track_type::research, uniforms), planet_track_level{4});
+            EXPECT_EQ(data.get_max_track_level(planet_track_type::defense, uniforms), planet_track_level{1});
+            // Surveying counts the planet type's surveying levels.
+            EXPECT_EQ(data.get_max_track_level(planet_track_type::surveying, uniforms), planet_track_level{3});
+            EXPECT_EQ(data.get_modifier_value_sources(planet_modifier_type::civilian_research_rate, false).base.scalar,
+                      0.5f);
+
+            // The modifier rule: -1 halves, +0.5 gives one and a half; health counts every track's level.
+            struct rule_case
+            {
+                modifier_values buff;
+                bool is_future;
+                f32 expected;
+            };
+            data.track_upgrades.push_back({planet_track_type::defense, {}, 1.f, 0.f});
+            const rule_case cases[] = {
+                {{0.f, 0.f}, false, 100.f},  {{0.f, -1.f}, false, 50.f}, {{0.f, 0.5f}, false, 150.f},
+                {{10.f, 1.f}, false, 220.f}, {{0.f, 0.f}, true, 50.f},   {{-500.f, 0.f}, false, 0.f},
+            };
+            const std::size_t health = static_cast<std::size_t>(planet_modifier_type::max_health_points);
+            for (const rule_case& each : cases)
+            {
+                data.buff_modifier_values[health] = each.buff;
+                EXPECT_EQ(data.compute_max_health_points(each.is_future), each.expected)
+                    << each.buff.additive << " " << each.buff.scalar << " " << each.is_future;
+            }
+
+            // Health and shields are lowered to their maxima, never raised.
+            data.buff_modifier_values[health] = {};
+            data.current_health_points = 120.f;
+            data.current_shield_points = 10.f;
+            data.apply_modifier_value_changes();
+            EXPECT_EQ(data.current_health_points, 100.f);
+            EXPECT_EQ(data.current_shield_points, 10.f);
+            data.current_health_points = 30.f;
+            data.current_shield_points = 90.f;
+            data.apply_modifier_value_changes();
+            EXPECT_EQ(data.current_health_points, 30.f);
+            EXPECT_EQ(data.current_shield_points, 40.f);
         }
     } // namespace
 } // namespace velk

@@ -60,9 +60,9 @@ namespace velk
             };
             for (const roll_case& each : cases)
             {
-                const planet_surveying_rewards level = read_level(
-                    std::string(R"({"exotics": {"guaranteed_counts": [)") + each.guaranteed +
-                    R"(], "bonus_exotic_chances": []}})");
+                const planet_surveying_rewards level =
+                    read_level(std::string(R"({"exotics": {"guaranteed_counts": [)") + each.guaranteed +
+                               R"(], "bonus_exotic_chances": []}})");
                 random_stream stream(7);
                 const random_stream before = stream;
                 EXPECT_EQ(level.exotics.roll(nullptr, stream), each.expected) << each.guaranteed;

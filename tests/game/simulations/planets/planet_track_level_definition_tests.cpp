@@ -60,7 +60,9 @@ namespace velk
                 {planet_track_type::defense, credits, {"'credits_income_rate' is not available for this track type"}},
                 {planet_track_type::commerce, credits, {}},
                 {planet_track_type::logistics, slots, {"'max_planet_component_slots' must be <= 6"}},
-                {planet_track_type::mining, slots, {"'max_planet_component_slots' is not available for this track type"}},
+                {planet_track_type::mining,
+                 slots,
+                 {"'max_planet_component_slots' is not available for this track type"}},
                 // Health belongs to every track and is not checked.
                 {planet_track_type::defense, negative, {"'max_shield_points' must be >= 0"}},
             };
