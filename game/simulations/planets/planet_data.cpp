@@ -462,17 +462,10 @@ namespace velk
             end_object(s);
         }
 
+        // One count per structure slot type, keyed by the type's name.
+        template <typename Count>
         void planet_serialize_slot_counts(serializer& s, std::string_view key,
-                                          std::array<u32, structure_slot_type_count>& counts)
-        {
-            begin_object(s, key);
-            serialize(s, "civilian", counts[0]);
-            serialize(s, "military", counts[1]);
-            end_object(s);
-        }
-
-        void planet_serialize_signed_slot_counts(serializer& s, std::string_view key,
-                                                 std::array<i32, structure_slot_type_count>& counts)
+                                          std::array<Count, structure_slot_type_count>& counts)
         {
             begin_object(s, key);
             serialize(s, "civilian", counts[0]);
@@ -513,8 +506,8 @@ namespace velk
         serialize(s, "current_planet_level", snapshot.current_planet_level);
         serialize(s, "max_track_levels", snapshot.max_track_levels);
         serialize(s, "current_track_levels", snapshot.current_track_levels);
-        planet_serialize_signed_slot_counts(s, "max_structure_slots", snapshot.max_structure_slots);
-        planet_serialize_signed_slot_counts(s, "used_structure_slots", snapshot.used_structure_slots);
+        planet_serialize_slot_counts(s, "max_structure_slots", snapshot.max_structure_slots);
+        planet_serialize_slot_counts(s, "used_structure_slots", snapshot.used_structure_slots);
         serialize_size(s, "current_item_count", snapshot.current_item_count);
         serialize_size(s, "max_item_count", snapshot.max_item_count);
         serialize_finite(s, "current_health_points", snapshot.current_health_points);
