@@ -1,10 +1,21 @@
 #pragma once
 
+#include "engine/resources/resource_ptr.h"
 #include "engine/utility/integer_types.h"
+#include "engine/utility/named_integral.h"
 #include "game/simulations/core/double3.h"
+#include "game/simulations/planets/planet_modifier_type.h"
+#include "game/simulations/planets/planet_track_type.h"
+#include "game/simulations/planets/usable_structure_stack.h"
+#include "game/simulations/players/economy/asset_values.h"
+#include "game/simulations/players/modifiers/modifier_values.h"
+#include "game/simulations/players/player_index.h"
 #include "game/simulations/queries/simulation_query_status.h"
+#include "game/simulations/time/simulation_tick.h"
 #include "game/simulations/units/this_unit_ptr.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -14,16 +25,130 @@ namespace velk
     class random_stream;
     class serializer;
     class simulation;
+    class planet_uniforms;
     class unit_definition;
+    class unit_item_definition;
+    struct planet_development_tracks_definition;
+    struct planet_track_level_definition;
 
-    // What a planet keeps for one player. Its fields come with the planets.
-    struct planet_player_data
+    struct planet_level_tag;
+    // A planet's level, and the level of one of its tracks; no value is the
+    // all-ones pattern of its bits.
+    using planet_level = named_integral<i32, planet_level_tag>;
+    using planet_track_level = planet_level;
+
+    inline constexpr std::size_t planet_track_count = static_cast<std::size_t>(planet_track_type::count);
+    inline constexpr std::size_t structure_slot_type_count = 2;
+
+    // One additive and scalar pair per planet modifier type.
+    using planet_modifier_values_array =
+        std::array<modifier_values, static_cast<std::size_t>(planet_modifier_type::count)>;
+
+    // Where the value of one modifier type at a planet comes from. The
+    // player's and home planet's shares come with the player economy and
+    // territory; they read 0 and none.
+    struct planet_modifier_value_sources
     {
+        planet_modifier_type type = planet_modifier_type::count;
+        modifier_values base;
+        modifier_values buffs;
+        modifier_values structures;
+        modifier_values items;
+        modifier_values player;
+        std::optional<modifier_values> home_planet;
+        std::optional<modifier_values> culture;
+
+        // The sum of every share, the optional ones when set.
+        modifier_values get_total() const;
     };
 
-    // The component of a planet. So far its health and shields, the values
-    // they restore towards, and the steps the tick runs on it; the tracks,
-    // structures, bombing and garrisons come with the planets.
+    // What a player saw of a planet when it last detected it.
+    struct planet_snapshot
+    {
+        planet_level max_planet_level{0};
+        planet_level current_planet_level{0};
+        std::array<planet_track_level, planet_track_count> max_track_levels{};
+        std::array<planet_track_level, planet_track_count> current_track_levels{};
+        std::array<i32, structure_slot_type_count> max_structure_slots{};
+        std::array<i32, structure_slot_type_count> used_structure_slots{};
+        u64 current_item_count = 0;
+        u64 max_item_count = 0;
+        f32 current_health_points = 0.f;
+        f32 max_health_points = 0.f;
+        f32 current_shield_points = 0.f;
+        f32 max_shield_points = 0.f;
+        player_index owner_player_index;
+        bool is_home_planet = false;
+        bool has_known_artifact = false;
+
+        planet_snapshot();
+
+        // Fills the snapshot from the planet as it is now. The maxima that the
+        // owner's track definitions give come with the tracks; they read 0.
+        void update(const unit& planet);
+    };
+
+    // The keys in field order; the owner only when set.
+    void serialize(serializer& s, planet_snapshot& snapshot);
+    u32 make_checksum_planet_snapshot(const planet_snapshot& snapshot);
+
+    // What a planet keeps for one player: when the player last detected it
+    // and what it saw then, and the fleets its computer player sends to
+    // colonize the planet.
+    struct planet_player_data
+    {
+        simulation_tick last_detected_tick;
+        planet_snapshot last_detected_data;
+        std::vector<u64> player_ai_colonizing_fleet_ids;
+
+        // The detecting player sees the planet now: the tick and snapshot are
+        // refreshed, and when the owner it saw changed, its count of known
+        // planets moves from the old playable owner to the new one.
+        void update_last_detected(simulation& simulation, player& detecting, const unit& planet);
+    };
+
+    // "last_detected_tick" (only when set), "last_detected_data",
+    // "player_ai_colonizing_fleet_ids".
+    void serialize(serializer& s, planet_player_data& data);
+    // The snapshot's checksum.
+    u32 make_checksum(const planet_player_data& data);
+
+    // One track of a planet and its level.
+    struct planet_track_data
+    {
+        planet_track_type track_type = planet_track_type::defense;
+        planet_track_level current_level{0};
+    };
+
+    // A queued upgrade of one of the planet's tracks.
+    struct planet_track_upgrade
+    {
+        planet_track_type track_type = planet_track_type::defense;
+        asset_values price;
+        f32 unmodified_duration = 0.f;
+        f32 progress_percentage = 0.f;
+    };
+
+    // "track_type" (by name), "price", "unmodified_duration", "progress_percentage".
+    void serialize(serializer& s, planet_track_upgrade& upgrade);
+
+    // What the planet's elevators remember of their owner. The elevators
+    // themselves come with the elevators.
+    struct planet_elevators
+    {
+        player_index last_known_owner_player;
+        u64 next_elevator_id = 0;
+    };
+
+    // "last_known_owner_player" (only when set), "next_elevator_id".
+    void serialize(serializer& s, planet_elevators& elevators);
+
+    // The component of a planet: its modifier tables, level, tracks and
+    // upgrade queue, its asteroids and structures with the lists derived
+    // from them, what each player knows of it, its health and shields, its
+    // bombing state, the spin of its structure plate, a hidden artifact and
+    // its elevators. The structure bookkeeping and the steps the tick runs
+    // on it are filled in as the planets' rules land.
     class planet_data
     {
       public:
@@ -36,6 +161,43 @@ namespace velk
         void reset_player_data(u64 player_data_count);
 
         const std::vector<planet_player_data>& get_player_data_array() const { return _player_data_array; }
+        // The record of the player at the index; an index past the end finds
+        // nothing.
+        const planet_player_data* get_player_data(player_index index) const;
+        planet_player_data* get_player_data_for_write(player_index index);
+
+        // The level, or for a planet of a non-player faction that faction's
+        // level; the future level counts the queued development upgrades.
+        planet_level get_current_level() const { return current_level; }
+        planet_level get_future_level() const;
+        // The track's level plus its queued upgrades.
+        planet_track_level get_future_track_level(planet_track_type type) const;
+
+        // The owner's development tracks for this planet's type; none
+        // without an owner or when its definition has no entry for the type.
+        const planet_development_tracks_definition* get_owner_tracks_definition() const;
+        // The owner's definition of the track at its current (or future)
+        // level; none without one.
+        const planet_track_level_definition* get_owner_level_definition(planet_track_type type, bool is_future) const;
+        // Surveying: the planet type's surveying level count; a development
+        // track: the owner's level count - 1, 0 without levels.
+        planet_track_level get_max_track_level(planet_track_type type, const planet_uniforms& uniforms) const;
+
+        // The shares of one modifier type, from the current or future tables.
+        planet_modifier_value_sources get_modifier_value_sources(planet_modifier_type type, bool is_future) const;
+        // The development tracks' health at their current (or future)
+        // levels with the health modifier, never below 0.
+        f32 compute_max_health_points(bool is_future) const;
+        // After a modifier table changed: health and shields are lowered to
+        // their maxima, never raised.
+        void apply_modifier_value_changes();
+
+        // The planet's owner changed (to none too): the development tracks
+        // start again at 0 (surveying keeps its level), the upgrade queue is
+        // dropped without refund, the asteroids follow the new owner,
+        // unbuilt structures and those on asteroids die, the builder ships
+        // die and the plate stops where it was heading.
+        void handle_owner_changed(simulation& simulation, player* old_owner, player* new_owner);
 
         void update_bombing_recovery(simulation&) {}
         void update_owned_planet(simulation&) {}
@@ -46,6 +208,9 @@ namespace velk
         void update_scuttle(simulation&) {}
         // The structures of the planet changed.
         void handle_structures_changed() {}
+
+        // The most per-player records a saved planet may hold.
+        static constexpr u64 max_player_data_count = 1024;
 
         // The most unfinished structures a planet holds at once.
         static constexpr u64 max_unfinished_structure_count = 100;
@@ -83,21 +248,56 @@ namespace velk
         f32 max_shield_points = 0.f;
         f32 shield_points_restore_rate = 0.f;
 
+        planet_modifier_values_array buff_modifier_values{};
+        planet_modifier_values_array structure_modifier_values{};
+        planet_modifier_values_array future_structure_modifier_values{};
+        planet_modifier_values_array item_modifier_values{};
+        planet_modifier_values_array future_item_modifier_values{};
+        planet_modifier_values_array culture_modifier_values{};
+        simulation_tick last_player_ownership_change_tick;
+        planet_level current_level{0};
+        // Development track levels granted without purchase, which the price
+        // of an upgrade leaves out.
+        u64 development_track_upgrade_price_offset = 0;
+        std::array<planet_track_data, planet_track_count> tracks;
+        std::vector<planet_track_upgrade> track_upgrades;
+        std::vector<unit*> asteroids;
+        std::vector<unit*> structures;
+        std::vector<unit*> structure_builder_ships;
+        simulation_tick next_structure_builder_ship_spawn_tick;
+        std::array<u32, structure_slot_type_count> used_structure_slots{};
+        u64 building_structure_count = 0;
+        u64 building_trade_port_count = 0;
+        u64 building_phase_resonance_synchronizer_count = 0;
+        u64 building_unity_provider_count = 0;
+        std::vector<unit*> finished_building_trade_port_structures;
+        std::vector<unit*> finished_building_phase_resonance_synchronizer_structures;
+        std::vector<unit*> finished_building_unit_provider_structures;
+        std::vector<unit*> usable_culture_provider_structures;
+        std::vector<unit*> usable_unit_factory_structures;
+        std::vector<unit*> usable_unit_factory_structures_in_future;
+        std::array<std::vector<usable_structure_stack>, structure_slot_type_count> usable_structure_stacks;
+
         f32 current_health_points = 0.f;
         f32 current_shield_points = 0.f;
+        asset_values transmuted_assets_consumed;
+        asset_values transmuted_assets_produced;
+        // The start tick of the last bombing allowed to deal damage.
+        simulation_tick last_bombed_timer;
         bool is_recovering_from_bombing = false;
+        bool is_destroyed = false;
+        resource_ptr<unit_item_definition> hidden_artifact;
+        planet_elevators elevators;
 
         this_unit_ptr this_unit;
 
-        // "max_health_points", "health_points_restore_rate",
-        // "max_shield_points", "shield_points_restore_rate",
-        // "current_health_points", "current_shield_points",
-        // "is_recovering_from_bombing", "is_structure_plate_spin_changing".
-        // The per-player records are made again after a read.
+        // The fields in declaration order under their names; the maxima and
+        // restore rates are derived and not kept. "tracks" holds exactly six
+        // levels, "player_data_array" exactly one record per player slot, and
+        // a spin or point value that is not finite is a reader error.
         friend void serialize(serializer& s, planet_data& data);
-        // F of each of the six values, b(recovering from bombing),
-        // b(plate spin changing) and F(the per-player record count as a
-        // 64-bit value).
+        // Every kept field in declaration order: lists position-weighted,
+        // counts and floats through fletcher32, ticks and levels raw.
         friend u32 make_checksum(const planet_data& data);
 
       private:

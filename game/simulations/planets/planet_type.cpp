@@ -2,6 +2,7 @@
 
 #include "engine/resources/serialize_resource_ptr.h"
 #include "engine/serialization/serialize.h"
+#include "engine/utility/checksum.h"
 #include "game/uniforms/game_uniforms.h"
 #include "game/uniforms/text_checksum.h"
 
@@ -13,6 +14,7 @@ namespace velk
     {
         serialize(s, "name", definition.name);
         serialize_resource_ptr(s, "localized_name", definition.localized_name);
+        serialize_optional_vector(s, "surveying_track_levels", definition.surveying_track_levels);
         serialize_bool_with_default(s, "can_have_planet_elevators", definition.can_have_planet_elevators, true);
         serialize_bool_with_default(s, "can_have_artifacts", definition.can_have_artifacts, true);
     }
@@ -20,6 +22,8 @@ namespace velk
     u32 make_checksum(const planet_type_definition& definition)
     {
         return make_text_checksum(definition.name) + make_text_checksum(definition.localized_name.get_id().get_text()) +
+               make_list_checksum(definition.surveying_track_levels,
+                                  [](const planet_surveying_rewards& level) { return make_checksum(level); }) +
                (definition.can_have_planet_elevators ? 1u : 0u) + (definition.can_have_artifacts ? 1u : 0u);
     }
 

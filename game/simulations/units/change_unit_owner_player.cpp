@@ -108,8 +108,8 @@ namespace velk
         }
         if (changed.get_planet_data() != nullptr)
         {
-            // Planet ownership and home planets come with the planets.
             const profile_zone zone("handle_in_planet");
+            changed.get_planet_data()->handle_owner_changed(simulation, old_owner_player, new_owner);
         }
         if (const structure_data* structure = changed.get_structure_data();
             structure != nullptr && !structure->is_pseudo_structure() && structure->get_owner_planet() != nullptr)

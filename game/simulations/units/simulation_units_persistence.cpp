@@ -143,6 +143,16 @@ namespace velk
                                    each->get_id(), each->get_physics_data_handle().get_index());
             }
         }
+        const u64 planet_player_data_count = _simulation.get_players().get_player_count() + 10;
+        for (const unit* each : _registry.get_entities())
+        {
+            if (const planet_data* planet = each->get_planet_data();
+                planet != nullptr && planet->get_player_data_array().size() != planet_player_data_count)
+            {
+                return fmt::format("planet_data.player_data_array of unit {} holds {} records for {} player slots",
+                                   each->get_id(), planet->get_player_data_array().size(), planet_player_data_count);
+            }
+        }
         for (const unit* each : _registry.get_entities())
         {
             std::string problem = simulation_units_persistence_detail::find_unit_link_problem(*each);

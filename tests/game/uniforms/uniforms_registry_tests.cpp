@@ -137,8 +137,11 @@ namespace velk
         uniforms.load_all();
 
         // The unit group's scuttle duration of 0 enters its checksum too, and
-        // so does the strikecraft group's self-destruct duration of 0.
-        const u32 expected = 683u - 235u + 2u + 122u + fletcher32_of(0.f) + fletcher32_of(0.f);
+        // so does the strikecraft group's self-destruct duration of 0; the
+        // planet group adds its scuttle duration of 1 and seven zero scalars,
+        // the planet track group 1 to 6 for its six tracks.
+        const u32 expected = 683u - 235u + 2u + 122u + fletcher32_of(0.f) + fletcher32_of(0.f) + fletcher32_of(1.f) +
+                             7u * fletcher32_of(0.f) + 21u;
         EXPECT_EQ(registry().get_checksum(), expected);
 
         // Loading again starts from the defaults: the same files, the same sum.

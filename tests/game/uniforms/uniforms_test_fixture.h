@@ -29,13 +29,42 @@ namespace velk::testing
             folders.write(relative_path(provider, group), text);
         }
 
-        // Every group's file in the provider, each with the same text.
-        void write_every_group(const std::string& provider, const std::string& text = "{}") const
+        // Every group's file in the provider, each with the same text; by
+        // default the least valid file of each group.
+        void write_every_group(const std::string& provider) const
+        {
+            for (const uniforms_registry_entry& entry : registry().get_entries())
+            {
+                write(provider, entry.name, least_valid_group_text(entry.name));
+            }
+        }
+        void write_every_group(const std::string& provider, const std::string& text) const
         {
             for (const uniforms_registry_entry& entry : registry().get_entries())
             {
                 write(provider, entry.name, text);
             }
+        }
+
+        // "{}", except for the groups that need values: a planet group with
+        // a scuttle duration of 1 and a record for each of the six planet tracks.
+        static std::string least_valid_group_text(const std::string& group)
+        {
+            if (group == "planet")
+            {
+                return R"({"scuttle_duration": 1})";
+            }
+            if (group == "planet_track")
+            {
+                std::string tracks;
+                for (const char* track : {"defense", "logistics", "commerce", "mining", "research", "surveying"})
+                {
+                    tracks += std::string(tracks.empty() ? "" : ", ") + "\"" + track +
+                              R"(": {"hud_icon": "", "tooltip_icon": ""})";
+                }
+                return R"({"planet_tracks": {)" + tracks + "}}";
+            }
+            return "{}";
         }
 
         std::string path(const std::string& provider, const std::string& group) const

@@ -1,5 +1,10 @@
 #include "game/simulations/players/modifiers/modifier_values.h"
 
+#include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_finite.h"
+#include "engine/utility/checksum.h"
+#include "engine/utility/fletcher32.h"
+
 #include <cmath>
 
 namespace velk
@@ -9,5 +14,16 @@ namespace velk
         const f32 factor = scalar >= 0.f ? 1.f + scalar : 1.f / (1.f - scalar);
         const f32 result = std::round((static_cast<f32>(value) + additive) * factor);
         return result > 0.f ? static_cast<i32>(result) : 0;
+    }
+
+    void serialize(serializer& s, modifier_values& values)
+    {
+        serialize_finite(s, "additive", values.additive);
+        serialize_finite(s, "scalar", values.scalar);
+    }
+
+    u32 make_checksum(const modifier_values& values)
+    {
+        return checksum_term(fletcher32_of(values.additive)) + checksum_term(fletcher32_of(values.scalar)) * 2u;
     }
 } // namespace velk

@@ -26,12 +26,16 @@ namespace velk
         serialize(s, "planet_type", definition.planet_type);
         serialize_bool_with_default(s, "can_ever_be_colonized", definition.can_ever_be_colonized, false);
         serialize(s, "colonization_research_prerequisites", definition.colonization_research_prerequisites);
+        if (definition.can_ever_be_colonized)
+        {
+            serialize_optional_planet_development_tracks(s, "tracks", definition.tracks);
+        }
     }
 
     u32 make_checksum_player_planet_type_definition(const player_planet_type_definition& definition)
     {
         return make_text_checksum(definition.planet_type) + static_cast<u32>(definition.can_ever_be_colonized) +
-               make_checksum(definition.colonization_research_prerequisites);
+               make_checksum(definition.colonization_research_prerequisites) + make_checksum(definition.tracks);
     }
 
     void serialize(serializer& s, player_selection& selection)

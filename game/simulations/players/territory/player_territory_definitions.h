@@ -2,6 +2,7 @@
 
 #include "engine/resources/resource_ptr.h"
 #include "engine/utility/integer_types.h"
+#include "game/simulations/planets/planet_track_level_definition.h"
 #include "game/simulations/research/research_prerequisites.h"
 
 #include <string>
@@ -37,6 +38,9 @@ namespace velk
         std::string planet_type;
         bool can_ever_be_colonized = false;
         research_prerequisites colonization_research_prerequisites;
+        // The development tracks this faction builds on such planets; read
+        // only for a type that can be colonized.
+        planet_development_tracks_definition tracks;
 
         friend bool operator==(const player_planet_type_definition&, const player_planet_type_definition&) = default;
     };

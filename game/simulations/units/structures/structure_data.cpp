@@ -4,51 +4,21 @@
 #include "engine/utility/assert.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/planets/planet_data.h"
+#include "game/simulations/planets/planet_plate.h"
 #include "game/simulations/units/structures/structure_definition.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
 
-#include <cmath>
-
 namespace velk
 {
-    f32 normalize_plate_spin(f32 spin)
-    {
-        constexpr f32 full_turn = 6.2831855f;
-        f32 normalized = std::fmod(spin, full_turn);
-        if (normalized < 0.f)
-        {
-            normalized += full_turn;
-        }
-        // fmod of a value just below a whole turn may round up to it.
-        if (!(normalized >= 0.f && normalized <= full_turn))
-        {
-            normalized = 0.f;
-        }
-        return normalized;
-    }
-
     void structure_data::update_plate_position(const unit& planet)
     {
         VELK_ASSERT(_owner_planet == nullptr || _owner_planet == &planet);
         VELK_ASSERT(_attached_asteroid == nullptr);
-        const double3 difference = this_unit->get_position() - planet.get_position();
-        const float3 vector{static_cast<f32>(difference.x), static_cast<f32>(difference.y),
-                            static_cast<f32>(difference.z)};
-        const f32 vector_length = length(vector);
-        f32 offset = 0.f;
-        f32 spin = 0.f;
-        if (vector_length > 1e-6f)
-        {
-            offset = vector_length;
-            const float3 direction = vector / vector_length;
-            const float3 axis{0.f, 1.f, 0.f};
-            const float3 reference{1.f, 0.f, 0.f};
-            const float3 normal = cross(reference, direction);
-            const f32 cosine = dot(reference, direction);
-            const f32 sign = dot(normal, axis) < 0.f ? -1.f : 1.f;
-            spin = normalize_plate_spin(sign * std::atan2(length(normal), cosine));
-        }
+        const plate_spin_of_position where =
+            get_plate_spin_of_position(planet.get_position(), this_unit->get_position());
+        const f32 offset = where.distance > 1e-6f ? where.distance : 0.f;
+        const f32 spin = where.spin;
         const planet_data* data = planet.get_planet_data();
         const f32 plate_spin = data != nullptr ? data->current_structure_plate_spin : 0.f;
         plate_position = structure_plate_position{offset, spin - plate_spin};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/planets/planet_plate.h"
 #include "game/simulations/units/this_unit_ptr.h"
 
 #include <optional>
@@ -73,7 +74,4 @@ namespace velk
     void serialize(serializer& s, structure_data& data);
     void serialize(serializer& s, structure_plate_position& position);
     void serialize(serializer& s, player_ai_build_structure_data& data);
-
-    // The angle wrapped into the plate's range [0, 2 pi].
-    f32 normalize_plate_spin(f32 spin);
 } // namespace velk
