@@ -548,6 +548,7 @@ namespace velk
                 data._attackable_enemy_units, data._attackable_enemy_starbases, data._attackable_friendly_units,
                 data._potential_ship_component_shops, data._fleets, data._usable_phase_lane_stabilizers,
                 data._phase_resonance_synchronizers, data._friendly_supply, data._enemy_supply,
+                data._friendly_fleet_info, data._enemy_fleet_info,
                 data._enemy_playable_player_with_attack_role_unit_count, data._will_notify_enemy_player_unit_supply,
                 data._unit_counts_by_tag, data._unit_count_per_friendly_player, data._allied_player_count_with_units,
                 data._incoming_owned_attack_gravity_well_ship_supply_cost,
@@ -573,6 +574,8 @@ namespace velk
             list->clear();
         }
         _friendly_supply = _enemy_supply = 0;
+        _friendly_fleet_info = {};
+        _enemy_fleet_info = {};
         _enemy_playable_player_with_attack_role_unit_count = 0;
         _will_notify_enemy_player_unit_supply = 0;
         _unit_counts_by_tag = {};
