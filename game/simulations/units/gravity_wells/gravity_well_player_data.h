@@ -138,9 +138,9 @@ namespace velk
         const std::optional<gravity_well_player_status>& get_previous_status() const { return _previous_status; }
         const std::vector<gravity_well_dead_unit_data>& get_dead_unit_data() const { return _dead_unit_data; }
         // The supply of the finished friendly and enemy units here (the
-        // fleet summaries' supply).
-        i64 get_friendly_supply() const { return _friendly_supply; }
-        i64 get_enemy_supply() const { return _enemy_supply; }
+        // fleet summaries' defensive supply).
+        i64 get_friendly_supply() const { return _friendly_fleet_info.get_defensive_supply_cost(); }
+        i64 get_enemy_supply() const { return _enemy_fleet_info.get_defensive_supply_cost(); }
         // Summaries of the finished attackable friendly and enemy units here.
         const fleet_info& get_friendly_fleet_info() const { return _friendly_fleet_info; }
         const fleet_info& get_enemy_fleet_info() const { return _enemy_fleet_info; }
@@ -175,8 +175,6 @@ namespace velk
         std::vector<unit*> _fleets;
         std::vector<unit*> _usable_phase_lane_stabilizers;
         std::vector<unit*> _phase_resonance_synchronizers;
-        i64 _friendly_supply = 0;
-        i64 _enemy_supply = 0;
         fleet_info _friendly_fleet_info;
         fleet_info _enemy_fleet_info;
         u64 _enemy_playable_player_with_attack_role_unit_count = 0;

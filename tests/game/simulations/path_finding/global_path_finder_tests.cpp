@@ -7,6 +7,8 @@
 #include "game/simulations/units/gravity_wells/gravity_well_params.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_gravity_wells_and_phase_lane.h"
+#include "game/simulations/weapons/unit_weapons.h"
 #include "tests/game/test_world/test_world.h"
 #include "tests/support/handler_recorder.h"
 
@@ -221,6 +223,126 @@ namespace velk
             EXPECT_EQ(finder.get_travel_time(*galaxy.wells[0], *galaxy.wells[1], galaxy.lanes[0], params), 0.f);
             EXPECT_EQ(recorder.assert_texts(),
                       std::vector<std::string>{"params.subspace_speed > 0.f && params.hyperspace_speed > 0.f"});
+        }
+
+        // A summary of the enemy's damage in the well: an enemy attack ship
+        // with the damage enters it.
+        void place_path_test_threat(test_world& world, player* enemy, unit* gravity_well, f32 damage_per_second)
+        {
+            unit* const threat = world.create_unit("unit_carrier", nullptr, enemy);
+            threat->get_weapons().set_damage_stand_ins(damage_per_second, 1.f);
+            change_unit_gravity_wells_and_phase_lane(
+                world.sim, *threat, unit_gravity_wells_and_phase_lane::make_in_gravity_well(gravity_well), true);
+        }
+
+        TEST(global_path_finder_test, the_threat_avoiding_cost_goes_round_a_well_where_enemies_deal_damage)
+        {
+            test_world world;
+            player* const owner = world.add_player(0);
+            player* const enemy = world.add_player(1);
+            // a - b - c along a line, a - d - c round it.
+            const path_test_galaxy galaxy = place_path_test_galaxy(
+                world, {{0.0, 0.0, 0.0}, {20'000.0, 0.0, 0.0}, {40'000.0, 0.0, 0.0}, {20'000.0, 0.0, 15'000.0}},
+                {{0, 1}, {1, 2}, {0, 3}, {3, 2}});
+            unit* const a = galaxy.wells[0];
+            unit* const b = galaxy.wells[1];
+            unit* const c = galaxy.wells[2];
+            unit* const d = galaxy.wells[3];
+            unit* const ship = world.create_unit("test_ship", a, owner, {100.0, 0.0, 0.0});
+            const global_path_finder& finder = path_test_finder(world);
+            const auto threat_path = [&] {
+                return finder.find_threat_avoiding_path_for_pathing_unit(*ship, ship, c, true, false).path;
+            };
+            EXPECT_EQ(threat_path(), (std::vector<unit*>{a, b, c}));
+
+            // The ship plans at its own speeds: 300 inside wells, 2,000
+            // between them. Through b: 2 x ((20,000 - 8,000) / 2,000 + 4,000 /
+            // 300); through d, 25,000 apart each: 2 x (8.5 + 4,000 / 300), 5 s
+            // more. Damage 1,000 at penetration 1 costs (1,000 + 50) x 2 / 300
+            // = 7 s more at b.
+            place_path_test_threat(world, enemy, b, 1000.f);
+            ASSERT_EQ(b->get_gravity_well_data()
+                          ->get_player_data(owner->get_player_index())
+                          ->get_enemy_fleet_info()
+                          .get_dps_penetration(),
+                      1000.f);
+            EXPECT_EQ(threat_path(), (std::vector<unit*>{a, d, c}));
+            const global_path_finder_params params = *finder.make_params_for_pathing_unit(
+                global_path_cost_type::threat_avoiding_travel_time, *ship, ship, c, false, false);
+            EXPECT_EQ(params.subspace_speed, 300.f);
+            EXPECT_EQ(params.hyperspace_speed, 2000.f);
+            EXPECT_FLOAT_EQ(finder.get_travel_cost(*a, *b, galaxy.lanes[0], params.cost_type, params),
+                            6.f + 4000.f / 300.f + 7.f);
+            // Jump counts ignore threats.
+            EXPECT_EQ(finder.find_path_between(nullptr, a, c, true, false, true, false).path,
+                      (std::vector<unit*>{a, b, c}));
+        }
+
+        // From a to z: a straight chain of n jumps, and a detour of n + 1
+        // jumps; the enemy deals damage in the chain's first well.
+        struct path_test_detour
+        {
+            path_test_galaxy galaxy;
+            unit* a = nullptr;
+            unit* z = nullptr;
+        };
+
+        path_test_detour place_path_test_detour(test_world& world, player* enemy, std::size_t jumps)
+        {
+            std::vector<double3> positions;
+            std::vector<std::pair<std::size_t, std::size_t>> lanes;
+            const f64 length = 20'000.0 * static_cast<f64>(jumps);
+            for (std::size_t i = 0; i <= jumps; ++i)
+            {
+                positions.push_back({20'000.0 * static_cast<f64>(i), 0.0, 0.0});
+                if (i > 0)
+                {
+                    lanes.push_back({i - 1, i});
+                }
+            }
+            const std::size_t z = jumps;
+            for (std::size_t k = 1; k <= jumps; ++k)
+            {
+                positions.push_back({length * static_cast<f64>(k) / static_cast<f64>(jumps + 1), 0.0, 30'000.0});
+                lanes.push_back({k == 1 ? 0 : positions.size() - 2, positions.size() - 1});
+            }
+            lanes.push_back({positions.size() - 1, z});
+            path_test_detour detour;
+            detour.galaxy = place_path_test_galaxy(world, positions, lanes);
+            detour.a = detour.galaxy.wells.front();
+            detour.z = detour.galaxy.wells[z];
+            place_path_test_threat(world, enemy, detour.galaxy.wells[1], 1.0e6f);
+            return detour;
+        }
+
+        TEST(global_path_finder_test, a_threat_avoiding_path_is_taken_with_at_most_a_fifth_more_jumps)
+        {
+            struct detour_case
+            {
+                std::size_t jumps;
+                u64 expected_jumps;
+            };
+            // 5 jumps allow 5 + 1; 4 jumps allow 4 + 0.
+            for (const detour_case each : {detour_case{5, 6}, detour_case{4, 4}})
+            {
+                test_world world;
+                player* const owner = world.add_player(0);
+                player* const enemy = world.add_player(1);
+                const path_test_detour detour = place_path_test_detour(world, enemy, each.jumps);
+                unit* const ship = world.create_unit("test_ship", detour.a, owner, {100.0, 0.0, 0.0});
+                const global_path_finder& finder = path_test_finder(world);
+                const global_path_finder_result threat =
+                    finder.find_threat_avoiding_path_for_pathing_unit(*ship, ship, detour.z, false, false);
+                EXPECT_EQ(threat.jump_count, each.jumps + 1);
+                const destination to_z{detour.z, std::nullopt};
+                EXPECT_EQ(finder.find_path_to_destination_for_unit(*ship, ship, to_z, false, false).jump_count,
+                          each.jumps + 1);
+                const global_path_finder_result chosen =
+                    finder.find_path_to_destination(*ship, ship, to_z, true, false);
+                EXPECT_EQ(chosen.status, global_path_finder_status::found);
+                EXPECT_EQ(chosen.jump_count, each.expected_jumps) << each.jumps;
+                EXPECT_EQ(chosen.path.size(), each.expected_jumps + 1);
+            }
         }
 
         TEST(global_path_finder_test, units_without_a_well_raise_the_alerts_and_find_no_path)
