@@ -13,6 +13,7 @@
 #include "game/simulations/entities/entity_registry.h"
 #include "game/simulations/entities/entity_update_buckets.h"
 #include "game/simulations/options/simulation_options.h"
+#include "game/simulations/path_finding/global_path_finder.h"
 #include "game/simulations/planets/pending_planet_bombing_manager.h"
 #include "game/simulations/players/culture/simulation_culture.h"
 #include "game/simulations/players/simulation_players.h"
@@ -247,6 +248,7 @@ namespace velk
             return _spatial_and_collision_manager;
         }
         pending_damage_manager& get_pending_damage_manager() { return _pending_damage_manager; }
+        const global_path_finder& get_global_path_finder() const { return _global_path_finder; }
         simulation_audit_record& get_audit_record() { return _audit_record; }
         std::vector<unit*>& get_gravity_wells_with_removed_units() { return _gravity_wells_with_removed_units; }
         const std::array<performance_monitor, 11>& get_performance_monitors() const { return _performance_monitors; }
@@ -351,6 +353,7 @@ namespace velk
         simulation_tick _game_over_tick;
         simulation_units _units;
         simulation_players _players;
+        global_path_finder _global_path_finder{*this};
         memory_pool _player_missions_pool;
         named_integral<u32> _next_player_mission_id{0};
         std::mutex _player_missions_mutex;

@@ -37,6 +37,7 @@
 #include "game/simulations/time/simulation_tick.h"
 
 #include <array>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <utility>
@@ -181,6 +182,13 @@ namespace velk
 
         // The tick after which the player's culture is next updated.
         simulation_tick next_culture_tick{0};
+
+        // Raised whenever something in the player's view changes (a unit
+        // entering or leaving its records of wells and lanes, a unit made or
+        // released, wells revealed), so that the client rebuilds its view.
+        // Neither saved nor checksummed; wells raise it from parallel passes.
+        std::atomic<u32> visibility_version{0};
+        void raise_visibility_version() { visibility_version.fetch_add(1, std::memory_order_relaxed); }
 
         player_options options;
         player_alliances alliances;

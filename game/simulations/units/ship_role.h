@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace velk
@@ -40,6 +41,11 @@ namespace velk
 
         // Sets the flags from the list.
         void update_flags();
+        // The first listed role; none when the list is empty.
+        std::optional<ship_role> get_primary_ship_role() const
+        {
+            return roles.empty() ? std::nullopt : std::optional<ship_role>(roles[0]);
+        }
 
         // Two role sets are equal when their lists are.
         friend bool operator==(const ship_roles& a, const ship_roles& b) { return a.roles == b.roles; }

@@ -44,6 +44,18 @@
 
 namespace velk
 {
+    namespace
+    {
+        // Units made or released change what every player may see.
+        void raise_every_visibility_version(simulation& simulation)
+        {
+            for (player* each : simulation.get_players().get_all_players())
+            {
+                each->raise_visibility_version();
+            }
+        }
+    } // namespace
+
     namespace simulation_units_detail
     {
         bool is_without_physics_and_not_attached(const unit& each)
@@ -276,6 +288,7 @@ namespace velk
             {
                 commit_create_unit(*record.created_unit, record.params);
             }
+            raise_every_visibility_version(_simulation);
         }
     }
 
@@ -573,6 +586,7 @@ namespace velk
                 detach_unit(*each, true, true);
                 destroy_unit(*each);
             }
+            raise_every_visibility_version(_simulation);
         }
         std::vector<unit*>& wells = _simulation.get_gravity_wells_with_removed_units();
         if (!wells.empty())

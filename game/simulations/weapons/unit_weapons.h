@@ -28,6 +28,17 @@ namespace velk
         void update_modifier_values() {}
         const std::vector<weapon*>& get_weapons() const { return _weapons; }
 
+        // The summed damage per second of the normal weapons and their armour
+        // penetration. Stand-ins until the weapons deal damage: nothing in a
+        // game sets them yet, so they stay 0 and are not stored.
+        f32 get_damage_per_second() const { return _damage_per_second; }
+        f32 get_penetration() const { return _penetration; }
+        void set_damage_stand_ins(f32 damage_per_second, f32 penetration)
+        {
+            _damage_per_second = damage_per_second;
+            _penetration = penetration;
+        }
+
         // The fields of the "weapons" object: "weapons" (ids).
         friend void serialize(serializer& s, unit_weapons& weapons);
         // The ordered id sum of the weapons (the flags, the range weapon,
@@ -36,6 +47,8 @@ namespace velk
 
       private:
         std::vector<weapon*> _weapons;
+        f32 _damage_per_second = 0.f;
+        f32 _penetration = 0.f;
     };
 
     void serialize(serializer& s, unit_weapons& weapons);

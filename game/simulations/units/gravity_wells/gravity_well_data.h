@@ -26,6 +26,7 @@ namespace velk
     class simulation_players;
     struct gravity_well_definition;
     struct gravity_well_params;
+    class unit_definition;
 
     // One of a well's two move areas: the circles it was made with and
     // those in use after the well's radius modifier.
@@ -122,6 +123,9 @@ namespace velk
         // The first live lane of the type whose far end is the other well.
         unit* find_phase_lane_of_type_to(const unit* other_gravity_well, phase_lane_type type) const;
         u64 get_live_normal_phase_lane_count() const;
+        // Whether the player may not get one more unit of the definition
+        // here under its limits of this well's scope; false without a player.
+        bool is_unit_limit_reached_for_player(const unit_definition& definition, const player* player) const;
         bool has_alive_loot_unit() const;
 
         unit* get_orbit_root() const;

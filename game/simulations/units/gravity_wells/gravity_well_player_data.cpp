@@ -180,6 +180,7 @@ namespace velk
         {
             return;
         }
+        _player->raise_visibility_version();
         const unit_definition& definition = *added.get_definition();
         unit* const value = &added;
         bool did_full_detection_change = false;
@@ -245,7 +246,7 @@ namespace velk
                 player_data_append_unique(_attackable_friendly_units, value);
                 if (is_built)
                 {
-                    _friendly_supply += supply;
+                    _friendly_fleet_info.add_unit(added);
                 }
                 if (player_data_is_playable(*owner))
                 {
@@ -260,7 +261,7 @@ namespace velk
                 player_data_append_unique(_attackable_enemy_units, value);
                 if (is_built)
                 {
-                    _enemy_supply += supply;
+                    _enemy_fleet_info.add_unit(added);
                 }
                 if (player_data_is_playable(*owner) && definition.ship_roles.has_combat_role)
                 {
@@ -300,6 +301,7 @@ namespace velk
         {
             return;
         }
+        _player->raise_visibility_version();
         const unit_definition& definition = *removed.get_definition();
         unit* const value = &removed;
         bool did_full_detection_change = false;
@@ -363,7 +365,7 @@ namespace velk
             {
                 if (is_built)
                 {
-                    _friendly_supply -= supply;
+                    _friendly_fleet_info.remove_unit(removed);
                 }
                 if (owner != nullptr && player_data_is_playable(*owner))
                 {
@@ -379,7 +381,7 @@ namespace velk
             {
                 if (is_built)
                 {
-                    _enemy_supply -= supply;
+                    _enemy_fleet_info.remove_unit(removed);
                 }
                 if (owner != nullptr && player_data_is_playable(*owner) && definition.ship_roles.has_combat_role)
                 {
@@ -508,7 +510,7 @@ namespace velk
             // The planet's last-bombed tick comes with planet bombing.
             return gravity_well_player_status::enemy_units_detected_at_owned_planet;
         }
-        if (!_alive_owned_notification_providing_units.empty() && _friendly_supply > 0)
+        if (!_alive_owned_notification_providing_units.empty() && _friendly_fleet_info.has_combat_ships())
         {
             for (const unit* inhibitor : well.get_built_jump_inhibitors())
             {
@@ -518,7 +520,7 @@ namespace velk
                     return gravity_well_player_status::enemy_jump_inhibitor_blocking_units;
                 }
             }
-            if (_will_notify_enemy_player_unit_supply > 0 && _enemy_supply > 0)
+            if (_will_notify_enemy_player_unit_supply > 0 && _enemy_fleet_info.has_combat_ships())
             {
                 return gravity_well_player_status::enemy_units_detected_at_unowned_planet;
             }
@@ -548,9 +550,9 @@ namespace velk
                 data._attackable_enemy_units, data._attackable_enemy_starbases, data._attackable_friendly_units,
                 data._potential_ship_component_shops, data._fleets, data._usable_phase_lane_stabilizers,
                 data._phase_resonance_synchronizers, data.attackable_enemy_grid, data.attackable_friendly_grid,
-                data._friendly_supply, data._enemy_supply, data._enemy_playable_player_with_attack_role_unit_count,
-                data._will_notify_enemy_player_unit_supply, data._unit_counts_by_tag,
-                data._unit_count_per_friendly_player, data._allied_player_count_with_units,
+                data._friendly_fleet_info, data._enemy_fleet_info,
+                data._enemy_playable_player_with_attack_role_unit_count, data._will_notify_enemy_player_unit_supply,
+                data._unit_counts_by_tag, data._unit_count_per_friendly_player, data._allied_player_count_with_units,
                 data._incoming_owned_attack_gravity_well_ship_supply_cost,
                 data.have_any_alive_owned_trade_ships_been_damaged, data._provide_detection_ref_count,
                 data._current_status, data._previous_status, data._dead_unit_data, data.mission_roster_idle_start_tick,
@@ -575,7 +577,8 @@ namespace velk
         }
         attackable_enemy_grid.update({}, false, false);
         attackable_friendly_grid.update({}, false, false);
-        _friendly_supply = _enemy_supply = 0;
+        _friendly_fleet_info = {};
+        _enemy_fleet_info = {};
         _enemy_playable_player_with_attack_role_unit_count = 0;
         _will_notify_enemy_player_unit_supply = 0;
         _unit_counts_by_tag = {};
@@ -620,12 +623,8 @@ namespace velk
             serialize_cells(s, "cells", *grid);
             end_object(s);
         }
-        begin_object(s, "friendly_fleet_info");
-        serialize(s, "supply", data._friendly_supply);
-        end_object(s);
-        begin_object(s, "enemy_fleet_info");
-        serialize(s, "supply", data._enemy_supply);
-        end_object(s);
+        serialize(s, "friendly_fleet_info", data._friendly_fleet_info);
+        serialize(s, "enemy_fleet_info", data._enemy_fleet_info);
         serialize(s, "enemy_playable_player_with_attack_role_unit_count",
                   data._enemy_playable_player_with_attack_role_unit_count);
         serialize(s, "will_notify_enemy_player_unit_supply", data._will_notify_enemy_player_unit_supply);
@@ -663,7 +662,7 @@ namespace velk
             sum += checksum_entity_ids(*list);
         }
         sum += data.attackable_enemy_grid.make_checksum() + data.attackable_friendly_grid.make_checksum();
-        sum += fletcher32_of(data._friendly_supply) + fletcher32_of(data._enemy_supply);
+        sum += data._friendly_fleet_info.get_checksum() + data._enemy_fleet_info.get_checksum();
         sum += fletcher32_of(data._enemy_playable_player_with_attack_role_unit_count);
         sum += static_cast<u32>(data._will_notify_enemy_player_unit_supply);
         sum += make_checksum_unit_counts_by_tag(data._unit_counts_by_tag);

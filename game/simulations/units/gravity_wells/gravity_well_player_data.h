@@ -2,6 +2,7 @@
 
 #include "engine/math/float3.h"
 #include "engine/utility/integer_types.h"
+#include "game/simulations/fleets/fleet_info.h"
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/time/simulation_tick.h"
 #include "game/simulations/units/spatial/attackable_unit_grid.h"
@@ -142,9 +143,12 @@ namespace velk
         const std::optional<gravity_well_player_status>& get_previous_status() const { return _previous_status; }
         const std::vector<gravity_well_dead_unit_data>& get_dead_unit_data() const { return _dead_unit_data; }
         // The supply of the finished friendly and enemy units here (the
-        // fleet summaries' supply).
-        i64 get_friendly_supply() const { return _friendly_supply; }
-        i64 get_enemy_supply() const { return _enemy_supply; }
+        // fleet summaries' defensive supply).
+        i64 get_friendly_supply() const { return _friendly_fleet_info.get_defensive_supply_cost(); }
+        i64 get_enemy_supply() const { return _enemy_fleet_info.get_defensive_supply_cost(); }
+        // Summaries of the finished attackable friendly and enemy units here.
+        const fleet_info& get_friendly_fleet_info() const { return _friendly_fleet_info; }
+        const fleet_info& get_enemy_fleet_info() const { return _enemy_fleet_info; }
 
         bool have_any_alive_owned_trade_ships_been_damaged = false;
         simulation_tick mission_roster_idle_start_tick;
@@ -176,8 +180,8 @@ namespace velk
         std::vector<unit*> _fleets;
         std::vector<unit*> _usable_phase_lane_stabilizers;
         std::vector<unit*> _phase_resonance_synchronizers;
-        i64 _friendly_supply = 0;
-        i64 _enemy_supply = 0;
+        fleet_info _friendly_fleet_info;
+        fleet_info _enemy_fleet_info;
         u64 _enemy_playable_player_with_attack_role_unit_count = 0;
         i32 _will_notify_enemy_player_unit_supply = 0;
         unit_counts_by_tag _unit_counts_by_tag;

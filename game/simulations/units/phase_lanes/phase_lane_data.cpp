@@ -268,6 +268,7 @@ namespace velk
             {
                 continue;
             }
+            record.get_player()->raise_visibility_version();
             if (added.get_owner_player() == record.get_player() && !added.is_fleet() &&
                 !added.get_definition()->is_buff_agent)
             {
@@ -290,6 +291,7 @@ namespace velk
             {
                 continue;
             }
+            record.get_player()->raise_visibility_version();
             record.remove_unit(removed);
         }
     }

@@ -90,22 +90,23 @@ namespace velk
             player* const enemy = world.add_player(1);
             const test_world::small_galaxy galaxy = world.place_small_galaxy();
             const unit_dialogue_thresholds thresholds{100.f, 2.f, 0.5f};
-            unit* const ship = world.create_unit("test_ship", nullptr, owner);
+            unit* const ship = world.create_unit("unit_carrier", nullptr, owner);
             EXPECT_EQ(get_dialogue_emotion_type(*ship, thresholds), unit_dialogue_emotion_type::neutral);
             change_unit_gravity_wells_and_phase_lane(
                 world.sim, *ship, unit_gravity_wells_and_phase_lane::make_in_gravity_well(galaxy.b), true);
             // No supply on either side: a ratio of 1.
             EXPECT_EQ(get_dialogue_emotion_type(*ship, thresholds), unit_dialogue_emotion_type::neutral);
-            // One friendly against three enemies of the same supply.
+            // One friendly against three enemies of the same supply (attack
+            // ships: the defensive supply counts).
             ASSERT_GT(ship->get_definition()->get_supply_cost(), 0);
             for (int i = 0; i < 3; ++i)
             {
-                world.create_unit("test_ship", galaxy.b, enemy);
+                world.create_unit("unit_carrier", galaxy.b, enemy);
             }
             EXPECT_EQ(get_dialogue_emotion_type(*ship, thresholds), unit_dialogue_emotion_type::scared);
             for (int i = 0; i < 6; ++i)
             {
-                world.create_unit("test_ship", galaxy.b, owner);
+                world.create_unit("unit_carrier", galaxy.b, owner);
             }
             EXPECT_EQ(get_dialogue_emotion_type(*ship, thresholds), unit_dialogue_emotion_type::smug);
         }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/utility/integer_types.h"
+
+namespace velk
+{
+    class unit;
+
+    // The unit's current maximum linear speed from its physics move limits;
+    // 0 for a unit without physics. Until the move limits take the unit's
+    // modifiers and scalars, the definition's speed.
+    f32 get_unit_max_linear_speed(const unit& moving);
+} // namespace velk
