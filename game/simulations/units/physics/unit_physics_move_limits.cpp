@@ -115,28 +115,6 @@ namespace velk
 
     namespace unit_physics_move_limits_detail
     {
-        // A finite float written always; a missing key on reading keeps the
-        // value, or sets the missing value when one is given.
-        void serialize_member(serializer& s, std::string_view key, f32& value, std::optional<f32> missing_value)
-        {
-            if (s.is_writing())
-            {
-                s.get_writer().write_presence(key, true);
-                serialize_finite(s, key, value);
-                return;
-            }
-            bool is_present = false;
-            s.get_reader().read_presence(key, is_present);
-            if (is_present)
-            {
-                serialize_finite(s, key, value);
-            }
-            else if (missing_value.has_value())
-            {
-                value = *missing_value;
-            }
-        }
-
         void serialize_finite_range(serializer& s, std::string_view key, float_range& range)
         {
             serialize(s, key, range);
@@ -147,26 +125,28 @@ namespace velk
 
     void serialize(serializer& s, unit_physics_move_limits& limits)
     {
-        using unit_physics_move_limits_detail::serialize_member;
         const std::optional<f32> keep;
         const std::optional<f32> zero = 0.f;
-        serialize_member(s, "max_linear_speed", limits.max_linear_speed, keep);
-        serialize_member(s, "max_linear_acceleration", limits.max_linear_acceleration, keep);
-        serialize_member(s, "max_linear_deceleration", limits.max_linear_deceleration, keep);
-        serialize_member(s, "max_angular_speed", limits.max_angular_speed, keep);
-        serialize_member(s, "max_angular_acceleration", limits.max_angular_acceleration, keep);
-        serialize_member(s, "max_angular_deceleration", limits.max_angular_deceleration, keep);
-        serialize_member(s, "max_bank_angle", limits.max_bank_angle, zero);
-        serialize_member(s, "linear_acceleration_angle", limits.linear_acceleration_angle, zero);
-        serialize_member(s, "linear_speed_floor_to_brake_for_turn", limits.linear_speed_floor_to_brake_for_turn, keep);
+        serialize_float_kept_when_missing(s, "max_linear_speed", limits.max_linear_speed, keep);
+        serialize_float_kept_when_missing(s, "max_linear_acceleration", limits.max_linear_acceleration, keep);
+        serialize_float_kept_when_missing(s, "max_linear_deceleration", limits.max_linear_deceleration, keep);
+        serialize_float_kept_when_missing(s, "max_angular_speed", limits.max_angular_speed, keep);
+        serialize_float_kept_when_missing(s, "max_angular_acceleration", limits.max_angular_acceleration, keep);
+        serialize_float_kept_when_missing(s, "max_angular_deceleration", limits.max_angular_deceleration, keep);
+        serialize_float_kept_when_missing(s, "max_bank_angle", limits.max_bank_angle, zero);
+        serialize_float_kept_when_missing(s, "linear_acceleration_angle", limits.linear_acceleration_angle, zero);
+        serialize_float_kept_when_missing(s, "linear_speed_floor_to_brake_for_turn",
+                                          limits.linear_speed_floor_to_brake_for_turn, keep);
         serialize(s, "can_strafe_linear", limits.can_strafe_linear);
-        serialize_member(s, "strafe_max_linear_speed", limits.strafe_max_linear_speed, keep);
-        serialize_member(s, "strafe_max_linear_acceleration", limits.strafe_max_linear_acceleration, keep);
-        serialize_member(s, "strafe_max_linear_distance", limits.strafe_max_linear_distance, keep);
-        serialize_member(s, "strafe_start_angle", limits.strafe_start_angle, zero);
-        serialize_member(s, "strafe_stop_angle", limits.strafe_stop_angle, zero);
-        serialize_member(s, "strafe_speed_start_angle", limits.strafe_speed_start_angle, zero);
-        serialize_member(s, "strafe_max_start_turning_angle", limits.strafe_max_start_turning_angle, zero);
+        serialize_float_kept_when_missing(s, "strafe_max_linear_speed", limits.strafe_max_linear_speed, keep);
+        serialize_float_kept_when_missing(s, "strafe_max_linear_acceleration", limits.strafe_max_linear_acceleration,
+                                          keep);
+        serialize_float_kept_when_missing(s, "strafe_max_linear_distance", limits.strafe_max_linear_distance, keep);
+        serialize_float_kept_when_missing(s, "strafe_start_angle", limits.strafe_start_angle, zero);
+        serialize_float_kept_when_missing(s, "strafe_stop_angle", limits.strafe_stop_angle, zero);
+        serialize_float_kept_when_missing(s, "strafe_speed_start_angle", limits.strafe_speed_start_angle, zero);
+        serialize_float_kept_when_missing(s, "strafe_max_start_turning_angle", limits.strafe_max_start_turning_angle,
+                                          zero);
         unit_physics_move_limits_detail::serialize_finite_range(s, "death_linear_speed_range",
                                                                 limits.death_linear_speed_range);
         unit_physics_move_limits_detail::serialize_finite_range(s, "death_angular_speed_range",

@@ -2,49 +2,50 @@
 
 #include "engine/serialization/json/json_schema.h"
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_finite.h"
 #include "engine/utility/fletcher32.h"
-
-#include <optional>
 
 namespace velk
 {
-    namespace unit_physics_move_limits_scalars_detail
+    void serialize_float_kept_when_missing(serializer& s, std::string_view key, f32& value,
+                                           std::optional<f32> missing_value)
     {
-        // A scalar written always; on reading a missing key leaves the value
-        // or, when given, sets the missing value.
-        void serialize_scalar(serializer& s, std::string_view key, f32& value, std::optional<f32> missing_value)
+        if (s.is_writing())
         {
-            if (s.is_writing())
-            {
-                s.get_writer().write_presence(key, true);
-                serialize(s, key, value);
-                return;
-            }
-            bool is_present = false;
-            s.get_reader().read_presence(key, is_present);
-            if (is_present)
-            {
-                serialize(s, key, value);
-            }
-            else if (missing_value.has_value())
-            {
-                value = *missing_value;
-            }
+            s.get_writer().write_presence(key, true);
+            serialize_finite(s, key, value);
+            return;
         }
-    } // namespace unit_physics_move_limits_scalars_detail
+        bool is_present = false;
+        s.get_reader().read_presence(key, is_present);
+        if (is_present)
+        {
+            serialize_finite(s, key, value);
+        }
+        else if (missing_value.has_value())
+        {
+            value = *missing_value;
+        }
+    }
 
     void serialize(serializer& s, unit_physics_move_limits_scalars& scalars)
     {
-        using unit_physics_move_limits_scalars_detail::serialize_scalar;
-        serialize_scalar(s, "max_linear_speed_scalar", scalars.max_linear_speed_scalar, std::nullopt);
-        serialize_scalar(s, "max_linear_acceleration_scalar", scalars.max_linear_acceleration_scalar, std::nullopt);
-        serialize_scalar(s, "max_linear_deceleration_scalar", scalars.max_linear_deceleration_scalar, std::nullopt);
-        serialize_scalar(s, "max_angular_speed_scalar", scalars.max_angular_speed_scalar, 0.f);
-        serialize_scalar(s, "max_angular_acceleration_scalar", scalars.max_angular_acceleration_scalar, 0.f);
-        serialize_scalar(s, "max_angular_deceleration_scalar", scalars.max_angular_deceleration_scalar, 0.f);
+        serialize_float_kept_when_missing(s, "max_linear_speed_scalar", scalars.max_linear_speed_scalar, std::nullopt);
+        serialize_float_kept_when_missing(s, "max_linear_acceleration_scalar", scalars.max_linear_acceleration_scalar,
+                                          std::nullopt);
+        serialize_float_kept_when_missing(s, "max_linear_deceleration_scalar", scalars.max_linear_deceleration_scalar,
+                                          std::nullopt);
+        serialize_float_kept_when_missing(s, "max_angular_speed_scalar", scalars.max_angular_speed_scalar, 0.f);
+        serialize_float_kept_when_missing(s, "max_angular_acceleration_scalar", scalars.max_angular_acceleration_scalar,
+                                          0.f);
+        serialize_float_kept_when_missing(s, "max_angular_deceleration_scalar", scalars.max_angular_deceleration_scalar,
+                                          0.f);
         serialize_float_with_default(s, "strafe_max_linear_speed_scalar", scalars.strafe_max_linear_speed_scalar, 1.f);
         serialize_float_with_default(s, "strafe_max_linear_acceleration_scalar",
                                      scalars.strafe_max_linear_acceleration_scalar, 1.f);
+        check_finite_after_read(s, "strafe_max_linear_speed_scalar", scalars.strafe_max_linear_speed_scalar);
+        check_finite_after_read(s, "strafe_max_linear_acceleration_scalar",
+                                scalars.strafe_max_linear_acceleration_scalar);
     }
 
     json_schema_property make_json_schema_unit_physics_move_limits_scalars()

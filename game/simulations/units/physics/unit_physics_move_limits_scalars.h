@@ -2,6 +2,9 @@
 
 #include "engine/utility/integer_types.h"
 
+#include <optional>
+#include <string_view>
+
 namespace velk
 {
     class serializer;
@@ -23,6 +26,12 @@ namespace velk
         friend bool operator==(const unit_physics_move_limits_scalars&,
                                const unit_physics_move_limits_scalars&) = default;
     };
+
+    // A finite float that is always written; reading a missing key keeps the
+    // value, or sets the missing value when one is given. What is not finite
+    // is a reader error.
+    void serialize_float_kept_when_missing(serializer& s, std::string_view key, f32& value,
+                                           std::optional<f32> missing_value);
 
     // The eight scalars in field order. The three linear ones keep their
     // value when their key is missing, the three angular ones read 0 then,
