@@ -22,9 +22,10 @@ namespace velk
                 s.get_reader().read_presence(key, is_present);
                 if (is_present)
                 {
-                    T fresh{};
-                    serialize_value(s, key, fresh);
-                    value = std::move(fresh);
+                    // Read in place: a record holding entity pointers registers
+                    // their load fix-ups by address, which must stay valid.
+                    value.emplace();
+                    serialize_value(s, key, *value);
                 }
                 else
                 {
@@ -43,7 +44,7 @@ namespace velk
     } // namespace detail
 
     // A value that may be absent: reading an absent key empties the optional,
-    // a present one is read into a fresh value; writing writes the presence
+    // a present one is read in place into a fresh value; writing writes the presence
     // flag and the value when there is one.
     template <typename T> void serialize_optional(serializer& s, std::string_view key, std::optional<T>& value)
     {

@@ -40,4 +40,12 @@ namespace velk
             }
         }
     }
+
+    void player_color_uniforms::refresh_resources()
+    {
+        if (resource_ptr<player_color_group>::s_factory != nullptr)
+        {
+            resolve_colors();
+        }
+    }
 } // namespace velk

@@ -31,6 +31,8 @@ namespace velk
         // groups (mesh colour 0); a group that is not set leaves its colours
         // as they were. The colour group factory must be installed.
         void resolve_colors();
+        // Resolves the colours once the colour group factory is installed.
+        void refresh_resources() override;
 
         const player_colors& get_null_player_colors() const { return _null_player_colors; }
         const player_colors& get_relationship_colors(std::size_t relationship) const

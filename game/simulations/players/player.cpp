@@ -3,6 +3,8 @@
 #include "engine/collections/collection_functions.h"
 #include "engine/localization/localized_text_factory.h"
 #include "engine/random/random_stream.h"
+#include "engine/resources/resource_ptr.h"
+#include "game/simulations/buffs/buff.h"
 #include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/player_events.h"
 #include "game/simulations/research/research_domain.h"
@@ -11,6 +13,7 @@
 #include "game/simulations/units/skins/unit_skin_definition.h"
 #include "game/simulations/units/special_operations/special_operation_unit_data.h"
 #include "game/simulations/units/unit.h"
+#include "game/uniforms/game_uniforms.h"
 
 #include <algorithm>
 
@@ -26,6 +29,71 @@ namespace velk
         VELK_LOG("Changing player {} human_state from '{}' to '{}'", _player_index.raw_value(),
                  player_human_state_to_string(_human_state), player_human_state_to_string(state));
         _human_state = state;
+    }
+
+    void player::set_playable_player_visuals_state(const game_uniforms& uniforms,
+                                                   const playable_player_visuals_state& visuals,
+                                                   simulation* attached_simulation)
+    {
+        _visuals = visuals;
+        refresh_visuals(uniforms);
+        // The units' colours come with the unit rendering.
+        if (attached_simulation == nullptr)
+        {
+            return;
+        }
+        for (buff* each : attached_simulation->get_buffs().get_registry().get_entities())
+        {
+            if (each->owner_player != this)
+            {
+                continue;
+            }
+            for (buff_player_colored_effect_slot& slot : each->player_colored_effect_slots)
+            {
+                slot.primary = _colors[4];
+                slot.secondary = _colors[6];
+                slot.has_changed = true;
+            }
+        }
+    }
+
+    void player::refresh_visuals(const game_uniforms& uniforms)
+    {
+        if (_is_npc)
+        {
+            return;
+        }
+        const std::vector<resource_ptr<player_color_group>>& groups =
+            uniforms.player_color.get_playable_player_color_groups();
+        if (!groups.empty() && resource_ptr<player_color_group>::s_factory != nullptr)
+        {
+            const resource_ptr<player_color_group>& group = groups[_visuals.color_group_index % groups.size()];
+            _colors = make_player_colors(*group.get(), _visuals.secondary_color_index);
+        }
+        if (_visuals.use_minimal_team_color)
+        {
+            _display_colors = {uniforms.player_color.get_minimal_team_color_primary_color(), _colors[3], _colors[4],
+                               _colors[6]};
+        }
+        else
+        {
+            _display_colors = {_colors[3], _colors[5], _colors[4], _colors[6]};
+        }
+        const std::optional<u64> race_index =
+            uniforms.player_race.find_race_index(get_definition()->race.get_name().get_text());
+        if (!race_index.has_value())
+        {
+            return;
+        }
+        const player_race_definition& race = uniforms.player_race.races[*race_index];
+        if (const resource_id* icon = race.get_icon(_visuals.icon_index))
+        {
+            _icon_id = *icon;
+        }
+        if (const resource_id* portrait = race.get_portrait(_visuals.portrait_index))
+        {
+            _portrait_id = *portrait;
+        }
     }
 
     void player::set_victory_state(simulation& simulation, u32 value, bool won)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/color.h"
+#include "engine/resources/resource_id.h"
 #include "engine/utility/named_integral.h"
 #include "game/simulations/entities/definition_entity.h"
 #include "game/simulations/players/ai/player_ai.h"
@@ -7,6 +9,7 @@
 #include "game/simulations/players/bookmarks/player_bookmarks.h"
 #include "game/simulations/players/building/player_buildable_units.h"
 #include "game/simulations/players/colors/playable_player_visuals_state.h"
+#include "game/simulations/players/colors/player_color_group.h"
 #include "game/simulations/players/control_groups/player_control_groups.h"
 #include "game/simulations/players/culture/player_culture.h"
 #include "game/simulations/players/detection/player_detection.h"
@@ -17,6 +20,7 @@
 #include "game/simulations/players/exploration/player_explore.h"
 #include "game/simulations/players/missions/player_missions.h"
 #include "game/simulations/players/modifiers/player_modifiers.h"
+#include "game/simulations/players/npc/npc_state.h"
 #include "game/simulations/players/player_alliances.h"
 #include "game/simulations/players/player_command_state.h"
 #include "game/simulations/players/player_definition.h"
@@ -41,6 +45,7 @@
 namespace velk
 {
     class ability;
+    class game_uniforms;
     struct npc_auction_definition;
     struct npc_definition;
     class research_subject;
@@ -59,7 +64,8 @@ namespace velk
         // Reads or writes the player's state (player_serialization.cpp):
         // "player_index", "is_npc", "name", "human_state", "victory_state",
         // "next_culture_tick", the components so far ("options", "ai",
-        // "influence", "unity", "modifiers", "statistics", "detection"), and
+        // "influence", "unity", "modifiers", "statistics", "detection",
+        // "command_state", "control_groups"), and
         // the entities it holds as ids ("detection_sharing_players",
         // "research_subjects", "unity_abilities", "npc_reward_abilities").
         void serialize(serializer& s) override;
@@ -104,7 +110,26 @@ namespace velk
 
         // The lobby's picks, for a playable player.
         const playable_player_visuals_state& get_playable_player_visuals_state() const { return _visuals; }
-        void set_playable_player_visuals_state(const playable_player_visuals_state& visuals) { _visuals = visuals; }
+        // Stores the picks and refreshes the visuals from them; in a
+        // simulation, the player-coloured effects of the player's buffs
+        // take the new colours (the 5th and 7th) and are marked changed.
+        void set_playable_player_visuals_state(const game_uniforms& uniforms,
+                                               const playable_player_visuals_state& visuals,
+                                               simulation* attached_simulation = nullptr);
+        // A playable player's colours, icon and portrait from its picks: the
+        // colour group at color_group_index (modulo the playable groups) with
+        // secondary_color_index, the display colours (the record's 4th, 6th,
+        // 5th and 7th colours, or with the minimal team colour that colour
+        // then the 4th, 5th and 7th), then the icon and portrait of the race
+        // at their indices; what the race does not give stays unchanged.
+        // Colours are resolved only while the colour groups can be (their
+        // factory is installed); NPC visuals come with the NPC factions.
+        void refresh_visuals(const game_uniforms& uniforms);
+        const player_colors& get_colors() const { return _colors; }
+        const std::array<color, 4>& get_display_colors() const { return _display_colors; }
+        // The race's icon and portrait picked by the visuals; empty until one is.
+        const resource_id& get_icon_id() const { return _icon_id; }
+        const resource_id& get_portrait_id() const { return _portrait_id; }
         bool is_random() const { return _is_random; }
         void set_is_random(bool is_random) { _is_random = is_random; }
 
@@ -181,6 +206,8 @@ namespace velk
         player_missions missions;
         player_culture culture;
         player_victory victory;
+        // An NPC player's own state; unused by playable players.
+        velk::npc_state npc_state;
         // What the commands change until the players' own records land.
         player_command_state command_state;
         std::vector<research_subject*> research_subjects;
@@ -195,6 +222,10 @@ namespace velk
         bool _is_npc = false;
         bool _is_random = false;
         playable_player_visuals_state _visuals;
+        player_colors _colors{};
+        std::array<color, 4> _display_colors{};
+        resource_id _icon_id;
+        resource_id _portrait_id;
         std::array<other_playable_player_data, playable_player_count> _other_playable_player_data{};
         std::vector<velk::player_index> _other_never_detected_playable_player_indices;
         std::u16string _name;

@@ -6,25 +6,26 @@
 
 namespace velk
 {
-    // The plain form of the player definition files: always written; read
-    // only when the key is there, so that a missing key keeps the value as
-    // it is. serialize_value(s, key) reads or writes the value itself.
+    // The plain form of the player definition files: always written, with
+    // no presence flag. Text finds values by key, so a missing key there
+    // keeps the value as it is; a positional twin (binary) always holds the
+    // value at its place. serialize_value(s, key) reads or writes the value
+    // itself. Answers false for a key missing from the text.
     template <typename SerializeValue>
-    void serialize_player_plain(serializer& s, std::string_view key, SerializeValue&& serialize_value)
+    bool serialize_player_plain(serializer& s, std::string_view key, SerializeValue&& serialize_value)
     {
-        if (s.is_reading())
+        // Only the formats that find each value by its key can resume after
+        // an error; those are the ones where a key may be missing.
+        if (s.is_reading() && s.get_reader().can_resume_after_error())
         {
             bool is_present = false;
             s.get_reader().read_presence(key, is_present);
             if (!is_present)
             {
-                return;
+                return false;
             }
         }
-        else
-        {
-            s.get_writer().write_presence(key, true);
-        }
         serialize_value(s, key);
+        return true;
     }
 } // namespace velk

@@ -30,6 +30,10 @@ namespace velk
     {
         VELK_ASSERT(_playable_players.empty());
         VELK_ASSERT(_npc_players.empty());
+        for (const player* market_npc : _market_npc_players)
+        {
+            VELK_ASSERT(market_npc == nullptr);
+        }
     }
 
     player* simulation_players::create_player(const player_definition& definition, player_index index, bool is_npc)
@@ -125,6 +129,33 @@ namespace velk
         rank_players(scored, type);
     }
 
+    void simulation_players::update_npc_players(simulation& simulation, f32 step_seconds)
+    {
+        for (player* npc : _npc_players)
+        {
+            VELK_ASSERT(npc->is_npc());
+            npc->npc_state.update(simulation, *npc, step_seconds);
+        }
+    }
+
+    inplace_vector<simulation_player_summary, playable_player_count> simulation_players::make_player_summaries() const
+    {
+        inplace_vector<simulation_player_summary, playable_player_count> summaries;
+        for (const player* each : _playable_players)
+        {
+            simulation_player_summary summary;
+            summary.name = each->get_name().substr(0, max_simulation_player_summary_name_length);
+            summary.index = each->get_player_index();
+            summary.team_index = each->get_team_index();
+            summary.color = each->get_colors()[0];
+            summary.definition_id = std::string(each->get_definition()->get_id().get_text());
+            summary.icon_index = each->get_playable_player_visuals_state().icon_index;
+            summary.has_lost = each->has_lost();
+            summaries.push_back(std::move(summary));
+        }
+        return summaries;
+    }
+
     u64 simulation_players::get_undefeated_playable_player_count() const
     {
         return static_cast<u64>(std::count_if(_playable_players.begin(), _playable_players.end(),
@@ -185,6 +216,7 @@ namespace velk
         _npc_players_with_reputation.clear();
         _player_array.clear();
         _npc_auction_state = {};
+        _market_npc_players = {};
         _alliance_offer_manager.reset();
         _registry.set_next_entity_id(entity_id(0));
     }
@@ -206,6 +238,10 @@ namespace velk
         }
         spread_update_buckets(false);
         build_player_array();
+        for (player* each : _registry.get_entities())
+        {
+            each->control_groups.relink_loaded_units();
+        }
     }
 
     void simulation_players::discard_loaded()
@@ -214,20 +250,27 @@ namespace velk
         {
             each->detection_sharing_players.clear();
             each->detection.clear_gravity_wells();
+            each->control_groups.clear();
             each->research_subjects.clear();
             each->unity_abilities.clear();
             each->npc_reward_abilities.clear();
         }
         _registry.discard_all();
         _npc_auction_state = {};
+        _market_npc_players = {};
     }
 
     u32 simulation_players::make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const
     {
         u32 checksum = 0;
         _registry.make_checksum(checksum, quality, trace);
-        return checksum + fletcher32_of(_npc_auction_state.next_auction_time) +
-               checksum_entity_id(_npc_auction_state.auctioning_npc_player);
+        checksum += fletcher32_of(_npc_auction_state.next_auction_time) +
+                    checksum_entity_id(_npc_auction_state.auctioning_npc_player);
+        for (const player* market_npc : _market_npc_players)
+        {
+            checksum += checksum_entity_id(market_npc);
+        }
+        return checksum;
     }
 
     void serialize_simulation_players(serializer& s, simulation_players& players)
@@ -239,5 +282,8 @@ namespace velk
         serialize_entity_ptr(s, "auctioning_npc_player", players._npc_auction_state.auctioning_npc_player);
         serialize_finite(s, "next_auction_time", players._npc_auction_state.next_auction_time);
         end_object(s);
+        serialize_entity_ptr(s, "metal_market_npc_player", players._market_npc_players[0]);
+        serialize_entity_ptr(s, "crystal_market_npc_player", players._market_npc_players[1]);
+        serialize_entity_ptr(s, "exotic_market_npc_player", players._market_npc_players[2]);
     }
 } // namespace velk

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/collections/inplace_vector.h"
+#include "engine/math/color.h"
 #include "engine/utility/integer_types.h"
 #include "game/simulations/entities/entity_registry.h"
 #include "game/simulations/entities/entity_update_buckets.h"
 #include "game/simulations/players/player.h"
 
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace velk
@@ -35,6 +39,33 @@ namespace velk
         // delay's range comes with the NPC factions.
         static f64 draw_next_auction_time(simulation& simulation, f64 now);
     };
+
+    // The markets an NPC may run.
+    enum class npc_market_type : u32
+    {
+        metal = 0,
+        crystal = 1,
+        exotic = 2,
+        count = 3,
+    };
+
+    // A playable player as the headers of saved and recorded games show it.
+    struct simulation_player_summary
+    {
+        // At most 32 characters.
+        std::u16string name;
+        player_index index;
+        player_index team_index;
+        // The first colour of the player's colours.
+        velk::color color;
+        std::string definition_id;
+        u64 icon_index = 0;
+        bool has_lost = false;
+
+        friend bool operator==(const simulation_player_summary&, const simulation_player_summary&) = default;
+    };
+
+    inline constexpr std::size_t max_simulation_player_summary_name_length = 32;
 
     // The simulation's players: the registry, the playable and NPC lists,
     // the array by player index, the alliance offers, the NPC auction and
@@ -74,8 +105,25 @@ namespace velk
         entity_update_buckets<player>& get_ai_update_buckets() { return _ai_update_buckets; }
         entity_update_buckets<player>& get_detection_update_buckets() { return _detection_update_buckets; }
 
-        // The NPC players' markets, reputation and alliance relations.
-        void update_npc_players(simulation&, f32) {}
+        // The NPC upkeep, every NPC player in list order: a living NPC's
+        // markets, events and reputation (npc_state::update). Breaking cease
+        // fires comes with the alliances.
+        void update_npc_players(simulation& simulation, f32 step_seconds);
+
+        // The NPC that runs the market, none when no NPC does.
+        player* get_market_npc_player(npc_market_type market) const
+        {
+            return _market_npc_players[static_cast<std::size_t>(market)];
+        }
+        void set_market_npc_player(npc_market_type market, player* npc)
+        {
+            _market_npc_players[static_cast<std::size_t>(market)] = npc;
+        }
+
+        // One summary per playable player in list order: its name (cut to
+        // 32 characters), index, team, first colour, definition id, icon
+        // index and whether it lost.
+        inplace_vector<simulation_player_summary, playable_player_count> make_player_summaries() const;
         // Ranks the playable players that have not lost in the category.
         void update_rankings(player_ranking_type type);
         // The playable players whose victory state is absent or won.
@@ -94,24 +142,27 @@ namespace velk
         // After a read: the lists, the array by index and both bucket sets
         // are rebuilt from the registry; the buckets spread the players by
         // id with the multiplier bucket count / player count (0 without
-        // players).
+        // players); the units of the control groups are linked again.
         void on_loaded();
         // After a refused read: destroys the players read so far.
         void discard_loaded();
 
         // The registry's checksum at the quality plus the NPC auction's
-        // (F(next auction time) + the auctioning NPC's id).
+        // (F(next auction time) + the auctioning NPC's id) plus the ids of
+        // the metal, crystal and exotic market NPCs.
         u32 make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const;
 
         // "registry" (the next entity id and the players), then
-        // "npc_auction_state" ("auctioning_npc_player", "next_auction_time").
+        // "npc_auction_state" ("auctioning_npc_player", "next_auction_time"),
+        // then "metal_market_npc_player", "crystal_market_npc_player" and
+        // "exotic_market_npc_player" by id.
         friend void serialize_simulation_players(serializer& s, simulation_players& players);
 
         // The first teardown step: players let go of what they hold of others.
         void prepare_for_release();
         // Releases and destroys every player, empties the lists and the
-        // array, resets the NPC auction and the alliance offers and the next
-        // entity id.
+        // array, resets the NPC auction, the market NPCs, the alliance
+        // offers and the next entity id.
         void release_all_players();
 
       private:
@@ -122,6 +173,7 @@ namespace velk
         std::vector<player*> _player_array;
         player_alliance_offer_manager _alliance_offer_manager;
         npc_auction_state _npc_auction_state;
+        std::array<player*, static_cast<std::size_t>(npc_market_type::count)> _market_npc_players{};
         entity_update_buckets<player> _ai_update_buckets;
         entity_update_buckets<player> _detection_update_buckets;
     };

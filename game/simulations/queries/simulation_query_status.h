@@ -34,6 +34,12 @@ namespace velk
         // insufficient_credits, insufficient_metal or insufficient_crystal: what
         // a purchase on the market can make up for.
         bool is_insufficient_assets() const;
+        // insufficient_civilian_research_tier or insufficient_military_research_tier.
+        bool is_insufficient_research_tier() const
+        {
+            return _type == simulation_query_status_type::insufficient_civilian_research_tier ||
+                   _type == simulation_query_status_type::insufficient_military_research_tier;
+        }
 
         friend bool operator==(const simulation_query_status&, const simulation_query_status&) = default;
 

@@ -612,6 +612,15 @@ namespace velk
             }
             released.set_owner_fleet(nullptr);
         }
+        // A fleet that goes lets go of its members.
+        if (fleet_data* released_fleet = released.get_fleet_data())
+        {
+            for (unit* member : std::vector<unit*>(released_fleet->get_units()))
+            {
+                released_fleet->remove_unit(*member);
+                member->set_owner_fleet(nullptr);
+            }
+        }
         if (strikecraft_data* strikecraft = released.get_strikecraft_data())
         {
             strikecraft->clear_owner_carrier();

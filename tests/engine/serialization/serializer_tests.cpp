@@ -178,6 +178,20 @@ namespace velk
         // A present value is read into a fresh zero value.
         ASSERT_TRUE(failed.has_value());
         EXPECT_EQ(*failed, 0);
+
+        // Whatever the reading records by address (entity-pointer fix-ups)
+        // must name the value that stays in the optional.
+        scripted_reader placed({true, i64{6}});
+        serializer p(placed);
+        std::optional<i32> held;
+        const i32* read_at = nullptr;
+        detail::serialize_optional_using(p, "c", held, [&](serializer& s, std::string_view key, i32& value) {
+            read_at = &value;
+            serialize(s, key, value);
+        });
+        ASSERT_TRUE(held.has_value());
+        EXPECT_EQ(read_at, &*held);
+        EXPECT_EQ(*held, 6);
     }
 
     TEST(serializer, vector_size_overflow_leaves_it_empty)

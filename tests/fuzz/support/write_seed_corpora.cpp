@@ -6,6 +6,7 @@
 #include "engine/io/miniz_zip_writer.h"
 #include "engine/serialization/binary_stream_writer.h"
 #include "engine/serialization/bitbuffer_writer.h"
+#include "engine/serialization/json/json_string_reader.h"
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/writers/json_writer.h"
 #include "game/simulations/commands/command_frame_queue.h"
@@ -13,6 +14,7 @@
 #include "game/simulations/commands/player_commands.h"
 #include "game/simulations/commands/production_commands.h"
 #include "game/simulations/commands/unit_order_commands.h"
+#include "game/simulations/players/player_definition.h"
 #include "tests/fuzz/support/fuzz_handlers.h"
 #include "tests/fuzz/support/fuzz_records.h"
 
@@ -20,7 +22,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -203,6 +207,32 @@ namespace velk::fuzzing
             write_seed("command_frame", "json_bad_id.txt", bad);
         }
 
+        // The binary twins of the player definitions in data/ and of the full
+        // test fixture, written from their text.
+        void write_player_definition_binary_seeds()
+        {
+            const std::filesystem::path project = VELK_PROJECT_DIR;
+            const std::vector<std::filesystem::path> sources = {
+                project / "data/entities/player_default.player", project / "data/entities/player_npc_traders.player",
+                project / "tests/game/simulations/players/fixtures/full.player"};
+            std::filesystem::create_directories(corpus_folder / "player_definition_binary");
+            for (const std::filesystem::path& source : sources)
+            {
+                std::ifstream input(source, std::ios::binary);
+                std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+                const bool report_unused_keys = false;
+                json_string_reader reader(std::move(text), report_unused_keys);
+                player_definition definition("seed");
+                definition.serialize(reader.get_serializer());
+                const std::string name = source.stem().string();
+                file_stream_ptr file = open_file_stream(
+                    corpus_folder / "player_definition_binary" / (name + ".player_bin"), file_mode::create_write, true);
+                binary_stream_writer writer(*file, name, 0);
+                serializer s(writer);
+                definition.serialize(s);
+            }
+        }
+
         void write_zip_seed()
         {
             const std::string meta_data = "{\"version\": 1, \"scenario\": \"duel\"}";
@@ -226,6 +256,7 @@ int main()
     velk::fuzzing::install_finding_handlers();
     velk::fuzzing::write_record_seeds();
     velk::fuzzing::write_zip_seed();
+    velk::fuzzing::write_player_definition_binary_seeds();
     velk::fuzzing::write_command_frame_seeds();
     velk::fuzzing::write_simulation_state_seeds();
     std::printf("seeds written below %s\n", velk::fuzzing::corpus_folder.c_str());

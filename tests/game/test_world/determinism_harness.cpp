@@ -165,7 +165,8 @@ namespace velk::testing
         simulation& sim = world.sim;
         velk::player* const first = world.add_player(0);
         velk::player* const second = world.add_player(1);
-        world.add_npc_player(10);
+        velk::player* const npc = world.add_npc_player(10);
+        sim.get_players().set_market_npc_player(npc_market_type::crystal, npc);
         // Export points for the trade commands to move.
         second->command_state.trade_export_points = 10;
         second->command_state.trade_export_caps = {4, 4, 4};
@@ -258,6 +259,8 @@ namespace velk::testing
             ->set_slot_count(1);
         unit* const agent = world.create_unit("test_buff_agent", wells[1], nullptr, {5'000.0, 0.0, 0.0});
         sim.get_buffs().create_buff(test_world_data::get().buff("test_buff"), *agent);
+        // A control group, whose members are linked to their player.
+        first->control_groups.apply_change(sim, named_integral<u64>(2), {traveller->get_id(), home->get_id()});
     }
 
     void run_determinism_unit_commands(test_world& world, u32 now)
@@ -513,6 +516,15 @@ namespace velk::testing
                        player_ids(b.get_players().get_playable_players()));
         add_difference(differences, "npc_players", player_ids(a.get_players().get_npc_players()),
                        player_ids(b.get_players().get_npc_players()));
+        for (const npc_market_type market : {npc_market_type::metal, npc_market_type::crystal, npc_market_type::exotic})
+        {
+            const auto market_npc_ids = [&](const simulation& each) {
+                const velk::player* npc = each.get_players().get_market_npc_player(market);
+                return npc == nullptr ? std::vector<u32>{} : std::vector<u32>{npc->get_id().raw_value()};
+            };
+            add_difference(differences, fmt::format("market npc {}", static_cast<u32>(market)), market_npc_ids(a),
+                           market_npc_ids(b));
+        }
         for (std::size_t i = 0;
              i < a.get_players().get_all_players().size() && i < b.get_players().get_all_players().size(); ++i)
         {

@@ -23,8 +23,7 @@ namespace velk
     void serialize(serializer& s, player_mesh_colors& colors);
 
     // A colour group players pick in the lobby (a ".player_color_group" file
-    // in "player_colors"). So far its record; its resource factory comes
-    // with the game rendering.
+    // in "player_colors", read by player_color_group_factory).
     class player_color_group : public resource
     {
       public:
@@ -32,6 +31,8 @@ namespace velk
         std::optional<color> pip_color;
         color main_view_planet_background_color;
         std::vector<player_mesh_colors> mesh_colors;
+        // The file the group was read from (empty when none).
+        resource_address source_address;
     };
 
     // "user_interface_color", "pip_color" (when set),

@@ -26,8 +26,11 @@ namespace velk
         {
             return;
         }
-        // The units' link changes come with the unit links.
         std::vector<unit*>& units = _groups[group_index.value()].units;
+        for (unit* member : units)
+        {
+            add_player_link_change(unit_link_change_kind::remove, *_this_player, *member);
+        }
         units.clear();
         for (const entity_id id : unit_ids)
         {
@@ -35,6 +38,7 @@ namespace velk
             if (member != nullptr && !contains(units, member))
             {
                 units.push_back(member);
+                add_player_link_change(unit_link_change_kind::add, *_this_player, *member);
             }
         }
     }
@@ -43,7 +47,21 @@ namespace velk
     {
         for (group& each : _groups)
         {
-            try_remove_value(each.units, &lost);
+            if (try_remove_value(each.units, &lost))
+            {
+                add_player_link_change(unit_link_change_kind::remove, *_this_player, lost);
+            }
+        }
+    }
+
+    void player_control_groups::relink_loaded_units()
+    {
+        for (group& each : _groups)
+        {
+            for (unit* member : each.units)
+            {
+                add_player_link_change(unit_link_change_kind::add, *_this_player, *member);
+            }
         }
     }
 

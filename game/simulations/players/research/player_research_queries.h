@@ -33,4 +33,16 @@ namespace velk
         // are not met (in the future with use_future), else ok.
         simulation_query_status get_status() const;
     };
+
+    // Whether a player can start acquiring a research tier: the tier's own
+    // status (player_research::get_start_acquire_tier_status) and the status
+    // of the purchase that pays for it.
+    struct can_start_acquire_research_tier_query
+    {
+        simulation_query_status tier_status = simulation_query_status_type::ok;
+        simulation_query_status purchase_status = simulation_query_status_type::ok;
+
+        // The tier's status when it refuses, else the purchase's.
+        simulation_query_status get_status() const { return tier_status.is_ok() ? purchase_status : tier_status; }
+    };
 } // namespace velk

@@ -20,30 +20,22 @@ namespace velk
 
     void serialize(serializer& s, player_sounds_definition& definition)
     {
-        bool has_user_interface_sounds = true;
-        if (s.is_reading())
-        {
-            s.get_reader().read_presence("user_interface_sounds", has_user_interface_sounds);
-        }
-        else
-        {
-            s.get_writer().write_presence("user_interface_sounds", true);
-        }
+        const bool has_user_interface_sounds =
+            serialize_player_plain(s, "user_interface_sounds", [&](serializer& s, std::string_view key) {
+                begin_object(s, key);
+                for (std::size_t id = 0; id < definition.user_interface_sounds.size(); ++id)
+                {
+                    serialize_player_plain(s, to_string(static_cast<player_user_interface_sound_id>(id)),
+                                           [&](serializer& s, std::string_view key) {
+                                               serialize_object(s, key, definition.user_interface_sounds[id]);
+                                           });
+                }
+                end_object(s);
+            });
         if (!has_user_interface_sounds)
         {
             definition.user_interface_sounds = {};
-            serialize_optional_vector(s, "unit_build_kind_sounds", definition.unit_build_kind_sounds);
-            return;
         }
-        begin_object(s, "user_interface_sounds");
-        for (std::size_t id = 0; id < definition.user_interface_sounds.size(); ++id)
-        {
-            serialize_player_plain(s, to_string(static_cast<player_user_interface_sound_id>(id)),
-                                   [&](serializer& s, std::string_view key) {
-                                       serialize_object(s, key, definition.user_interface_sounds[id]);
-                                   });
-        }
-        end_object(s);
         serialize_optional_vector(s, "unit_build_kind_sounds", definition.unit_build_kind_sounds);
     }
 } // namespace velk

@@ -8,6 +8,12 @@
 
 namespace velk
 {
+    void fleet_data::add_unit(unit& member)
+    {
+        _units.push_back(&member);
+        member.set_owner_fleet(this_unit.get());
+    }
+
     void fleet_data::remove_unit(unit& member)
     {
         remove_value(_units, &member);

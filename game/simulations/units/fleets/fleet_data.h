@@ -26,7 +26,8 @@ namespace velk
         // player's forcing of it comes with the players.
         bool get_do_threat_avoidance_pathing() const { return _do_threat_avoidance_pathing; }
         void set_do_threat_avoidance_pathing(bool value) { _do_threat_avoidance_pathing = value; }
-        void add_unit(unit& member) { _units.push_back(&member); }
+        // The unit joins the fleet, which becomes its owner fleet.
+        void add_unit(unit& member);
         void remove_unit(unit& member);
 
         // The fleet's per-run update after physics.

@@ -4,6 +4,7 @@
 #include "game/simulations/core/double3.h"
 
 #include <optional>
+#include <string_view>
 
 namespace velk
 {
@@ -42,4 +43,15 @@ namespace velk
 
         static world_capsule make_world_capsule(const gravity_well_jump_node& node, const unit_position_source& source);
     };
+
+    // "capsule" ({"axis": {"origin", "direction_with_magnitude"}, "radius"},
+    // every number finite) and "gravity_well" (the well's id, set once every
+    // entity has been read).
+    void serialize(serializer& s, gravity_well_jump_node& node);
+    // The node as an object under the key, when there is one.
+    void serialize_optional_gravity_well_jump_node(serializer& s, std::string_view key,
+                                                   std::optional<gravity_well_jump_node>& node);
+    // Whether a node read from state data names a gravity well; its owner
+    // refuses the state otherwise.
+    bool is_loaded_gravity_well_jump_node_valid(const gravity_well_jump_node& node);
 } // namespace velk

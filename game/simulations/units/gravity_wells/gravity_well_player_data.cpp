@@ -619,6 +619,7 @@ namespace velk
         serialize(s, "enemy_playable_player_with_attack_role_unit_count",
                   data._enemy_playable_player_with_attack_role_unit_count);
         serialize(s, "will_notify_enemy_player_unit_supply", data._will_notify_enemy_player_unit_supply);
+        serialize_unit_counts_by_tag(s, "unit_counts_by_tag", data._unit_counts_by_tag);
         serialize(s, "unit_count_per_friendly_player", data._unit_count_per_friendly_player);
         serialize(s, "allied_player_count_with_units", data._allied_player_count_with_units);
         serialize(s, "incoming_owned_attack_gravity_well_ship_supply_cost",
@@ -654,6 +655,7 @@ namespace velk
         sum += fletcher32_of(data._friendly_supply) + fletcher32_of(data._enemy_supply);
         sum += fletcher32_of(data._enemy_playable_player_with_attack_role_unit_count);
         sum += static_cast<u32>(data._will_notify_enemy_player_unit_supply);
+        sum += make_checksum_unit_counts_by_tag(data._unit_counts_by_tag);
         sum += make_list_checksum(data._unit_count_per_friendly_player, [](u64 count) { return fletcher32_of(count); });
         sum += fletcher32_of(data._allied_player_count_with_units);
         sum += static_cast<u32>(data._incoming_owned_attack_gravity_well_ship_supply_cost);

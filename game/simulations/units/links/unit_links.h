@@ -17,4 +17,15 @@ namespace velk
         std::unordered_map<unit*, u32> units;
         std::unordered_map<player*, u32> players;
     };
+
+    enum class unit_link_change_kind : u32
+    {
+        remove = 0,
+        add = 1,
+    };
+
+    // Links the unit to the player (one more link) or unlinks it (one less;
+    // the player leaves at none, and it must have been linked). Applied at
+    // once: link changes are not queued for a later commit so far.
+    void add_player_link_change(unit_link_change_kind kind, player& linked, unit& link_owner);
 } // namespace velk

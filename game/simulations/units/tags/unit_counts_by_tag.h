@@ -5,8 +5,11 @@
 
 #include <array>
 
+#include <string_view>
+
 namespace velk
 {
+    class serializer;
     class unit_definition;
     class unit_tag;
 
@@ -22,7 +25,19 @@ namespace velk
         void remove_unit(const unit_definition& definition);
         i64 get_count(const unit_tag& tag) const;
 
+        // An object under the key holding "unit_counts", the twenty counts
+        // in tag order. A negative count read is a reader error and reads
+        // as 0.
+        friend void serialize_unit_counts_by_tag(serializer& s, std::string_view key, unit_counts_by_tag& counts);
+        // Position-weighted over the twenty counts: F(count), 1 when 0.
+        friend u32 make_checksum_unit_counts_by_tag(const unit_counts_by_tag& counts);
+        // Whether every count is 0.
+        bool is_empty() const;
+
       private:
         std::array<i64, max_unit_tag_count> _unit_counts = {};
     };
+
+    void serialize_unit_counts_by_tag(serializer& s, std::string_view key, unit_counts_by_tag& counts);
+    u32 make_checksum_unit_counts_by_tag(const unit_counts_by_tag& counts);
 } // namespace velk

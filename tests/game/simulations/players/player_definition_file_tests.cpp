@@ -84,6 +84,30 @@ namespace velk
                                                                 "\"home_planet\": {},\n    \"unit_limits\": {}\n}");
         }
 
+        // Plain keys sit at their place in the binary twin with no presence
+        // flag: the race text follows the version at once, and a sounds record
+        // adds two default flags per sound and the empty list's flag (the
+        // record's own flag is there either way).
+        TEST(player_definition_file_test, the_binary_twin_holds_plain_keys_without_presence_flags)
+        {
+            player_definition definition("layout");
+            ASSERT_EQ(read_player_text(R"({"race": "ab"})", definition), std::vector<std::string>{});
+            const std::string bytes = write_player_file(definition, ".player_bin");
+            ASSERT_GE(bytes.size(), 10u);
+            EXPECT_EQ(bytes.substr(4, 6), std::string("\x02\x00\x00\x00", 4) + "ab");
+
+            player_definition with_sounds("with_sounds");
+            ASSERT_EQ(read_player_text(R"({"race": "ab", "sounds": {}})", with_sounds), std::vector<std::string>{});
+            const std::string sound_bytes = write_player_file(with_sounds, ".player_bin");
+            EXPECT_EQ(sound_bytes.size(),
+                      bytes.size() + 2 * static_cast<std::size_t>(player_user_interface_sound_id::count) + 1);
+
+            player_definition read_back("read_back");
+            EXPECT_EQ(read_player_binary(sound_bytes, read_back), 0u);
+            ASSERT_NE(read_back.sounds, nullptr);
+            EXPECT_EQ(read_back.race.get_name().get_text(), "ab");
+        }
+
         TEST(player_definition_file_test, a_present_zero_duration_and_an_empty_npc_part_are_kept)
         {
             player_definition definition("npc");

@@ -139,6 +139,34 @@ namespace velk
             EXPECT_EQ(npc->get_npc_auction_definition(~u64{0}), nullptr);
         }
 
+        TEST(player_test, summaries_list_playable_players_with_names_cut_to_32_characters)
+        {
+            test_world world;
+            player* first = world.add_player(0);
+            player* second = world.add_player(3);
+            player* npc = world.add_npc_player(10);
+            first->set_name(u"Ada");
+            second->set_name(std::u16string(40, u'x'));
+            second->set_team_index(player_index(1));
+            second->set_victory_state(world.sim, 0, false);
+
+            const auto summaries = world.sim.get_players().make_player_summaries();
+            ASSERT_EQ(summaries.size(), 2u);
+            EXPECT_EQ(summaries[0].name, u"Ada");
+            EXPECT_EQ(summaries[0].index, player_index(0));
+            EXPECT_EQ(summaries[0].definition_id, "test_player");
+            EXPECT_FALSE(summaries[0].has_lost);
+            EXPECT_EQ(summaries[1].name, std::u16string(32, u'x'));
+            EXPECT_EQ(summaries[1].index, player_index(3));
+            EXPECT_EQ(summaries[1].team_index, player_index(1));
+            EXPECT_TRUE(summaries[1].has_lost);
+
+            // Market NPCs are let go with the players.
+            world.sim.get_players().set_market_npc_player(npc_market_type::exotic, npc);
+            world.sim.get_players().release_all_players();
+            EXPECT_EQ(world.sim.get_players().get_market_npc_player(npc_market_type::exotic), nullptr);
+        }
+
         TEST(player_test, options_act_only_on_a_change)
         {
             test_world world;

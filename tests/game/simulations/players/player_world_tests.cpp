@@ -9,6 +9,7 @@
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/unit.h"
 #include "support/handler_recorder.h"
+#include "tests/game/test_world/determinism_harness.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,10 @@ namespace velk
     namespace
     {
         using velk::testing::handler_recorder;
+        using velk::testing::read_state_data;
         using velk::testing::test_world;
+        using velk::testing::test_world_options;
+        using velk::testing::write_state_data;
 
         player_bookmark_change make_bookmark_change(player_bookmark_change_type type, u64 page,
                                                     named_integral<u64> index = {}, entity_id unit_id = {})
@@ -129,10 +133,32 @@ namespace velk
             each->control_groups.apply_change(world.sim, {}, {first->get_id()});
             EXPECT_TRUE(recorder.asserts().empty());
 
+            // One link per group a unit is in.
+            const auto links_to = [&](const unit& member) {
+                const auto found = member.get_links().players.find(each);
+                return found == member.get_links().players.end() ? 0u : found->second;
+            };
+            each->control_groups.apply_change(world.sim, named_integral<u64>(5), {first->get_id()});
+            EXPECT_EQ(links_to(*first), 2u);
+            EXPECT_EQ(links_to(*second), 1u);
+
+            // A loaded world links the groups' units again.
+            {
+                test_world loaded(test_world_options::not_set_up());
+                std::string error;
+                ASSERT_TRUE(read_state_data(loaded, write_state_data(world), &error)) << error;
+                const unit* loaded_first = loaded.sim.get_units().find_unit(first->get_id());
+                ASSERT_NE(loaded_first, nullptr);
+                player* loaded_player = loaded.sim.get_players().get_player(player_index(0));
+                EXPECT_EQ(loaded_first->get_links().players.at(loaded_player), 2u);
+            }
+
             each->control_groups.remove_unit(world.sim, *second);
             EXPECT_EQ(each->control_groups.get_groups()[3].units, std::vector<unit*>{first});
+            EXPECT_EQ(links_to(*second), 0u);
             each->control_groups.apply_change(world.sim, named_integral<u64>(3), {});
             EXPECT_TRUE(each->control_groups.get_groups()[3].units.empty());
+            EXPECT_EQ(links_to(*first), 1u);
         }
 
         TEST(player_buildable_units_test, setup_sorts_units_skips_bad_entries_and_keeps_the_first_trade_port)
@@ -257,6 +283,15 @@ namespace velk
             EXPECT_FALSE(query.get_status().is_ok());
             query.use_future = true;
             EXPECT_TRUE(query.get_status().is_ok());
+
+            // The tier refuses first, then the purchase.
+            can_start_acquire_research_tier_query tier;
+            tier.purchase_status = simulation_query_status_type::insufficient_credits;
+            EXPECT_EQ(tier.get_status().get_type(), simulation_query_status_type::insufficient_credits);
+            tier.tier_status = simulation_query_status_type::research_tier_already_acquired;
+            EXPECT_EQ(tier.get_status().get_type(), simulation_query_status_type::research_tier_already_acquired);
+            tier.purchase_status = simulation_query_status_type::ok;
+            EXPECT_EQ(tier.get_status().get_type(), simulation_query_status_type::research_tier_already_acquired);
         }
     } // namespace
 } // namespace velk

@@ -335,8 +335,14 @@ namespace velk
             EXPECT_EQ(ship->get_current_gravity_well(), star);
             EXPECT_EQ(ship->get_random_skin_offset(), 3);
             EXPECT_EQ(fleet->get_fleet_data()->get_units(), std::vector<unit*>{ship});
+            EXPECT_EQ(ship->get_owner_fleet(), fleet);
             EXPECT_FLOAT_EQ(ship->get_antimatter()->get_current_antimatter(), 25.f);
             EXPECT_TRUE(ship->has_physics_data());
+
+            // A fleet that goes first lets go of its members.
+            world.sim.get_units().stage_release_unit(*fleet);
+            world.commit();
+            EXPECT_EQ(ship->get_owner_fleet(), nullptr);
         }
 
         TEST(simulation_units_test, recoverable_data_problems_alert_and_the_commit_goes_on)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/utility/integer_types.h"
+
+#include <optional>
+#include <vector>
+
+namespace velk
+{
+    // Where a research tier stands for a player.
+    enum class player_research_tier_status : u32
+    {
+        not_acquired = 0,
+        acquiring = 1,
+        acquired = 2,
+    };
+
+    // One tier of a research domain: its state and the research points the
+    // domain must reach before it can be acquired.
+    struct player_research_tier
+    {
+        player_research_tier_status status = player_research_tier_status::not_acquired;
+        f32 required_research_points = 0.f;
+    };
+
+    // A player's tiers of one research domain and its research points. So
+    // far what purchases check; acquiring tiers comes with the research.
+    class player_research_domain
+    {
+      public:
+        bool is_tier_valid(u32 tier) const { return tier < tiers.size(); }
+        bool is_tier_acquiring(u32 tier) const;
+        bool is_tier_acquired(u32 tier) const;
+
+        // The last tier of the unbroken run of counting tiers from tier 0 (a
+        // tier counts when acquired, or being acquired with count_acquiring);
+        // none when tier 0 does not count. A counting tier above a gap does
+        // not raise it.
+        std::optional<u32> get_highest_acquired_tier(bool count_acquiring) const;
+
+        std::vector<player_research_tier> tiers;
+        f32 research_points = 0.f;
+    };
+} // namespace velk
