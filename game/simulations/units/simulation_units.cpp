@@ -359,7 +359,8 @@ namespace velk
             unit_physics_data& physics = created.get_physics_data();
             physics.is_building =
                 created.get_build_data() != nullptr && created.get_build_data()->get_build_percentage() < 1.f;
-            physics.update_move_limits(*definition.physics);
+            // The unit modifier totals come with the unit modifiers.
+            physics.update_move_limits(_simulation, *definition.physics, {});
             physics.rigid_body = {};
         }
         if (unit* const factory_unit = params.built_by_unit_factory)
@@ -403,8 +404,8 @@ namespace velk
             const torpedo_params& torpedo = *params.torpedo_params;
             if (torpedo.source_unit != nullptr && torpedo.source_unit->has_physics_data() && created.has_physics_data())
             {
-                const unit_rigid_body& source = torpedo.source_unit->get_physics_data().rigid_body;
-                unit_rigid_body& body = created.get_physics_data().rigid_body;
+                const unit_physics_rigid_body& source = torpedo.source_unit->get_physics_data().rigid_body;
+                unit_physics_rigid_body& body = created.get_physics_data().rigid_body;
                 body.linear_velocity = body.linear_velocity + source.linear_velocity;
                 body.linear_speed = length(body.linear_velocity);
                 body.angular_velocity = body.angular_velocity + source.angular_velocity;
@@ -495,7 +496,7 @@ namespace velk
         }
         if (created.has_physics_data())
         {
-            unit_rigid_body& body = created.get_physics_data().rigid_body;
+            unit_physics_rigid_body& body = created.get_physics_data().rigid_body;
             body.linear_velocity = body.linear_velocity + params.initial_linear_velocity;
             body.linear_speed = length(body.linear_velocity);
             body.angular_velocity = body.angular_velocity + params.initial_angular_velocity;

@@ -105,7 +105,7 @@ namespace velk
         if (definition->physics != nullptr)
         {
             _physics_data_handle = simulation.get_unit_physics_data_manager().allocate(
-                get_id(), params.previous_transform, params.transform);
+                get_id().raw_value(), params.previous_transform, params.transform);
         }
         else
         {

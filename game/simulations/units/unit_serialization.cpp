@@ -207,7 +207,7 @@ namespace velk
         }
         VELK_ASSERT(_physics_data_handle.try_get_ptr() == nullptr);
         unit_physics_data* const data = manager.find(_physics_data_handle.get_index().value());
-        if (data == nullptr || data->get_unit_id() != get_id() || data->get_unit() != nullptr)
+        if (data == nullptr || data->get_unit() != nullptr)
         {
             return false;
         }

@@ -185,9 +185,20 @@ namespace velk::testing
         // Joined to the others only by the new lanes a later tick finds.
         world.place_gravity_well({-6'000.0, 0.0, 3'000.0});
 
+        unit* chasers[4] = {};
         for (int i = 0; i < 4; ++i)
         {
-            world.create_unit("test_ship", wells[0], first, {100.0 * i, 0.0, 50.0});
+            chasers[i] = world.create_unit("test_ship", wells[0], first, {100.0 * i, 0.0, 50.0});
+        }
+        // Ships chasing each other round a ring (the oldest ships, never the
+        // ones the commands kill): moving targets, led, with physics goals.
+        for (int i = 0; i < 4; ++i)
+        {
+            destination target;
+            target.target = chasers[(i + 1) % 4];
+            chasers[i]->get_physics_data().set_go_to_position_goal(sim, *chasers[i], unit_move_segment_id(1),
+                                                                   std::nullopt, target, {0.f, 1.f, 0.f},
+                                                                   i % 2 == 0, 5.f, 0.2f * static_cast<f32>(i));
         }
         for (int i = 0; i < 3; ++i)
         {

@@ -2,9 +2,16 @@
 
 #include "engine/math/float3.h"
 #include "engine/utility/named_integral.h"
-#include "game/simulations/entities/entity.h"
+#include "game/simulations/core/destination.h"
 #include "game/simulations/time/simulation_tick.h"
+#include "game/simulations/units/movement/unit_move_alignment.h"
+#include "game/simulations/units/movement/unit_move_segment_id.h"
+#include "game/simulations/units/physics/unit_physics_goal.h"
+#include "game/simulations/units/physics/unit_physics_move_limits.h"
+#include "game/simulations/units/physics/unit_physics_rigid_body.h"
 #include "game/simulations/units/physics/unit_tick_transforms.h"
+
+#include <optional>
 
 namespace velk
 {
@@ -14,76 +21,113 @@ namespace velk
     struct unit_physics_definition;
     enum class simulation_checksum_quality : u32;
 
-    // The rigid body of a unit simulated by physics.
-    struct unit_rigid_body
-    {
-        float3 force;
-        float3 linear_acceleration;
-        float3 linear_velocity;
-        f32 linear_speed = 0.f;
-        float3 torque;
-        float3 angular_acceleration;
-        float3 angular_velocity;
-        f32 angular_speed = 0.f;
-    };
-
-    // The physics state of a unit that physics moves, kept in the
-    // simulation's block pool. So far its transforms and rigid body; goals,
-    // limits and collisions come with the unit physics.
+    // The physics record of a unit that physics moves, kept by value in the
+    // simulation's block pool: where the unit is, how it moves, how fast it
+    // may move, what it steers toward and the displacements pushed into it
+    // between steps. A record that is not valid is free.
     class unit_physics_data
     {
       public:
-        unit_physics_data(entity_id unit_id, const galaxy_transform& previous_transform,
-                          const galaxy_transform& transform);
+        // A free record: not valid, everything zero or at its reset state,
+        // the goal's stream seeded with 1.
+        unit_physics_data();
 
-        entity_id get_unit_id() const { return _unit_id; }
-        void set_unit_id(entity_id unit_id) { _unit_id = unit_id; }
         unit* get_unit() const { return _unit; }
         void set_unit(unit* owner) { _unit = owner; }
 
-        // The move limits from the definition's physics part and the unit's
-        // modifiers.
-        void update_move_limits(const unit_physics_definition&) {}
+        // Makes a free record the unit's: valid, at the transforms, at rest,
+        // the goal's stream seeded with the seed (the unit's id) and reset.
+        void setup(u64 seed, const galaxy_transform& previous_transform, const galaxy_transform& current_transform);
 
-        // The step's per-record physics, in the order the physics update
-        // runs them over every record. Each writes only this record.
+        // The step's first pass: the current transform becomes the previous
+        // one and a valid record is moved by the gravity-well displacement
+        // gathered for the step, which is cleared.
+        void update_gravity_displacement(f32 time_elapsed);
 
-        // Saves the current transform as the previous one and moves the
-        // unit by the gravity-well displacement gathered in this step, which
-        // is cleared. The step must have a positive length.
-        void apply_gravity_well_displacement(f32 step_seconds);
-        // Refreshes the physics goal from its destination (goals come with
-        // the unit physics; until then there is none to refresh).
-        void update_goal_position(f32) {}
-        // Integrates the rigid body over the step with the gathered
-        // collision displacement (forces come with the unit physics).
-        void update_rigid_body(simulation_tick, f32) {}
-        // Runs the unit's "physics destination reached" buff trigger once
-        // when its goal reports arrival (with the goals, later). Serially,
-        // outside the locked sections.
-        void fire_destination_reached_buff_events(simulation&) {}
+        // Stores the modifier totals and derives the move limits again; a
+        // hyperspace goal still running gets its speed again.
+        void update_move_limits(const simulation& simulation, const unit_physics_definition& definition,
+                                const unit_physics_modifiers& modifiers);
+        // The limits from the stored inputs (after a change of the scalars,
+        // formation speed or building state).
+        void recompute_move_limits(const simulation& simulation, const unit_physics_definition& definition);
 
+        // Scalars back to 1, limits again, goal cleared.
+        void clear_goal(const simulation& simulation, const unit& owner);
+
+        // The goal setters of the move segments: each stores the scalars
+        // when given, clears the goal, sets it up and advances it once with
+        // no time (which may finish it at once).
+        void set_go_to_position_goal(const simulation& simulation, const unit& owner,
+                                     unit_move_segment_id move_segment_id,
+                                     const std::optional<unit_physics_move_limits_scalars>& scalars,
+                                     const destination& target, const float3& up, bool stop_at_goal,
+                                     f32 arrival_tolerance, f32 steering_delay);
+        void set_rotate_to_forward_up_goal(const simulation& simulation, const unit& owner,
+                                           unit_move_segment_id move_segment_id,
+                                           const std::optional<unit_physics_move_limits_scalars>& scalars,
+                                           const float3& forward, const float3& up, bool do_banking);
+        void set_orbit_position_goal(const simulation& simulation, const unit& owner,
+                                     unit_move_segment_id move_segment_id,
+                                     const std::optional<unit_physics_move_limits_scalars>& scalars,
+                                     const destination& target, f32 range, f32 tilt_angle,
+                                     const unit_move_alignment_state& alignment);
+        // One movement of a flight-pattern figure, flown relative to the
+        // direction toward the destination (or the reference transform when
+        // the destination is where the unit is).
+        void set_flight_pattern_goal(const simulation& simulation, const unit& owner,
+                                     unit_move_segment_id move_segment_id,
+                                     const std::optional<unit_physics_move_limits_scalars>& scalars,
+                                     const float3& forward, const float3& up, const float3& linear_direction,
+                                     bool stop_at_goal, const galaxy_transform& reference, const destination& target);
+        // Replaces only the destination of the segment's goal.
+        void update_goal_destination(unit_move_segment_id move_segment_id, const destination& target);
+
+        // The step's rigid-body pass: the goal's forces integrated
+        // (semi-implicit Euler), the collision displacement applied and
+        // cleared, the arrival of a go-to-position goal tested.
+        void update_rigid_body(simulation_tick tick, f32 time_elapsed);
+        // The step's serial pass: the owner's "physics destination reached"
+        // buff triggers when the goal was reached in this step.
+        void execute_goal_reached_triggers(simulation& simulation);
+
+        // On the tick thread when the unit dies: the goal is given up (unless
+        // hyperspace, which keeps everything) and the unit sinks and tumbles
+        // by draws from the simulation's stream.
+        void on_unit_dead(simulation& simulation);
+
+        bool is_valid = false;
+        unit_physics_move_limits move_limits;
         unit_tick_transforms transforms;
-        unit_rigid_body rigid_body;
-        // Added to by the gravity-well pass during a step and applied by
-        // apply_gravity_well_displacement, so 0 between ticks: not part of
-        // the stored state.
-        float3 gravity_well_displacement;
-        // The pushes the collision phase applied in this tick, for the rigid
-        // body step; not part of the stored state.
+        unit_physics_rigid_body rigid_body;
+        unit_physics_goal goal;
+        // The collision pushes of this tick; the next rigid-body pass moves
+        // the unit by it × the time and clears it.
         float3 collision_displacement;
-        // The unit is still being built.
+        // Added to by the gravity-well pass during a step and applied by the
+        // first pass, so 0 between ticks: never stored.
+        float3 gravity_well_displacement;
+        unit_physics_modifiers physics_modifiers;
+        // A formation's common speed in place of the unit's own.
+        std::optional<f32> formation_speed;
+        // Still being built: every speed is zero.
         bool is_building = false;
+        unit_physics_move_limits_scalars move_limits_scalars;
 
       private:
-        entity_id _unit_id;
+        unit_physics_goal_context make_goal_context();
+        // The common start of every setter.
+        void begin_goal(const simulation& simulation, const unit& owner, unit_physics_goal_type type,
+                        unit_move_segment_id move_segment_id,
+                        const std::optional<unit_physics_move_limits_scalars>& scalars);
+
         unit* _unit = nullptr;
     };
 
     struct unit_physics_data_handle_tag;
 
-    // A unit's place in the physics block pool with the data it names; no
-    // value while the unit has none.
+    // A unit's place in the physics block pool (block × 64 + in-block index)
+    // with the record it names; no value while the unit has none.
     class unit_physics_data_handle
     {
       public:
@@ -101,18 +145,15 @@ namespace velk
         unit_physics_data* _ptr = nullptr;
     };
 
-    // "force", "linear_acceleration", "linear_velocity", "linear_speed",
-    // "torque", "angular_acceleration", "angular_velocity", "angular_speed";
-    // what is not finite is a reader error.
-    void serialize(serializer& s, unit_rigid_body& body);
-
-    // "unit_id", "transforms", "rigid_body" and "is_building"; the unit
-    // pointer is set again when the state has been read.
+    // "is_valid"; a valid record then "move_limits", "basis", "rigid_body",
+    // "goal", "collision_displacement", "physics_modifiers",
+    // "formation_speed" (only when set), "is_building" and
+    // "move_limits_scalars".
     void serialize(serializer& s, unit_physics_data& data);
 
-    // The unit's id, its transforms, every rigid-body value (each by
-    // fletcher32 of its bytes) and the building flag. The physics goal,
-    // which full_without_physics_goal leaves out, comes with the unit
-    // physics, so every quality covers the same values so far.
+    // 0 for a free record; else the plain sum of the limits', transforms',
+    // body's, goal's (unless full_without_physics_goal), displacement's,
+    // modifiers' and scalars' checksums, the formation speed and the
+    // building flag.
     u32 make_checksum(const unit_physics_data& data, simulation_checksum_quality quality);
 } // namespace velk

@@ -2,104 +2,178 @@
 
 #include "engine/debugging/profile_zone.h"
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_array.h"
 #include "engine/utility/assert.h"
 #include "engine/utility/fletcher32.h"
+#include "engine/utility/get_monotonic_nanoseconds.h"
 #include "game/simulations/checksums/simulation_checksum_quality.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_parallel_section.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace velk
 {
-    unit_physics_data_handle unit_physics_data_manager::allocate(entity_id unit_id,
-                                                                 const galaxy_transform& previous_transform,
-                                                                 const galaxy_transform& transform)
+    unit_physics_data_block::unit_physics_data_block()
     {
-        if (_free_indices.empty())
+        for (u16 i = 0; i < data_block_size; ++i)
         {
-            const u32 first = static_cast<u32>(_blocks.size()) * block_size;
-            _blocks.push_back(std::make_unique<block>());
-            for (u32 i = block_size; i > 0; --i)
-            {
-                _free_indices.push_back(first + i - 1);
-            }
+            free_data_indices.push_back(i);
         }
-        const u32 index = _free_indices.back();
-        _free_indices.pop_back();
-        std::optional<unit_physics_data>& slot = (*_blocks[index / block_size])[index % block_size];
-        VELK_ASSERT(!slot.has_value());
-        slot.emplace(unit_id, previous_transform, transform);
-        ++_live_count;
-        return unit_physics_data_handle(unit_physics_data_handle::index_type(index), &*slot);
     }
 
-    void unit_physics_data_manager::release(unit_physics_data_handle& handle)
+    unit_physics_data_handle unit_physics_data_block_pool::allocate(u64 seed,
+                                                                    const galaxy_transform& previous_transform,
+                                                                    const galaxy_transform& current_transform)
+    {
+        u64 block_index = 0;
+        if (free_data_block_indices.empty())
+        {
+            block_index = data_blocks.size();
+            data_blocks.push_back(std::make_unique<unit_physics_data_block>());
+            free_data_block_indices.insert(block_index);
+        }
+        else
+        {
+            block_index = *free_data_block_indices.begin();
+        }
+        unit_physics_data_block& block = *data_blocks[block_index];
+        VELK_ASSERT(!block.free_data_indices.empty());
+        const u16 data_index = block.free_data_indices.front();
+        block.free_data_indices.pop_front();
+        if (block.free_data_indices.empty())
+        {
+            free_data_block_indices.erase(block_index);
+        }
+        VELK_ASSERT(data_index < unit_physics_data_block::data_block_size);
+        unit_physics_data& record = block.data_array[data_index];
+        record.setup(seed, previous_transform, current_transform);
+        const u64 index = block_index * unit_physics_data_block::data_block_size + data_index;
+        return unit_physics_data_handle(unit_physics_data_handle::index_type(static_cast<u32>(index)), &record);
+    }
+
+    void unit_physics_data_block_pool::release(unit_physics_data_handle& handle)
     {
         if (!VELK_CHECK(handle.has_value()))
         {
             return;
         }
-        const u32 index = handle.get_index().value();
-        if (!VELK_CHECK(index / block_size < _blocks.size()))
+        const u64 index = handle.get_index().value();
+        const u64 block_index = index / unit_physics_data_block::data_block_size;
+        const u16 data_index = static_cast<u16>(index % unit_physics_data_block::data_block_size);
+        if (!VELK_CHECK(block_index < data_blocks.size()))
         {
             return;
         }
-        std::optional<unit_physics_data>& slot = (*_blocks[index / block_size])[index % block_size];
-        VELK_ASSERT(slot.has_value());
-        slot.reset();
-        _free_indices.push_back(index);
-        --_live_count;
-        handle = {};
-    }
-
-    void unit_physics_data_manager::clear()
-    {
-        _blocks.clear();
-        _free_indices.clear();
-        _live_count = 0;
-    }
-
-    unit_physics_data* unit_physics_data_manager::find(u32 index) const
-    {
-        if (index / block_size >= _blocks.size())
+        unit_physics_data_block& block = *data_blocks[block_index];
+        unit_physics_data& record = block.data_array[data_index];
+        // A handle read from state data and not resolved yet names its
+        // record by index alone.
+        VELK_ASSERT(handle.try_get_ptr() == nullptr || &record == handle.try_get_ptr());
+        VELK_ASSERT(record.is_valid);
+        record.goal.goal_destination = {};
+        record.is_valid = false;
+        // Until units hear of their targets' release through unit links, no
+        // goal may keep pointing at a released unit.
+        if (const unit* released = record.get_unit())
         {
-            return nullptr;
-        }
-        std::optional<unit_physics_data>& slot = (*_blocks[index / block_size])[index % block_size];
-        return slot.has_value() ? &*slot : nullptr;
-    }
-
-    template <typename Update>
-    void unit_physics_data_manager::for_each_record(u64 first_block, u64 end_block, Update&& update)
-    {
-        for (u64 b = first_block; b < end_block; ++b)
-        {
-            for (std::optional<unit_physics_data>& slot : *_blocks[b])
+            for (const std::unique_ptr<unit_physics_data_block>& each : data_blocks)
             {
-                if (slot.has_value())
+                for (unit_physics_data& other : each->data_array)
                 {
-                    update(*slot);
+                    if (other.goal.goal_destination.target == released)
+                    {
+                        other.goal.goal_destination = {};
+                    }
                 }
             }
         }
+        record.set_unit(nullptr);
+        // Last freed, first reused.
+        if (block.free_data_indices.empty())
+        {
+            free_data_block_indices.insert(block_index);
+        }
+        block.free_data_indices.push_front(data_index);
+        handle = {};
+    }
+
+    void unit_physics_data_block_pool::clear()
+    {
+        data_blocks.clear();
+        free_data_block_indices.clear();
+    }
+
+    unit_physics_data* unit_physics_data_block_pool::find(u64 index) const
+    {
+        const u64 block_index = index / unit_physics_data_block::data_block_size;
+        if (block_index >= data_blocks.size())
+        {
+            return nullptr;
+        }
+        unit_physics_data& record =
+            data_blocks[block_index]->data_array[index % unit_physics_data_block::data_block_size];
+        return record.is_valid ? &record : nullptr;
+    }
+
+    u64 unit_physics_data_block_pool::get_valid_count() const
+    {
+        u64 count = 0;
+        for (const std::unique_ptr<unit_physics_data_block>& block : data_blocks)
+        {
+            count += unit_physics_data_block::data_block_size - block->free_data_indices.size();
+        }
+        return count;
+    }
+
+    u32 make_checksum(const unit_physics_data_block_pool& pool, simulation_checksum_quality quality)
+    {
+        const auto at_least_one = [](u32 value) { return value == 0 ? 1u : value; };
+        u32 checksum = 0;
+        u32 block_position = 1;
+        for (const std::unique_ptr<unit_physics_data_block>& block : pool.data_blocks)
+        {
+            u32 sum = 0;
+            u32 position = 1;
+            for (const unit_physics_data& record : block->data_array)
+            {
+                sum += at_least_one(make_checksum(record, quality)) * position++;
+            }
+            position = 1;
+            for (const u16 index : block->free_data_indices)
+            {
+                sum += at_least_one(index) * position++;
+            }
+            checksum += at_least_one(sum) * block_position++;
+        }
+        u32 position = 1;
+        for (const u64 index : pool.free_data_block_indices)
+        {
+            checksum += at_least_one(fletcher32_of(index)) * position++;
+        }
+        return checksum;
     }
 
     void unit_physics_data_manager::update_physics_data(simulation& simulation, simulation_tick tick, f32 time_elapsed)
     {
-        // Both forms run the same steps in the same order; the parallel one
-        // hands whole blocks to tasks and locks the random stream around its
-        // passes, the serial one walks every block in order on this thread.
         const bool is_parallel = simulation.get_options().is_parallel_physics_enabled;
         const profile_zone zone(is_parallel ? "update_physics_data_parallel" : "update_physics_data_serial");
-        const u64 block_count = _blocks.size();
-        const auto run_pass = [this, block_count, is_parallel](const char* pass_zone, auto update) {
+        const u64 block_count = _pool.data_blocks.size();
+        // Every record of the blocks in the range, blocks in order.
+        const auto for_each_record = [this](u64 begin, u64 end, const auto& update) {
+            for (u64 b = begin; b < end; ++b)
+            {
+                for (unit_physics_data& record : _pool.data_blocks[b]->data_array)
+                {
+                    update(record);
+                }
+            }
+        };
+        const auto run_pass = [&](const char* pass_zone, const auto& update) {
             if (is_parallel)
             {
                 run_parallel_chunks(block_count, simulation_partitioner::static_chunks, pass_zone,
-                                    [this, &update](u64 begin, u64 end) { for_each_record(begin, end, update); });
+                                    [&](u64 begin, u64 end) { for_each_record(begin, end, update); });
             }
             else
             {
@@ -112,155 +186,144 @@ namespace velk
                 is_locked ? simulation.lock_random_stream() : simulation.unlock_random_stream();
             }
         };
+        VELK_ASSERT(time_elapsed > 0.f);
         set_lock(true);
         run_pass("update_physics_gravity_displacement",
-                 [time_elapsed](unit_physics_data& data) { data.apply_gravity_well_displacement(time_elapsed); });
+                 [time_elapsed](unit_physics_data& record) { record.update_gravity_displacement(time_elapsed); });
         simulation.get_units().update_planets_with_changing_structure_plate_spin(time_elapsed);
-        run_pass("update_physics_goal_position", [time_elapsed](unit_physics_data& data) {
-            VELK_ASSERT(time_elapsed > 0.f);
-            data.update_goal_position(time_elapsed);
+        // The serial form tracks moving destinations too, at the same place
+        // as the parallel one, so that both forms give the same state.
+        run_pass("update_physics_goal_position", [time_elapsed](unit_physics_data& record) {
+            if (record.is_valid)
+            {
+                record.goal.update_destination_position(
+                    unit_physics_goal_context{record.move_limits, record.transforms, record.rigid_body}, time_elapsed);
+            }
         });
         run_pass("update_physics_rigid_body_and_collision_displacement",
-                 [tick, time_elapsed](unit_physics_data& data) { data.update_rigid_body(tick, time_elapsed); });
+                 [tick, time_elapsed](unit_physics_data& record) { record.update_rigid_body(tick, time_elapsed); });
         set_lock(false);
-        // Buff events run actions: serially, in block order, unlocked.
-        for_each_record(0, block_count, [&simulation](unit_physics_data& data) {
-            data.fire_destination_reached_buff_events(simulation);
-        });
+        // Buff triggers run actions: serially, in block order, unlocked.
+        for_each_record(0, block_count,
+                        [&simulation](unit_physics_data& record) { record.execute_goal_reached_triggers(simulation); });
         set_lock(true);
-        run_pass("update_basis_velocity", [time_elapsed](unit_physics_data& data) {
-            VELK_ASSERT(time_elapsed > 0.f);
-            data.transforms.update_velocity(time_elapsed);
-        });
+        run_pass("update_basis_velocity",
+                 [time_elapsed](unit_physics_data& record) { record.transforms.update_velocity(time_elapsed); });
         set_lock(false);
-    }
-
-    u32 unit_physics_data_manager::make_checksum(simulation_checksum_quality quality) const
-    {
-        u32 checksum = fletcher32_of(static_cast<u64>(_blocks.size())) + fletcher32_of(_live_count);
-        for (const std::unique_ptr<block>& each : _blocks)
-        {
-            for (const std::optional<unit_physics_data>& slot : *each)
-            {
-                if (slot.has_value())
-                {
-                    checksum += velk::make_checksum(*slot, quality);
-                }
-            }
-        }
-        return checksum;
+        set_last_update(tick, get_monotonic_nanoseconds());
     }
 
     namespace unit_physics_data_manager_detail
     {
-        // Checks that the live and free slots read from data make up whole
-        // blocks, each slot once; false with a reader error otherwise.
-        bool check_read_slots(reader& source, u64 block_count, const std::vector<u32>& live_indices,
-                              const std::vector<u32>& free_indices)
+        // The free queue must list exactly the block's free records, each
+        // once; a reader error otherwise.
+        bool check_read_block(reader& source, u64 block_index, const unit_physics_data_block& block)
         {
-            const u64 slot_count = static_cast<u64>(live_indices.size()) + free_indices.size();
-            if (slot_count % unit_physics_data_manager::block_size != 0 ||
-                slot_count / unit_physics_data_manager::block_size != block_count)
+            std::array<bool, unit_physics_data_block::data_block_size> is_listed{};
+            for (const u16 index : block.free_data_indices)
             {
-                source.add_error(fmt::format("physics data slots do not make up the blocks. key=data_block_pool "
-                                             "block_count={} live={} free={}",
-                                             block_count, live_indices.size(), free_indices.size()));
-                return false;
-            }
-            std::vector<bool> is_taken(slot_count, false);
-            for (const std::vector<u32>* indices : {&live_indices, &free_indices})
-            {
-                for (const u32 index : *indices)
+                if (index >= unit_physics_data_block::data_block_size || is_listed[index] ||
+                    block.data_array[index].is_valid)
                 {
-                    if (index >= slot_count || is_taken[index])
-                    {
-                        source.add_error(
-                            fmt::format("physics data slot out of range or repeated. "
-                                        "key={} index={}",
-                                        indices == &live_indices ? "data_blocks" : "free_data_block_indices", index));
-                        return false;
-                    }
-                    is_taken[index] = true;
+                    source.add_error(fmt::format("free physics record out of range, repeated or valid. "
+                                                 "key=free_data_indices block={} index={}",
+                                                 block_index, index));
+                    return false;
+                }
+                is_listed[index] = true;
+            }
+            for (u16 i = 0; i < unit_physics_data_block::data_block_size; ++i)
+            {
+                if (!is_listed[i] && !block.data_array[i].is_valid)
+                {
+                    source.add_error(fmt::format("free physics record missing from its queue. "
+                                                 "key=free_data_indices block={} index={}",
+                                                 block_index, i));
+                    return false;
                 }
             }
             return true;
+        }
+
+        void serialize_block(serializer& s, unit_physics_data_block& block)
+        {
+            begin_fixed_size_array(s, "data_array", unit_physics_data_block::data_block_size);
+            for (unit_physics_data& record : block.data_array)
+            {
+                serialize_element_object(s, record);
+            }
+            end_array(s);
+            detail::serialize_sequence(s, "free_data_indices", block.free_data_indices, {},
+                                       unit_physics_data_block::data_block_size);
         }
     } // namespace unit_physics_data_manager_detail
 
     void serialize_unit_physics_data_manager(serializer& s, unit_physics_data_manager& manager)
     {
-        using manager_block = unit_physics_data_manager::block;
+        using namespace unit_physics_data_manager_detail;
+        unit_physics_data_block_pool& pool = manager._pool;
+        begin_object(s, "data_block_pool");
         if (s.is_writing())
         {
-            u64 block_count = manager._blocks.size();
-            begin_object(s, "data_block_pool");
-            serialize_size(s, "block_count", block_count);
-            end_object(s);
-            writer& destination = s.get_writer();
-            destination.begin_array("data_blocks", manager._live_count, {}, false, false);
-            for (u64 b = 0; b < manager._blocks.size(); ++b)
+            u64 block_count = pool.data_blocks.size();
+            s.get_writer().begin_array("data_blocks", block_count, {}, false, false);
+            for (std::unique_ptr<unit_physics_data_block>& block : pool.data_blocks)
             {
-                for (u32 i = 0; i < unit_physics_data_manager::block_size; ++i)
-                {
-                    std::optional<unit_physics_data>& slot = (*manager._blocks[b])[i];
-                    if (slot.has_value())
-                    {
-                        destination.begin_element_object();
-                        u32 index = static_cast<u32>(b) * unit_physics_data_manager::block_size + i;
-                        serialize(s, "index", index);
-                        serialize(s, *slot);
-                        destination.end_element_object();
-                    }
-                }
+                s.get_writer().begin_element_object();
+                serialize_block(s, *block);
+                s.get_writer().end_element_object();
             }
-            destination.end_array();
-            serialize_vector(s, "free_data_block_indices", manager._free_indices);
+            s.get_writer().end_array();
+            std::vector<u64> free_blocks(pool.free_data_block_indices.begin(), pool.free_data_block_indices.end());
+            serialize_vector(s, "free_data_block_indices", free_blocks);
+            end_object(s);
             return;
         }
 
-        VELK_ASSERT(manager._blocks.empty());
+        VELK_ASSERT(pool.data_blocks.empty());
         reader& source = s.get_reader();
         const u64 error_count = source.get_error_count();
+        std::vector<std::unique_ptr<unit_physics_data_block>> blocks;
         u64 block_count = 0;
-        begin_object(s, "data_block_pool");
-        serialize_size(s, "block_count", block_count);
-        end_object(s);
-        // The records are collected first: nothing is allocated for blocks
-        // until the data has shown that it really holds them.
-        std::vector<u32> live_indices;
-        std::vector<unit_physics_data> live_records;
-        u64 live_count = 0;
-        source.begin_array("data_blocks", live_count, {}, false);
-        for (u64 i = 0; i < live_count && source.get_error_count() == error_count; ++i)
+        source.begin_array("data_blocks", block_count, {}, false);
+        for (u64 b = 0; b < block_count && source.get_error_count() == error_count; ++b)
         {
             source.begin_element_object();
-            u32 index = 0;
-            serialize(s, "index", index);
-            unit_physics_data& read = live_records.emplace_back(entity_id(), galaxy_transform{}, galaxy_transform{});
-            serialize(s, read);
-            live_indices.push_back(index);
+            std::unique_ptr<unit_physics_data_block>& block =
+                blocks.emplace_back(std::make_unique<unit_physics_data_block>());
+            block->free_data_indices.clear();
+            serialize_block(s, *block);
             source.end_element_object();
+            if (source.get_error_count() == error_count)
+            {
+                check_read_block(source, b, *block);
+            }
         }
         source.end_array();
-        std::vector<u32> free_indices;
-        serialize_vector(s, "free_data_block_indices", free_indices);
-        if (source.get_error_count() != error_count ||
-            !unit_physics_data_manager_detail::check_read_slots(source, block_count, live_indices, free_indices))
+        std::vector<u64> free_blocks;
+        serialize_vector(s, "free_data_block_indices", free_blocks);
+        end_object(s);
+        if (source.get_error_count() != error_count)
         {
             return;
         }
-        for (u64 b = 0; b < block_count; ++b)
+        std::set<u64> expected;
+        for (u64 b = 0; b < blocks.size(); ++b)
         {
-            manager._blocks.push_back(std::make_unique<manager_block>());
+            if (!blocks[b]->free_data_indices.empty())
+            {
+                expected.insert(b);
+            }
         }
-        for (std::size_t i = 0; i < live_indices.size(); ++i)
+        const std::set<u64> read_set(free_blocks.begin(), free_blocks.end());
+        if (read_set != expected || read_set.size() != free_blocks.size())
         {
-            const u32 index = live_indices[i];
-            (*manager._blocks[index / unit_physics_data_manager::block_size])[index %
-                                                                              unit_physics_data_manager::block_size]
-                .emplace(std::move(live_records[i]));
+            source.add_error(fmt::format("the blocks with room are not the blocks with a free record. "
+                                         "key=free_data_block_indices count={}",
+                                         free_blocks.size()));
+            return;
         }
-        manager._free_indices = std::move(free_indices);
-        manager._live_count = live_indices.size();
+        pool.data_blocks = std::move(blocks);
+        pool.free_data_block_indices = read_set;
     }
 } // namespace velk

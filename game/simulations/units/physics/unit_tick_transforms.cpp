@@ -4,6 +4,7 @@
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_finite.h"
 #include "engine/utility/assert.h"
+#include "engine/utility/fletcher32.h"
 
 #include <cmath>
 
@@ -74,10 +75,19 @@ namespace velk
 
     void serialize(serializer& s, unit_tick_transforms& transforms)
     {
+        serialize(s, "basis", transforms.basis);
         serialize(s, "previous_basis", transforms.previous_basis);
         serialize_double3(s, "previous_position_after_gravity_well_displacement",
                           transforms.previous_position_after_gravity_well_displacement);
-        serialize(s, "basis", transforms.basis);
         serialize_finite_float3(s, "basis_velocity", transforms.basis_velocity);
+    }
+
+    u32 make_checksum(const unit_tick_transforms& transforms)
+    {
+        return fletcher32_of(transforms.basis.basis) + make_checksum_double3(transforms.basis.position) +
+               fletcher32_of(transforms.previous_basis.basis) +
+               make_checksum_double3(transforms.previous_basis.position) +
+               make_checksum_double3(transforms.previous_position_after_gravity_well_displacement) +
+               fletcher32_of(transforms.basis_velocity);
     }
 } // namespace velk

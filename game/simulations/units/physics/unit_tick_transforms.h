@@ -31,7 +31,13 @@ namespace velk
         float3x3 get_interpolated_orientation(f32 fraction) const;
     };
 
-    // "previous_basis", "previous_position_after_gravity_well_displacement",
-    // "basis" and "basis_velocity"; what is not finite is a reader error.
+    // "basis", "previous_basis",
+    // "previous_position_after_gravity_well_displacement" and
+    // "basis_velocity"; what is not finite is a reader error.
     void serialize(serializer& s, unit_tick_transforms& transforms);
+
+    // The Fletcher-32 of the current rotation, the hash of the current
+    // position, the same for the previous transform, the hash of the
+    // displaced previous position and the Fletcher-32 of the velocity.
+    u32 make_checksum(const unit_tick_transforms& transforms);
 } // namespace velk

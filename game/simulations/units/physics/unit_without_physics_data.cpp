@@ -15,11 +15,6 @@ namespace velk
     {
         const auto is_zero = [&data] { return data.gravity_well_displacement == float3{}; };
         VELK_ASSERT(is_zero());
-        const unit_tick_transforms& transforms = data.transforms;
-        return fletcher32_of(transforms.basis.basis) + make_checksum_double3(transforms.basis.position) +
-               fletcher32_of(transforms.previous_basis.basis) +
-               make_checksum_double3(transforms.previous_basis.position) +
-               make_checksum_double3(transforms.previous_position_after_gravity_well_displacement) +
-               fletcher32_of(transforms.basis_velocity);
+        return make_checksum(data.transforms);
     }
 } // namespace velk

@@ -74,11 +74,8 @@ namespace velk
         second.move_limits_scalars->max_linear_speed_scalar = 2.f;
         const u32 first_checksum =
             fletcher32_of(first.forward) + fletcher32_of(first.up) + 1u + fletcher32_of(first.linear_direction);
-        u32 scalars_checksum = fletcher32_of(2.f) * 1u;
-        for (u32 position = 2; position <= 8; ++position)
-        {
-            scalars_checksum += fletcher32_of(1.f) * position;
-        }
+        // A plain sum over the eight scalars.
+        const u32 scalars_checksum = fletcher32_of(2.f) + 7u * fletcher32_of(1.f);
         const u32 second_checksum = fletcher32_of(second.forward) + fletcher32_of(second.up) +
                                     fletcher32_of(second.linear_direction) + scalars_checksum;
         EXPECT_EQ(make_checksum(first), first_checksum);
