@@ -214,6 +214,20 @@ namespace velk::sdk::networking_sockets
             }
         }
 
+        // The transport's packet throttle drops unreliable packets at random
+        // once round trips grow, which on a busy machine loses messages even
+        // over loopback; the platform this layer stands in for sends every
+        // unreliable message it accepts, so the throttle never slows down.
+        // Set once connected: the handshake insists on the default values.
+        void keep_unreliable_packets(ENetPeer* peer)
+        {
+            if (peer != nullptr)
+            {
+                enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                             ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+            }
+        }
+
         connection_status_changed make_status(const connection_record& record, connection_state old_state)
         {
             connection_status_changed status;
@@ -362,6 +376,7 @@ namespace velk::sdk::networking_sockets
                 if (record->listen_socket == invalid_listen_socket && record->state == connection_state::connecting)
                 {
                     set_peer_timeout(record->peer, record->options.timeout_connected_ms);
+                    keep_unreliable_packets(record->peer);
                     set_connection_state(*record, connection_state::connected);
                 }
                 break;
@@ -610,6 +625,7 @@ namespace velk::sdk::networking_sockets
         }
         send_control(*record, wire_kind::accepted, nullptr, 0);
         set_peer_timeout(record->peer, record->options.timeout_connected_ms);
+        keep_unreliable_packets(record->peer);
         set_connection_state(*record, connection_state::connected);
         return result::ok;
     }
