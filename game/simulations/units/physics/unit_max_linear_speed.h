@@ -7,7 +7,6 @@ namespace velk
     class unit;
 
     // The unit's current maximum linear speed from its physics move limits;
-    // 0 for a unit without physics. Until the move limits take the unit's
-    // modifiers and scalars, the definition's speed.
+    // 0 for a unit without physics.
     f32 get_unit_max_linear_speed(const unit& moving);
 } // namespace velk
