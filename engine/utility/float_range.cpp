@@ -77,6 +77,20 @@ namespace velk
         }
     }
 
+    void float_range::serialize_as_object(serializer& s, std::string_view key)
+    {
+        begin_object(s, key);
+        velk::serialize(s, "min_value", min_value);
+        velk::serialize(s, "max_value", max_value);
+        end_object(s);
+        if (s.is_reading() && max_value < min_value)
+        {
+            s.get_reader().add_error(
+                fmt::format("float_range '{}': '{}' requires min_value <= max_value", key, to_string()));
+            min_value = max_value;
+        }
+    }
+
     json_schema_property float_range::make_json_schema()
     {
         json_schema_items items =

@@ -34,6 +34,10 @@ namespace velk
         void serialize(serializer& s, std::string_view key);
         // The same as an element of the enclosing array.
         void serialize_as_array(serializer& s);
+        // The range as the object {"min_value", "max_value"} under the key,
+        // the form the uniforms groups use; reversed ends read are reported
+        // and collapse to the maximum as in the array form.
+        void serialize_as_object(serializer& s, std::string_view key);
 
         // An array of exactly two numbers.
         static json_schema_property make_json_schema();

@@ -170,7 +170,6 @@ namespace velk
         is_player_victory_enabled = true;
         _next_player_mission_id = named_integral<u32>(0);
         _stabilized_gravity_wells.clear();
-        _spawned_phase_lanes.clear();
         _skybox = {};
         _galaxy_center = {};
         _galaxy_radius = 0.0;

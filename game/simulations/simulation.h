@@ -22,6 +22,7 @@
 #include "game/simulations/time/simulation_time_constants.h"
 #include "game/simulations/unit_items/unit_item.h"
 #include "game/simulations/units/damage/pending_damage_manager.h"
+#include "game/simulations/units/gravity_wells/simulation_stabilized_gravity_wells.h"
 #include "game/simulations/units/physics/unit_physics_data_manager.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/spatial/unit_spatial_and_collision_manager.h"
@@ -160,8 +161,11 @@ namespace velk
         const resource_id& get_skybox() const { return _skybox; }
         void set_skybox(resource_id skybox) { _skybox = std::move(skybox); }
         named_integral<u32> get_next_player_mission_id() const { return _next_player_mission_id; }
-        const std::vector<unit*>& get_stabilized_gravity_wells() const { return _stabilized_gravity_wells; }
-        const std::vector<unit*>& get_spawned_phase_lanes() const { return _spawned_phase_lanes; }
+        simulation_stabilized_gravity_wells& get_stabilized_gravity_wells() { return _stabilized_gravity_wells; }
+        const simulation_stabilized_gravity_wells& get_stabilized_gravity_wells() const
+        {
+            return _stabilized_gravity_wells;
+        }
         pending_planet_bombing_manager& get_pending_planet_bombing_manager() { return _pending_planet_bombing_manager; }
 
         // Opens the audit log file; none may be open.
@@ -363,8 +367,7 @@ namespace velk
         simulation_abilities _abilities;
         entity_registry<research_subject> _research_subjects;
         entity_registry<unit_item> _unit_items;
-        std::vector<unit*> _stabilized_gravity_wells;
-        std::vector<unit*> _spawned_phase_lanes;
+        simulation_stabilized_gravity_wells _stabilized_gravity_wells;
         simulation_culture _culture;
         simulation_scripts _scripts;
         unit_physics_data_manager _unit_physics_data_manager;

@@ -8,7 +8,7 @@
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/loot/unit_loot_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
-#include "game/simulations/units/phase_lanes/phase_lane_updates.h"
+#include "game/simulations/units/phase_lanes/phase_lane_functions.h"
 #include "game/simulations/units/phase_resonance/unit_phase_resonance_data.h"
 #include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/special_operations/special_operation_unit_data.h"

@@ -81,8 +81,7 @@ namespace velk
                                        fletcher32_of(_initial_phase_lane_stats.mean_length));
         write_checksum_trace_value(trace, checksum, "game_over_tick", _game_over_tick.raw_value());
         write_checksum_trace_value(trace, checksum, "stabilized_gravity_wells",
-                                   checksum_entity_ids(_stabilized_gravity_wells) +
-                                       checksum_entity_ids(_spawned_phase_lanes));
+                                   _stabilized_gravity_wells.make_checksum());
         write_checksum_trace_value(trace, checksum, "is_player_victory_enabled",
                                    checksum_bool(is_player_victory_enabled));
         return checksum;

@@ -3,6 +3,7 @@
 #include "engine/utility/hash_combine.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_parallel_section.h"
+#include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_params.h"
 #include "game/simulations/units/unit.h"
 
@@ -88,14 +89,22 @@ namespace velk
         }
         for (const new_phase_lane_pair& pair : pairs)
         {
-            simulation.write_audit_log(fmt::format("Creating Phase Lane ({},{})", pair.gravity_well_a->get_id(),
-                                                   pair.gravity_well_b->get_id()));
+            if (simulation.has_audit_log())
+            {
+                simulation.write_audit_log(fmt::format("Creating Phase Lane ({},{})", pair.gravity_well_a->get_id(),
+                                                       pair.gravity_well_b->get_id()));
+            }
+            // The players' detection hears of the tick's new normal lanes
+            // once the lane step is over.
             phase_lane_params params;
             params.gravity_well_a = pair.gravity_well_a;
             params.gravity_well_b = pair.gravity_well_b;
+            params.is_added_to_player_detection = false;
             simulation.stage_create_phase_lane(params);
-            // The wells hear that their normal lanes changed once the gravity
-            // wells keep what depends on them.
+            for (unit* end : {pair.gravity_well_a, pair.gravity_well_b})
+            {
+                end->get_gravity_well_data()->on_normal_phase_lanes_mutated(simulation, phase_lane_type::normal);
+            }
         }
         simulation.get_units().commit_create_units();
     }

@@ -122,8 +122,7 @@ namespace velk
         serialize_registry_object(s, _unit_items);
         end_object(s);
         begin_object(s, "stabilized_gravity_wells");
-        serialize_entity_ptr_vector(s, "stabilized_gravity_wells", _stabilized_gravity_wells);
-        serialize_entity_ptr_vector(s, "spawned_phase_lanes", _spawned_phase_lanes);
+        velk::serialize(s, _stabilized_gravity_wells);
         end_object(s);
         begin_object(s, "unit_physics_data_manager");
         serialize_unit_physics_data_manager(s, _unit_physics_data_manager);

@@ -21,6 +21,7 @@
 #include "game/simulations/players/missions/player_missions.h"
 #include "game/simulations/players/modifiers/player_modifiers.h"
 #include "game/simulations/players/npc/npc_state.h"
+#include "game/simulations/players/phase_resonance/player_phase_resonance.h"
 #include "game/simulations/players/player_alliances.h"
 #include "game/simulations/players/player_command_state.h"
 #include "game/simulations/players/player_definition.h"
@@ -66,7 +67,7 @@ namespace velk
         // "player_index", "is_npc", "name", "human_state", "victory_state",
         // "next_culture_tick", the components so far ("options", "ai",
         // "influence", "unity", "modifiers", "statistics", "detection",
-        // "command_state", "control_groups"), and
+        // "command_state", "phase_resonance", "control_groups"), and
         // the entities it holds as ids ("detection_sharing_players",
         // "research_subjects", "unity_abilities", "npc_reward_abilities").
         void serialize(serializer& s) override;
@@ -218,6 +219,7 @@ namespace velk
         velk::npc_state npc_state;
         // What the commands change until the players' own records land.
         player_command_state command_state;
+        player_phase_resonance phase_resonance;
         std::vector<research_subject*> research_subjects;
         // The abilities the player's unity holds and those its NPC rewards
         // hold; the simulation releases them when it is torn down.

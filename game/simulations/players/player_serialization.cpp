@@ -23,6 +23,7 @@ namespace velk
         velk::serialize(s, "statistics", statistics);
         velk::serialize(s, "detection", detection);
         serialize_with_default(s, "command_state", command_state, player_command_state{});
+        serialize_with_default(s, "phase_resonance", phase_resonance, player_phase_resonance{});
         serialize_object(s, "control_groups", control_groups);
         serialize_entity_ptr_vector(s, "detection_sharing_players", detection_sharing_players);
         serialize_entity_ptr_vector(s, "research_subjects", research_subjects);
@@ -39,8 +40,9 @@ namespace velk
                     next_culture_tick.raw_value() + velk::make_checksum(options) + velk::make_checksum(ai) +
                     velk::make_checksum(influence) + velk::make_checksum(unity) + velk::make_checksum(modifiers) +
                     velk::make_checksum(statistics) + velk::make_checksum(detection) +
-                    velk::make_checksum(command_state) + control_groups.make_checksum() +
-                    checksum_entity_ids(detection_sharing_players) + checksum_entity_ids(research_subjects) +
-                    checksum_entity_ids(unity_abilities) + checksum_entity_ids(npc_reward_abilities);
+                    velk::make_checksum(command_state) + velk::make_checksum(phase_resonance) +
+                    control_groups.make_checksum() + checksum_entity_ids(detection_sharing_players) +
+                    checksum_entity_ids(research_subjects) + checksum_entity_ids(unity_abilities) +
+                    checksum_entity_ids(npc_reward_abilities);
     }
 } // namespace velk

@@ -88,8 +88,11 @@ namespace velk
             // The lane's pip groups are the game client's.
             VELK_ASSERT(moved.get_current_phase_lane() != nullptr);
             moved.set_current_phase_lane(nullptr);
-            // The resonance expiry on leaving a lane comes with phase
-            // resonance.
+            if (unit_phase_resonance_data* resonance = moved.get_phase_resonance_data();
+                resonance != nullptr && moved.get_owner_player() != nullptr)
+            {
+                resonance->update_expire_tick(simulation, moved);
+            }
             listener.handle_unit_removed_from_phase_lane(moved, *old_phase_lane);
         }
 
@@ -113,6 +116,11 @@ namespace velk
             lane.add_unit_to_unit_group(moved);
             VELK_ASSERT(moved.get_current_phase_lane() == nullptr);
             moved.set_current_phase_lane(place.current_phase_lane);
+            if (unit_phase_resonance_data* resonance = moved.get_phase_resonance_data();
+                resonance != nullptr && moved.get_owner_player() != nullptr)
+            {
+                resonance->activate(simulation, moved);
+            }
             listener.handle_unit_added_to_phase_lane(moved, *place.current_phase_lane);
         }
 

@@ -670,6 +670,7 @@ namespace velk
         }
         released.get_abilities().get_abilities().clear();
         _simulation.get_buffs().on_unit_released(released);
+        _simulation.get_stabilized_gravity_wells().check_released_unit(released);
         released.release_physics_data(_simulation);
         if (raise_events)
         {

@@ -96,6 +96,25 @@ namespace velk
         EXPECT_EQ(count, (int_range{4, 4}));
     }
 
+    TEST(float_range, object_form_names_both_ends)
+    {
+        float_range range(0.5f, 2.f);
+        EXPECT_EQ(velk::testing::write_json_text([&](serializer& s) { range.serialize_as_object(s, "scalars"); }),
+                  "{\n    \"scalars\": {\n        \"min_value\": 0.50,\n        \"max_value\": 2.0\n    }\n}");
+
+        float_range good;
+        float_range reversed;
+        const std::vector<std::string> errors = read_range_json(
+            R"({"good": {"max_value": 3, "min_value": -1}, "reversed": {"min_value": 4, "max_value": 1}})",
+            [&](serializer& s) {
+                good.serialize_as_object(s, "good");
+                reversed.serialize_as_object(s, "reversed");
+            });
+        EXPECT_EQ(errors, std::vector<std::string>{"float_range 'reversed': '4 : 1' requires min_value <= max_value"});
+        EXPECT_EQ(good, (float_range{-1.f, 3.f}));
+        EXPECT_EQ(reversed, (float_range{1.f, 1.f}));
+    }
+
     TEST(float_range, optional_range_follows_its_presence)
     {
         std::optional<float_range> absent;

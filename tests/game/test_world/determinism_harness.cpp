@@ -197,8 +197,8 @@ namespace velk::testing
             destination target;
             target.target = chasers[(i + 1) % 4];
             chasers[i]->get_physics_data().set_go_to_position_goal(sim, *chasers[i], unit_move_segment_id(1),
-                                                                   std::nullopt, target, {0.f, 1.f, 0.f},
-                                                                   i % 2 == 0, 5.f, 0.2f * static_cast<f32>(i));
+                                                                   std::nullopt, target, {0.f, 1.f, 0.f}, i % 2 == 0,
+                                                                   5.f, 0.2f * static_cast<f32>(i));
         }
         for (int i = 0; i < 3; ++i)
         {
@@ -280,6 +280,9 @@ namespace velk::testing
             ->set_slot_count(1);
         unit* const agent = world.create_unit("test_buff_agent", wells[1], nullptr, {5'000.0, 0.0, 0.0});
         sim.get_buffs().create_buff(test_world_data::get().buff("test_buff"), *agent);
+        // Two stabilized wells and the lane between them.
+        world.create_unit("test_stabilizer", wells[0], first, {-200.0, 0.0, 0.0});
+        world.create_unit("test_stabilizer", wells[2], second, {0.0, 0.0, 7'200.0});
         // A control group, whose members are linked to their player.
         first->control_groups.apply_change(sim, named_integral<u64>(2), {traveller->get_id(), home->get_id()});
     }

@@ -83,6 +83,9 @@ namespace velk
         {
             expected.push_back("json read errors in '" + path("base", file.group) + "'.\n\n" + file.report);
         }
+        // Without tags the unit group's starbase tag finds nothing.
+        expected.push_back("Found errors for [" + path("base", "unit") +
+                           "]\n\n- unit_tag:a not found in uniforms: starbase_tag\n");
         EXPECT_EQ(recorder.alert_texts(), expected);
 
         // Whatever could be read was kept, the mod's patch still merged, and

@@ -136,12 +136,13 @@ namespace velk
 
         uniforms.load_all();
 
-        // The unit group's scuttle duration, damage scalar and three "ai"
-        // floats of 0 enter its checksum too, and so does the strikecraft
-        // group's self-destruct duration of 0; the planet group adds its
-        // scuttle duration of 1 and seven zero scalars, the planet track group
-        // 1 to 6 for its six tracks.
-        const u32 expected = 683u - 235u + 2u + 122u + 6u * fletcher32_of(0.f) + fletcher32_of(1.f) +
+        // The unit group adds its own checksum (tested with the group), the
+        // strikecraft group its self-destruct duration of 0; the planet group
+        // adds its scuttle duration of 1 and seven zero scalars, the planet
+        // track group 1 to 6 for its six tracks.
+        u32 unit_checksum = 0;
+        uniforms.unit.make_checksum(unit_checksum);
+        const u32 expected = 683u - 235u + 2u + 122u + unit_checksum + fletcher32_of(0.f) + fletcher32_of(1.f) +
                              7u * fletcher32_of(0.f) + 21u;
         EXPECT_EQ(registry().get_checksum(), expected);
 
@@ -155,9 +156,6 @@ namespace velk
         write_every_group("base");
         write("base", "unit_tag", R"({"unit_tags": [{"name": "a"}, {"name": "b"}, {"name": "a"}, {"name": "b"}]})");
         write("mod_a", "weapon", R"({"weapon_tags": [{"name": "x"}, {"name": "x"}, {"name": "x"}]})");
-        write("base", "unit",
-              R"({"ai": {"pathfinding_threat_avoidance_base": 0, "pathfinding_threat_avoidance_scalar": 1,
-                  "auto_order_engagement_range": 1}})");
         {
             handler_recorder recorder;
             uniforms.load_all();

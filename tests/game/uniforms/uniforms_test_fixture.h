@@ -47,9 +47,22 @@ namespace velk::testing
         }
 
         // "{}", except for the groups that need values: a planet group with
-        // a scuttle duration of 1 and a record for each of the six planet tracks.
+        // a scuttle duration of 1 and a record for each of the six planet
+        // tracks, a unit group whose values pass its rules and whose starbase
+        // tag is "a".
         static std::string least_valid_group_text(const std::string& group)
         {
+            if (group == "unit")
+            {
+                return R"({"scuttle_duration": 1, "estimated_incoming_damage_dead_soon_scalar": 1,
+                          "add_new_phase_lane_max_direct_distance": 1, "add_new_phase_lane_min_jump_distance": 1,
+                          "phase_lane_marked_for_delete_duration_before_release": 1,
+                          "max_hyperspace_charge_time_unit_count": 1,
+                          "ai": {"pathfinding_threat_avoidance_base": 0, "pathfinding_threat_avoidance_scalar": 1,
+                                 "auto_order_engagement_range": 1},
+                          "starbase_tag": "a", "dialogue_scared_when_crippled_enemy_supply_threshold": 1,
+                          "dialogue_scared_supply_ratio_threshold": 1, "dialogue_smug_supply_ratio_threshold": 1})";
+            }
             if (group == "planet")
             {
                 return R"({"scuttle_duration": 1})";

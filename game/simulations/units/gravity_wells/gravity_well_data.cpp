@@ -367,7 +367,7 @@ namespace velk
         // The well's pip groups are the game client's and follow with it.
     }
 
-    void gravity_well_data::add_to_built_lists(simulation&, unit& added)
+    void gravity_well_data::add_to_built_lists(simulation& simulation, unit& added)
     {
         if (!gravity_well_is_built(added))
         {
@@ -376,9 +376,12 @@ namespace velk
         const unit_definition& definition = *added.get_definition();
         if (definition.is_phase_lane_stabilizer)
         {
-            // Stabilizing the well for the lanes between stabilized wells
-            // comes with those lanes.
+            // The first finished stabilizer stabilizes the well.
             _built_phase_lane_stabilizers.push_back(&added);
+            if (_built_phase_lane_stabilizers.size() == 1)
+            {
+                simulation.get_stabilized_gravity_wells().add(simulation, get_unit());
+            }
         }
         if (definition.is_jump_inhibitor)
         {
@@ -386,17 +389,23 @@ namespace velk
         }
     }
 
-    void gravity_well_data::remove_from_built_lists(simulation&, unit& removed)
+    void gravity_well_data::remove_from_built_lists(simulation& simulation, unit& removed)
     {
         const auto swap_remove = [&removed](std::vector<unit*>& list) {
             const auto iter = std::find(list.begin(), list.end(), &removed);
-            if (iter != list.end())
+            if (iter == list.end())
             {
-                *iter = list.back();
-                list.pop_back();
+                return false;
             }
+            *iter = list.back();
+            list.pop_back();
+            return true;
         };
-        swap_remove(_built_phase_lane_stabilizers);
+        // The last stabilizer leaving ends the well's stabilization.
+        if (swap_remove(_built_phase_lane_stabilizers) && _built_phase_lane_stabilizers.empty())
+        {
+            simulation.get_stabilized_gravity_wells().remove(simulation, get_unit());
+        }
         swap_remove(_built_jump_inhibitors);
     }
 

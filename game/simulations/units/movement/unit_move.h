@@ -20,6 +20,8 @@ namespace velk
         void sync_with_formation_leader(simulation&) {}
         // Applies the staged change.
         void commit_gravity_well_and_phase_lane_change(simulation&) {}
+        // Plans again a move whose lane path can no longer be used.
+        void handle_phase_lanes_changed(simulation&) {}
 
         bool has_pending_commit() const { return _has_pending_commit; }
         void set_has_pending_commit(bool has_pending_commit) { _has_pending_commit = has_pending_commit; }

@@ -16,7 +16,9 @@ namespace velk
         unit* gravity_well_b = nullptr;
         velk::phase_lane_type phase_lane_type = velk::phase_lane_type::normal;
         player_index spawner_player_index;
-        // Every player learns of the lane as it is committed.
-        bool is_added_to_player_detection = false;
+        // Every player learns of the lane as it is committed. Only the
+        // normal lanes the tick adds clear it: the players hear of those
+        // once the lane step is over.
+        bool is_added_to_player_detection = true;
     };
 } // namespace velk
