@@ -4,6 +4,7 @@
 #include "engine/utility/assert.h"
 #include "engine/utility/checksum.h"
 #include "game/simulations/checksums/checksum_terms.h"
+#include "game/simulations/players/modifiers/modifier_values.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/simulation.h"
@@ -138,8 +139,7 @@ namespace velk
 
     f32 get_phase_resonance_bonus_duration(f32 base_duration, f32 additive, f32 scalar)
     {
-        const f32 factor = scalar >= 0.f ? 1.f + scalar : 1.f / (1.f - scalar);
-        return std::max(0.f, (additive + base_duration) * factor);
+        return std::max(0.f, modifier_values{additive, scalar}.apply(base_duration));
     }
 
     u32 get_phase_resonance_bonus_ticks(f32 duration)

@@ -1,16 +1,19 @@
 #include "engine/serialization/readers/json_reader.h"
 #include "engine/serialization/serialize.h"
 #include "game/simulations/planets/planet_track_uniforms_entry.h"
+#include "game/simulations/players/modifiers/modifier_values.h"
 #include "game/simulations/scenarios/completed_scenario.h"
 #include "game/simulations/unit_items/unit_item_modifiers.h"
 #include "game/simulations/unit_items/unit_items_definition.h"
 #include "game/simulations/units/modifiers/unit_modifier_definition.h"
+#include "game/simulations/units/providers/unit_unity_provider_definition.h"
 #include "game/simulations/units/rendering/unit_effect_definitions.h"
 #include "game/simulations/units/ship_role.h"
 #include "game/simulations/units/skins/unit_skin_definition.h"
 #include "game/simulations/units/sounds/unit_sounds_definition.h"
 #include "game/simulations/units/special_operations/special_operation_unit_kind.h"
 #include "game/simulations/units/structures/structure_definition.h"
+#include "game/simulations/units/unit_definition.h"
 #include "game/uniforms/game_uniforms.h"
 #include "game/uniforms/uniforms_validation_params.h"
 #include "support/json_text.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -261,6 +265,30 @@ namespace velk
             ASSERT_EQ(read.value.size(), 1u);
             EXPECT_EQ(read.value[0].skins[1].get_id().get_text(), "b");
             EXPECT_FALSE(read_json_text(R"({"field": [["a", "b"]]})", read).empty());
+        }
+
+        TEST(unit_definition_records_test, unity_points_from_the_base_and_the_modifier_totals)
+        {
+            unit_definition provider("provider");
+            provider.unity_provider = std::make_unique<unit_unity_provider_definition>();
+            provider.unity_provider->provided_unity_points = 10.f;
+            const unit_definition plain("plain");
+            const struct
+            {
+                const unit_definition* definition;
+                f32 additive, scalar, points;
+            } cases[] = {
+                {&provider, 0.f, 0.f, 10.f}, {&provider, 2.f, 0.f, 12.f},  {&provider, 0.f, -1.f, 5.f},
+                {&provider, 0.f, 1.f, 20.f}, {&provider, -15.f, 0.f, 0.f}, {&plain, 4.f, 0.5f, 6.f},
+                {&plain, 0.f, 3.f, 0.f},
+            };
+            for (const auto& each : cases)
+            {
+                EXPECT_FLOAT_EQ(
+                    get_provided_unity_points(*each.definition, modifier_values{each.additive, each.scalar}),
+                    each.points)
+                    << each.additive << " " << each.scalar;
+            }
         }
     } // namespace
 } // namespace velk
