@@ -2,9 +2,11 @@
 
 #include "engine/utility/checksum.h"
 #include "game/simulations/commands/player_commands.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/unit.h"
 #include "game/uniforms/game_uniforms.h"
@@ -235,6 +237,37 @@ namespace velk
             breaking.other_player_index = a->get_player_index();
             breaking.execute(world.sim, b->get_player_index());
             EXPECT_EQ(record.get_attackable_enemy_units(), std::vector<unit*>{theirs});
+        }
+
+        TEST(player_alliances_test, the_well_owner_is_the_planet_owner_the_unit_last_saw)
+        {
+            test_world world;
+            player* const a = world.add_player(0);
+            player* const b = world.add_player(1);
+            unit* const well = world.place_gravity_well({});
+            unit* const planet = world.place_planet(well, {3000.0, 0.0, 0.0});
+            change_unit_owner_player(world.sim, *planet, b, false, true, true);
+            unit* const ship = world.create_unit("test_ship", well, a);
+            unit* const stray = world.create_unit("test_ship", well);
+            const auto relationship = [&](const unit& subject) {
+                return get_alliance_relationship_with_gravity_well_owner(world.sim, subject, *well);
+            };
+            // Never detected: nothing is known of the owner.
+            EXPECT_EQ(relationship(*ship), player_alliance_relationship::none);
+            planet->get_planet_data()
+                ->get_player_data_for_write(a->get_player_index())
+                ->update_last_detected(world.sim, *a, *planet);
+            EXPECT_EQ(relationship(*ship), player_alliance_relationship::enemy);
+            make_player_alliance(world.sim, *a, *b, player_alliance_type::cease_fire);
+            EXPECT_EQ(relationship(*ship), player_alliance_relationship::ally);
+            EXPECT_EQ(relationship(*stray), player_alliance_relationship::none);
+            // The owner as last seen counts, not the one now.
+            change_unit_owner_player(world.sim, *planet, a, false, true, true);
+            EXPECT_EQ(relationship(*ship), player_alliance_relationship::ally);
+            planet->get_planet_data()
+                ->get_player_data_for_write(a->get_player_index())
+                ->update_last_detected(world.sim, *a, *planet);
+            EXPECT_EQ(relationship(*ship), player_alliance_relationship::self);
         }
 
         TEST(player_alliances_test, the_break_command_refuses_locks_teammates_and_unknown_players)
