@@ -21,7 +21,9 @@ namespace velk
         simulation_options options;
     };
 
-    // "name", "ai_difficulty", "ai_behavior", "connection_id" (optional).
+    // "status" (a number; above ai is a reader error), "team_index", "name",
+    // "ai_difficulty", "ai_behavior", "connection_id" (optional). The pick
+    // and the visuals come with the lobby model.
     void serialize(serializer& s, player_slot& slot);
     // Ten slot objects as a fixed-size array under the key.
     void serialize_lobby_player_slots(serializer& s, std::string_view key, lobby_player_slots& slots);

@@ -27,6 +27,7 @@
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/spatial/unit_spatial_and_collision_manager.h"
 #include "game/simulations/weapons/weapon.h"
+#include "game/uniforms/player_uniforms.h"
 
 #include <array>
 #include <filesystem>

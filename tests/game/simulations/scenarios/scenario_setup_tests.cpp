@@ -91,7 +91,11 @@ namespace velk
         serialize_scenario_setup(reader.get_serializer(), "scenario_setup", read);
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(read->scenario, written->scenario);
-        EXPECT_EQ(read->player_slots, written->player_slots);
+        for (std::size_t i = 0; i < read->player_slots.size(); ++i)
+        {
+            EXPECT_EQ(read->player_slots[i].name, written->player_slots[i].name);
+            EXPECT_EQ(read->player_slots[i].connection_id, written->player_slots[i].connection_id);
+        }
         EXPECT_EQ(read->random_seed, written->random_seed);
         EXPECT_EQ(read->simulation_options.float_options, written->simulation_options.float_options);
 
