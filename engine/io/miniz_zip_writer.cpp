@@ -76,14 +76,17 @@ namespace velk
             case ZIP_SOURCE_TELL_WRITE:
                 return static_cast<zip_int64_t>(writer._write_offset);
             case ZIP_SOURCE_COMMIT_WRITE:
-                writer._file_stream->flush();
+                if (!writer._file_stream->try_flush())
+                {
+                    writer._has_failed = true;
+                    return fail(writer, ZIP_ER_WRITE, errno);
+                }
                 return 0;
             case ZIP_SOURCE_REMOVE: {
                 // An archive without entries is still written as a valid,
                 // empty one: its end-of-central-directory record alone.
                 const std::array<u8, 22> end_record{0x50, 0x4B, 0x05, 0x06};
-                write(writer, 0, end_record.data(), end_record.size());
-                return 0;
+                return write(writer, 0, end_record.data(), end_record.size()) < 0 ? -1 : 0;
             }
             case ZIP_SOURCE_ROLLBACK_WRITE:
             case ZIP_SOURCE_FREE:
@@ -107,9 +110,16 @@ namespace velk
             if (offset != writer._current_offset)
             {
                 writer._file_stream->seek(seek_origin::begin, offset);
+                // A failed seek shows in the write that follows.
                 writer._current_offset = offset;
             }
-            writer._file_stream->write_bytes(data, length);
+            if (!writer._file_stream->try_write_bytes(data, length))
+            {
+                // Where the stream stands after a short write is unknown.
+                writer._current_offset = ~u64{0};
+                writer._has_failed = true;
+                return fail(writer, ZIP_ER_WRITE, errno);
+            }
             writer._current_offset += length;
             writer._write_offset = writer._current_offset;
             writer._end_offset = std::max(writer._end_offset, writer._current_offset);
@@ -145,6 +155,20 @@ namespace velk
 
     miniz_zip_writer::~miniz_zip_writer()
     {
+        if (!_is_finished)
+        {
+            (void)finish();
+        }
+    }
+
+    bool miniz_zip_writer::finish()
+    {
+        VELK_ASSERT(!_is_finished);
+        if (_is_finished)
+        {
+            return false;
+        }
+        _is_finished = true;
         // Closing the archive compresses and writes every entry, then the
         // central directory. An archive that was never started reports, as
         // every other use of it does.
@@ -161,16 +185,21 @@ namespace velk
         {
             zip_discard(_archive);
         }
+        const bool was_started = _archive != nullptr;
         _archive = nullptr;
+        // Bytes still buffered can fail only here.
+        const bool is_flushed = _file_stream != nullptr && _file_stream->try_flush();
         _file_stream.reset();
+        return was_started && is_closed && is_flushed && !_has_failed;
     }
 
     void miniz_zip_writer::add_file(std::string_view name, std::span<const u8> bytes)
     {
         VELK_LOG("Adding file to zip '{}' : '{}' ({} bytes)", _path.string(), name, bytes.size());
 
+        VELK_ASSERT(!_is_finished);
         bool is_added = false;
-        if (_archive != nullptr)
+        if (_archive != nullptr && !_is_finished)
         {
             // The archive reads its entries when it is closed: it keeps a copy.
             void* copy = bytes.empty() ? nullptr : std::malloc(bytes.size());
@@ -198,6 +227,7 @@ namespace velk
         }
         if (!is_added)
         {
+            _has_failed = true;
             VELK_ALERT("mz_zip_writer_add_mem failed. file_name={} size={} error={}", name, bytes.size(),
                        take_error_text(_archive));
         }

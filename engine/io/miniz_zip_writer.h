@@ -12,7 +12,8 @@ struct zip;
 namespace velk
 {
     // Writes a zip archive to a file, entry by entry, deflated at the fastest
-    // level. The archive is finished and the file closed on destruction.
+    // level. The archive is finished and the file closed by finish, or else
+    // on destruction, where a failure is only alerted.
     class miniz_zip_writer
     {
       public:
@@ -24,6 +25,12 @@ namespace velk
         miniz_zip_writer& operator=(const miniz_zip_writer&) = delete;
 
         void add_file(std::string_view name, std::span<const u8> bytes);
+
+        // Writes the archive out and closes the file: true only when the file
+        // was created, every entry was added, and every write, the flush and
+        // the close succeeded. Failures are alerted as on destruction. Once;
+        // nothing may be added afterwards.
+        [[nodiscard]] bool finish();
 
       private:
         friend struct zip_writer_output;
@@ -39,5 +46,8 @@ namespace velk
         // The last failure of the output, as the archive's error codes.
         int _output_error = 0;
         int _output_system_error = 0;
+        // An entry could not be added, or the file not be written.
+        bool _has_failed = false;
+        bool _is_finished = false;
     };
 } // namespace velk

@@ -14,6 +14,7 @@
 #include "game/simulations/entities/entity_update_buckets.h"
 #include "game/simulations/options/simulation_options.h"
 #include "game/simulations/path_finding/global_path_finder.h"
+#include "game/simulations/player_slot.h"
 #include "game/simulations/planets/pending_planet_bombing_manager.h"
 #include "game/simulations/players/culture/simulation_culture.h"
 #include "game/simulations/players/simulation_players.h"
@@ -47,6 +48,7 @@ namespace velk
     class entity_ptr_serialization_fixup_table;
     class game_uniforms;
     class serializer;
+    class scenario;
     class simulation_audit_log;
     class simulation_event_listener;
     struct create_unit_params;
@@ -60,30 +62,6 @@ namespace velk
     // back.
     struct simulation_owner_context
     {
-    };
-
-    // Who holds a lobby seat.
-    enum class player_slot_status : u32
-    {
-        open = 0,
-        closed = 1,
-        human = 2,
-        ai = 3,
-    };
-
-    // One lobby seat as the game starts.
-    struct player_slot
-    {
-        player_slot_status status = player_slot_status::open;
-        // The faction picked: a random pickable one or the one named.
-        player_pick pick;
-        player_index team_index;
-        playable_player_visuals_state visuals;
-        std::u16string name;
-        u32 ai_difficulty = 0;
-        u32 ai_behavior = 0;
-        // A human connected to the game holds the seat.
-        std::optional<u32> connection_id;
     };
 
     // Minimum, maximum and mean length of the normal phase lanes.
@@ -127,6 +105,20 @@ namespace velk
         // takes the options. The stream must not be seeded yet (a second
         // setup asserts and changes nothing).
         void setup(u64 random_seed, const simulation_options& options);
+        // A new game from the scenario (simulation_scenario_setup.cpp): set
+        // up from the seed and the options, the scenario's details loaded and
+        // its script added (then the extra script, when the path is not
+        // empty), the galaxy and the players generated from the slots, the
+        // scripts' scenario set-up, the galaxy's metrics, every player's
+        // start and a first statistics snapshot.
+        void load_scenario_details(scenario& from, u64 random_seed, const std::array<player_slot, 10>& player_slots,
+                                   const simulation_options& options, const std::filesystem::path& extra_script_path);
+        // Adds the file's text as a script named by the path; a path that is
+        // empty or does not open adds nothing.
+        void add_script_from_file(const std::filesystem::path& path);
+        // Every player in registry order gets its definition's starting
+        // assets and exotics, then each script's "setup_player" runs for it.
+        void setup_player();
         // Installs the options and each seated player's name, AI settings and
         // human state, then commits what setup staged.
         void setup_time_and_options(const std::vector<player_slot>& player_slots, const simulation_options& options,

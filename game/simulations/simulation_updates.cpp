@@ -210,7 +210,9 @@ namespace velk
         for (const unit* each : _units._gravity_wells)
         {
             const gravity_well_data& data = *each->get_gravity_well_data();
-            const named_integral<u16> owner = data.get_owner_player_index();
+            // A well nobody holds has no dominant player index: read the
+            // index itself rather than build an id from its sentinel.
+            const player_index owner = data.culture_data.dominant_player_index;
             if (data.is_owned() && owner.has_value() && owner.value() < playable_player_count)
             {
                 ++owned_counts[owner.value()];

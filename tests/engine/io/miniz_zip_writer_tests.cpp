@@ -176,3 +176,32 @@ namespace velk
         EXPECT_FALSE(std::filesystem::exists(path));
     }
 } // namespace velk
+
+namespace velk
+{
+    TEST(miniz_zip_writer, finish_reports_whether_the_whole_archive_reached_the_file)
+    {
+        const temp_folder folder;
+        {
+            miniz_zip_writer writer(folder / "ok.zip");
+            writer.add_file("a.txt", as_bytes("text"));
+            EXPECT_TRUE(writer.finish());
+        }
+        EXPECT_EQ(run_command(fmt::format("unzip -tqq '{}'", (folder / "ok.zip").string())).exit_code, 0);
+
+        handler_recorder recorder(error_handler_result::skip);
+        {
+            // A file that cannot be created.
+            miniz_zip_writer writer(folder / "missing_folder" / "a.zip");
+            writer.add_file("a.txt", as_bytes("text"));
+            EXPECT_FALSE(writer.finish());
+        }
+        {
+            // A device that takes no bytes: the writes fail.
+            miniz_zip_writer writer("/dev/full");
+            writer.add_file("a.txt", as_bytes(make_writer_payload()));
+            EXPECT_FALSE(writer.finish());
+        }
+        EXPECT_FALSE(recorder.alerts().empty());
+    }
+} // namespace velk

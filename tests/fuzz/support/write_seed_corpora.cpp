@@ -17,6 +17,7 @@
 #include "game/simulations/players/player_definition.h"
 #include "tests/fuzz/support/fuzz_handlers.h"
 #include "tests/fuzz/support/fuzz_records.h"
+#include "tests/game/simulations/recorded_games/recorded_game_test_support.h"
 
 #include <fmt/format.h>
 
@@ -248,6 +249,44 @@ namespace velk::fuzzing
             writer.add_file("data/payload.bin", payload);
             writer.add_file("empty.txt", {});
         }
+
+        // Two short recordings of the test scenario: one from its setup at
+        // tick 0, one from the stored state at tick 10, with checksums,
+        // frames, a chat message and a ping.
+        void write_recorded_game_seeds()
+        {
+            std::filesystem::create_directories(corpus_folder / "recorded_game");
+            for (const bool with_setup : {true, false})
+            {
+                scenario test_scenario = testing::make_test_scenario("setup_player");
+                testing::no_trace_factory traces;
+                testing::test_world world(testing::test_world_options::not_set_up());
+                std::optional<scenario_setup> setup;
+                setup.emplace();
+                setup->scenario = test_scenario.get_id();
+                setup->player_slots = testing::make_test_player_slots(2);
+                setup->random_seed = named_integral<u64>(3);
+                world.sim.load_scenario_details(test_scenario, 3, setup->player_slots, setup->simulation_options, {});
+                simulation_recorder recorder(testing::test_world_data::get().factories(), traces);
+                command_frame_queue frames;
+                command_frame_queue paused_frames;
+                if (!with_setup)
+                {
+                    testing::run_recorded_ticks(world, recorder, frames, 10);
+                    setup.reset();
+                }
+                const std::filesystem::path path =
+                    corpus_folder / "recorded_game" / (with_setup ? "from_setup.korva_record" : "from_state.korva_record");
+                recorder.start(simulation_framework{}, "seed", lobby{}, setup, world.sim, frames, paused_frames,
+                               player_index(0), {10, simulation_checksum_quality::full},
+                               simulation_checksum_quality::full, path, 0);
+                testing::run_recorded_ticks(world, recorder, frames, 15);
+                recorder.add_chat_message(world.sim, player_index(1), {}, "seed");
+                recorder.add_ping(world.sim, player_index(0), {}, unit_ping_type::defend, entity_id(1));
+                testing::run_recorded_ticks(world, recorder, frames, 15);
+                recorder.stop(world.sim);
+            }
+        }
     } // namespace
 } // namespace velk::fuzzing
 
@@ -259,6 +298,7 @@ int main()
     velk::fuzzing::write_player_definition_binary_seeds();
     velk::fuzzing::write_command_frame_seeds();
     velk::fuzzing::write_simulation_state_seeds();
+    velk::fuzzing::write_recorded_game_seeds();
     std::printf("seeds written below %s\n", velk::fuzzing::corpus_folder.c_str());
     return 0;
 }

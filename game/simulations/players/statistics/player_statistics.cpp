@@ -25,6 +25,10 @@ namespace velk
             end_array_element(s);
         }
         end_array(s);
+        serialize_finite(s, "gross_damage_dealt", statistics.gross_damage_dealt);
+        serialize_finite(s, "overkill_damage_dealt", statistics.overkill_damage_dealt);
+        serialize_finite(s, "weapon_idle_time", statistics.weapon_idle_time);
+        serialize(s, "weapon_idle_time_sample_count", statistics.weapon_idle_time_sample_count);
     }
 
     u32 make_checksum(const player_statistics& statistics)
