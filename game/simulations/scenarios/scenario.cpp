@@ -6,6 +6,8 @@
 #include "game/simulations/units/phase_lanes/phase_lane_params.h"
 #include "game/simulations/units/unit_definition.h"
 
+#include <utility>
+
 namespace velk
 {
     scenario::scenario(resource_id id, std::string script_text, scenario_galaxy galaxy)
@@ -45,8 +47,9 @@ namespace velk
             }
             create_unit_params params(create_unit_source::galaxy_generator, well.definition,
                                       galaxy_transform{well.position, {}});
-            params.gravity_well_params.emplace();
-            params.gravity_well_params->move_area_circles = {circle{{0.f, 0.f}, well.move_area_radius}};
+            gravity_well_params well_params;
+            well_params.move_area_circles = {circle{{0.f, 0.f}, well.move_area_radius}};
+            params.gravity_well_params = std::move(well_params);
             if (well.definition->gravity_well_fixture != nullptr)
             {
                 params.fixture_params.emplace();
