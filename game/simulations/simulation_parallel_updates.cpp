@@ -53,11 +53,11 @@ namespace velk
             {
                 continue;
             }
-            // Formation members follow their leader's segment first (the
-            // formations' leaders come with the formations).
             move.set_has_pending_commit(false);
+            move.sync_with_formation_leader(*this);
             move.commit_gravity_well_and_phase_lane_change(*this);
         }
+        _units.get_unit_link_change_manager().commit_changes();
     }
 
     void simulation::update_unit_ai()

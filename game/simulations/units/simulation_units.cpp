@@ -600,7 +600,22 @@ namespace velk
     void simulation_units::detach_unit(unit& released, bool is_in_lists, bool raise_events)
     {
         // The death, link and buff bookkeeping of a release come with the
-        // units' release.
+        // units' release. Moves let go of the unit first: its own move ends
+        // every segment, and every move heading for it drops those segments,
+        // so that no segment or physics goal keeps a pointer to it.
+        released.get_move().clear_for_release(_simulation);
+        std::vector<unit*> holders;
+        for (const auto& [linked, count] : released.get_links().units)
+        {
+            holders.push_back(linked);
+        }
+        std::sort(holders.begin(), holders.end(),
+                  [](const unit* a, const unit* b) { return a->get_id().value() < b->get_id().value(); });
+        for (unit* holder : holders)
+        {
+            holder->get_move().handle_unit_lost(_simulation, released);
+        }
+        _unit_link_change_manager.commit_changes();
         if (is_in_lists)
         {
             remove_unit_from_lists(released);

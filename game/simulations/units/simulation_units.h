@@ -6,6 +6,7 @@
 #include "game/simulations/formations/simulation_formations.h"
 #include "game/simulations/time/simulation_tick.h"
 #include "game/simulations/units/create_unit_params.h"
+#include "game/simulations/units/links/unit_link_change_manager.h"
 #include "game/simulations/units/orders/simulation_unit_orders.h"
 #include "game/simulations/units/phase_lanes/phase_lane_type.h"
 #include "game/simulations/units/unit.h"
@@ -150,6 +151,7 @@ namespace velk
         const std::vector<staged_create_unit>& get_staged_create_units() const { return _staged_create_units; }
 
         simulation_unit_orders& get_orders() { return _orders; }
+        unit_link_change_manager& get_unit_link_change_manager() { return _unit_link_change_manager; }
         simulation_formations& get_formations() { return _formations; }
         const simulation_formations& get_formations() const { return _formations; }
 
@@ -218,6 +220,7 @@ namespace velk
         std::vector<staged_create_unit> _staged_create_units;
         std::vector<unit*> _staged_release_units;
         simulation_unit_orders _orders;
+        unit_link_change_manager _unit_link_change_manager;
         simulation_formations _formations;
         bool _unit_item_consumable_stack_count_zero_unhandled = false;
     };

@@ -120,8 +120,8 @@ namespace velk
         end_object(s);
         serialize_entity_ptr_vector(s, "spawned_units_in_hyperspace", units._spawned_units_in_hyperspace);
         serialize_entity_ptr_vector(s, "dead_units_to_spawn_debris", units._dead_units_to_spawn_debris);
-        // Link changes are applied as they happen so far: none is pending.
         begin_object(s, "unit_link_change_manager");
+        units._unit_link_change_manager.serialize(s, units._registry.get_entities());
         end_object(s);
         begin_object(s, "unit_orders");
         end_object(s);
@@ -160,6 +160,10 @@ namespace velk
             {
                 return problem;
             }
+        }
+        if (std::string problem = _unit_link_change_manager.validate_loaded(); !problem.empty())
+        {
+            return problem;
         }
         std::vector<unit*> seen;
         for (unit* each : _spawned_units_in_hyperspace)
@@ -200,6 +204,7 @@ namespace velk
             }
         }
         _formations.on_loaded();
+        _unit_link_change_manager.on_loaded();
     }
 
     void simulation_units::discard_loaded()
@@ -211,6 +216,7 @@ namespace velk
         _spawned_units_in_hyperspace.clear();
         _dead_units_to_spawn_debris.clear();
         _registry.discard_all();
+        _unit_link_change_manager.discard_loaded();
         _formations.discard_loaded();
         _unit_item_consumable_stack_count_zero_unhandled = false;
     }

@@ -174,8 +174,7 @@ namespace velk
         }
         builder.add("unit.links", links);
         builder.add("unit.orders", velk::make_checksum(_orders));
-        // The move segments come with the unit movement.
-        builder.add("unit.move", 0);
+        builder.add("unit.move", velk::make_checksum(_move));
         builder.add("unit.ai", velk::make_checksum(_ai));
         // The fifty modifier values come with the unit components.
         builder.add("unit.modifiers", 0);

@@ -171,9 +171,7 @@ namespace velk
         }
 
         serialize_unit_component_object(s, "orders", _orders);
-        // The move keeps nothing between ticks yet.
-        begin_object(s, "move");
-        end_object(s);
+        serialize_unit_component_object(s, "move", _move);
         serialize_unit_component_object(s, "spatial_data", _spatial_data);
         serialize_unit_component_object(s, "ai", _ai);
         serialize_unit_component_object(s, "modifiers", _modifiers);
@@ -236,6 +234,7 @@ namespace velk
         }
         _abilities.get_abilities().clear();
         _buffs = {};
+        _move.forget_loaded_segments();
         if (_strikecraft_data != nullptr)
         {
             _strikecraft_data->clear_owner_carrier();

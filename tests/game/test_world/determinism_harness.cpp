@@ -1,5 +1,7 @@
 #include "tests/game/test_world/determinism_harness.h"
 
+#include "game/simulations/units/movement/unit_move.h"
+
 #include "engine/io/memory_stream.h"
 #include "engine/random/random_stream.h"
 #include "engine/serialization/binary_stream_reader.h"
@@ -26,6 +28,7 @@
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/movement/unit_move.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "tests/game/test_world/test_world.h"
 
@@ -207,6 +210,20 @@ namespace velk::testing
             chasers[i]->get_physics_data().set_go_to_position_goal(sim, *chasers[i], unit_move_segment_id(1),
                                                                    std::nullopt, target, {0.f, 1.f, 0.f}, i % 2 == 0,
                                                                    5.f, 0.2f * static_cast<f32>(i));
+        }
+        // Moves: one follows a chaser round the ring, one turns, one orbits
+        // a chaser; the segments toward ships link the movers to them.
+        {
+            unit* follower = world.create_unit("test_ship", wells[0], first, {300.0, 0.0, -200.0});
+            destination target;
+            target.target = chasers[0];
+            follower->get_move().start_order_move(sim, std::nullopt, target, {}, std::nullopt, 30.f, false, true, false,
+                                                  false, false, true, {});
+            unit* turner = world.create_unit("test_ship", wells[0], first, {-300.0, 0.0, 0.0});
+            turner->get_move().start_rotate(sim, std::nullopt, {1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, true);
+            unit* orbiter = world.create_unit("test_ship", wells[0], first, {0.0, 0.0, -400.0});
+            target.target = chasers[1];
+            orbiter->get_move().start_orbit(sim, std::nullopt, target, 100.f, 0.3f, {});
         }
         for (int i = 0; i < 3; ++i)
         {

@@ -9,9 +9,17 @@
 #include "engine/utility/enum_name_table.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/fleets/fleet_data.h"
+#include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/gravity_wells/gravity_well_fixture_definition.h"
+#include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
+#include "game/simulations/units/physics/unit_physics_definition.h"
+#include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_queries.h"
 
 #include <fmt/format.h>
 
@@ -62,8 +70,114 @@ namespace velk
         return type == unit_move_segment_type::hyperspace_to_target && owns_physics_goal(mover);
     }
 
+    bool does_destination_require_unit_link(const destination& target)
+    {
+        return target.target != nullptr && !target.target->is_gravity_well();
+    }
+
+    unit* get_destination_gravity_well_of(const destination& target)
+    {
+        if (target.target == nullptr)
+        {
+            return nullptr;
+        }
+        if (target.target->is_gravity_well())
+        {
+            return target.target;
+        }
+        if (target.target->get_current_gravity_well() != nullptr)
+        {
+            return target.target->get_current_gravity_well();
+        }
+        return target.target->get_destination_gravity_well();
+    }
+
+    void unit_move_segment::begin(simulation& simulation, unit& mover) const
+    {
+        if (does_destination_require_unit_link(destination))
+        {
+            simulation.get_units().get_unit_link_change_manager().add_change(unit_link_change_kind::add, mover,
+                                                                             *destination.target);
+        }
+    }
+
+    bool unit_move_segment::is_go_to_wormhole_fixture() const
+    {
+        const unit* target = destination.target;
+        return type == unit_move_segment_type::go_to_target && target != nullptr &&
+               target->get_current_gravity_well() != nullptr && target->get_gravity_well_fixture_data() != nullptr &&
+               target->get_definition()->gravity_well_fixture != nullptr &&
+               target->get_definition()->gravity_well_fixture->is_wormhole;
+    }
+
+    unit* unit_move_segment::get_wormhole_destination_gravity_well() const
+    {
+        VELK_ASSERT(is_go_to_wormhole_fixture());
+        const unit* wormhole_fixture_gravity_well =
+            destination.target != nullptr ? destination.target->get_current_gravity_well() : nullptr;
+        VELK_ASSERT(wormhole_fixture_gravity_well != nullptr);
+        if (wormhole_fixture_gravity_well == nullptr)
+        {
+            return nullptr;
+        }
+        const std::vector<unit*>& lanes =
+            wormhole_fixture_gravity_well->get_gravity_well_data()->get_phase_lanes_by_type(phase_lane_type::wormhole);
+        if (lanes.empty())
+        {
+            return nullptr;
+        }
+        return lanes.front()->get_phase_lane_data()->get_other_gravity_well(wormhole_fixture_gravity_well);
+    }
+
+    bool unit_move_segment::is_destination_followable(const unit& mover) const
+    {
+        if (!destination.has_value() || destination.offset.has_value())
+        {
+            return false;
+        }
+        if (const fleet_data* fleet = destination.target->get_fleet_data())
+        {
+            return fleet->get_leader() != &mover;
+        }
+        const unit_physics_definition* physics = destination.target->get_definition()->physics.get();
+        return physics != nullptr && physics->can_move_linear;
+    }
+
+    bool unit_move_segment::can_replan(simulation& simulation, const unit& mover) const
+    {
+        switch (type)
+        {
+        case unit_move_segment_type::exit_gravity_well:
+        case unit_move_segment_type::enter_wormhole:
+        case unit_move_segment_type::hyperspace_to_target:
+        case unit_move_segment_type::wormhole_travel_to_target:
+            return true;
+        case unit_move_segment_type::go_to_target:
+            break;
+        default:
+            return false;
+        }
+        if (!destination.has_value() || !allow_hyperspace ||
+            get_destination_gravity_well_of(destination) == mover.get_current_gravity_well())
+        {
+            return false;
+        }
+        const unit* target = destination.target;
+        if (destination.offset.has_value() || target->is_gravity_well() ||
+            target->get_gravity_well_fixture_data() != nullptr || mover.get_owner_player() == nullptr)
+        {
+            return true;
+        }
+        return is_unit_detected_by_player(simulation, *target, mover.get_owner_player()->get_player_index());
+    }
+
     void unit_move_segment::end(simulation& simulation, unit& mover)
     {
+        if (does_destination_require_unit_link(destination))
+        {
+            simulation.get_units().get_unit_link_change_manager().add_change(unit_link_change_kind::remove, mover,
+                                                                             *destination.target);
+        }
         if (owns_physics_goal(mover))
         {
             mover.get_physics_data().clear_goal(simulation, mover);

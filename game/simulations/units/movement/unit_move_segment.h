@@ -19,6 +19,14 @@ namespace velk
     class simulation;
     class unit;
     struct unit_move_formation_id_tag;
+    class unit_move;
+
+    // A target that is a unit but not a gravity well is linked to the mover
+    // while a segment heads for it; gravity wells are never linked.
+    bool does_destination_require_unit_link(const destination& target);
+    // The target itself when it is a gravity well, else its current gravity
+    // well, else the well it travels to; none without a target.
+    unit* get_destination_gravity_well_of(const destination& target);
 
     // What one step of a unit's move does; stored as a number.
     enum class unit_move_segment_type : u32
@@ -139,13 +147,30 @@ namespace velk
         // A hyperspace flight whose goal has started: nothing but a stop
         // removes it.
         bool is_locked_now(const unit& mover) const;
-        // Leaving a list gives up the physics goal the segment owns.
+        // Entering a list links the mover to a target that is not a gravity
+        // well (queued for the tick thread).
+        void begin(simulation& simulation, unit& mover) const;
+        // Leaving a list unlinks the target and gives up the physics goal the
+        // segment owns.
         void end(simulation& simulation, unit& mover);
         // A new id; a goal the segment owned is cleared so that the next step
         // starts afresh.
         void renew_id(simulation& simulation, unit& mover, unit_move_segment_id new_id);
 
         const velk::destination& get_calculated_destination() const { return calculated_destination; }
+
+        // A go-to toward a wormhole fixture that sits in a gravity well.
+        bool is_go_to_wormhole_fixture() const;
+        // The far end of the fixture's well's first wormhole lane; none when
+        // the well has none.
+        unit* get_wormhole_destination_gravity_well() const;
+        // A target without offset that moves by itself (a fleet counts unless
+        // the mover leads it).
+        bool is_destination_followable(const unit& mover) const;
+        // Whether a plan that no longer fits may be made again from here.
+        bool can_replan(simulation& simulation, const unit& mover) const;
+        // Where the unit steers to for this segment now (planning file).
+        velk::destination calculate_destination(simulation& simulation, const unit& mover, const unit_move& move) const;
 
         // "{type}:{context}:{id}", then ":{status}" for an exit segment and
         // " -> {destination}" when the destination has a target.

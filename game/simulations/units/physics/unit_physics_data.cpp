@@ -10,6 +10,8 @@
 #include "game/simulations/buffs/buff_triggers.h"
 #include "game/simulations/checksums/simulation_checksum_quality.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/movement/unit_hyperspace_definition.h"
 #include "game/simulations/units/physics/unit_physics_definition.h"
 #include "game/simulations/units/physics/unit_physics_steering.h"
 #include "game/simulations/units/unit.h"
@@ -73,6 +75,12 @@ namespace velk
     {
         move_limits.update_from_definition(simulation, definition, physics_modifiers, move_limits_scalars,
                                            formation_speed, is_building);
+        if (goal.goal_type == unit_physics_goal_type::hyperspace && _unit != nullptr &&
+            _unit->get_definition()->hyperspace != nullptr)
+        {
+            goal.goal_hyperspace_speed =
+                get_goal_hyperspace_speed(*_unit, goal.goal_destination, goal.goal_phase_lane_type);
+        }
     }
 
     void unit_physics_data::clear_goal(const simulation& simulation, const unit& owner)
@@ -193,6 +201,83 @@ namespace velk
         goal.goal_stop_at_goal = stop_at_goal;
         goal.goal_do_banking = false;
         goal.goal_destination = target;
+        goal.update(simulation.get_current_tick(), 0.f, make_goal_context());
+    }
+
+    f32 get_goal_hyperspace_speed(const unit& mover, const destination& target, phase_lane_type lane_type)
+    {
+        const unit_hyperspace_definition* hyperspace = mover.get_definition()->hyperspace.get();
+        VELK_ASSERT(hyperspace != nullptr);
+        if (hyperspace == nullptr)
+        {
+            return 0.f;
+        }
+        const f32 base = lane_type == phase_lane_type::star ? hyperspace->speed_between_stars : hyperspace->speed;
+        // The unit modifier totals come with the unit components: none so far.
+        f32 speed = apply_modifier_values(base, modifier_values{});
+        if (target.has_value())
+        {
+            VELK_ASSERT(target.target->is_gravity_well());
+            if (const gravity_well_data* well = target.target->get_gravity_well_data())
+            {
+                speed = std::max(speed, 2.f * well->get_orbit_linear_speed());
+            }
+        }
+        return speed;
+    }
+
+    void unit_physics_data::set_hyperspace_goal(const simulation& simulation, const unit& owner,
+                                                unit_move_segment_id move_segment_id, const destination& target,
+                                                phase_lane_type lane_type)
+    {
+        begin_goal(simulation, owner, unit_physics_goal_type::hyperspace, move_segment_id, std::nullopt);
+        goal.prev_did_reach_or_pass_goal_position = false;
+        goal.did_reach_or_pass_goal_position = false;
+        goal.goal_destination = target;
+        goal.goal_destination_position = target.get_position();
+        goal.goal_up = float3{0.f, 1.f, 0.f};
+        goal.goal_phase_lane_type = lane_type;
+        goal.goal_hyperspace_speed = get_goal_hyperspace_speed(owner, target, lane_type);
+        VELK_ASSERT(goal.goal_hyperspace_speed > 0.f);
+        goal.update(simulation.get_current_tick(), 0.f, make_goal_context());
+    }
+
+    void unit_physics_data::set_brake_to_stop_goal(const simulation& simulation, const unit& owner,
+                                                   unit_move_segment_id move_segment_id,
+                                                   const std::optional<unit_physics_move_limits_scalars>& scalars)
+    {
+        begin_goal(simulation, owner, unit_physics_goal_type::brake_to_stop, move_segment_id, scalars);
+        goal.goal_stop_at_goal = true;
+        goal.update(simulation.get_current_tick(), 0.f, make_goal_context());
+    }
+
+    void unit_physics_data::set_attract_or_repel_goal(const simulation& simulation, const unit& owner,
+                                                      unit_move_segment_id move_segment_id, bool is_attract,
+                                                      const destination& target, f32 initial_linear_speed,
+                                                      f32 max_linear_speed, f32 time_to_max_linear_speed,
+                                                      f32 arrival_tolerance)
+    {
+        begin_goal(simulation, owner,
+                   is_attract ? unit_physics_goal_type::attract_to_position
+                              : unit_physics_goal_type::repel_from_position,
+                   move_segment_id, std::nullopt);
+        goal.prev_did_reach_or_pass_goal_position = false;
+        goal.did_reach_or_pass_goal_position = false;
+        goal.goal_destination = target;
+        goal.goal_destination_position = target.get_position();
+        goal.external_max_linear_speed = max_linear_speed;
+        goal.external_max_linear_acceleration =
+            max_linear_speed > 0.f ? max_linear_speed / std::max(time_to_max_linear_speed,
+                                                                 unit_physics_definition::minimum_time_to_max_speed)
+                                   : 0.f;
+        if (is_attract)
+        {
+            goal.goal_arrival_tolerance = arrival_tolerance;
+        }
+        else
+        {
+            goal.initial_linear_speed = initial_linear_speed;
+        }
         goal.update(simulation.get_current_tick(), 0.f, make_goal_context());
     }
 

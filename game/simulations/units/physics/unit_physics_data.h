@@ -80,6 +80,20 @@ namespace velk
                                      const std::optional<unit_physics_move_limits_scalars>& scalars,
                                      const float3& forward, const float3& up, const float3& linear_direction,
                                      bool stop_at_goal, const galaxy_transform& reference, const destination& target);
+        // The phase-lane flight toward a gravity well at the unit's hyperspace
+        // speed for the lane type.
+        void set_hyperspace_goal(const simulation& simulation, const unit& owner, unit_move_segment_id move_segment_id,
+                                 const destination& target, phase_lane_type lane_type);
+        // Settles the velocity: a brake that stops at its goal.
+        void set_brake_to_stop_goal(const simulation& simulation, const unit& owner,
+                                    unit_move_segment_id move_segment_id,
+                                    const std::optional<unit_physics_move_limits_scalars>& scalars);
+        // A pull toward (attract) or push away from (repel) the destination,
+        // reaching max_linear_speed over time_to_max_linear_speed.
+        void set_attract_or_repel_goal(const simulation& simulation, const unit& owner,
+                                       unit_move_segment_id move_segment_id, bool is_attract, const destination& target,
+                                       f32 initial_linear_speed, f32 max_linear_speed, f32 time_to_max_linear_speed,
+                                       f32 arrival_tolerance);
         // Replaces only the destination of the segment's goal.
         void update_goal_destination(unit_move_segment_id move_segment_id, const destination& target);
 
@@ -144,6 +158,12 @@ namespace velk
         index_type _index;
         unit_physics_data* _ptr = nullptr;
     };
+
+    // The speed of a hyperspace flight: the definition's speed (between
+    // stars for a star lane) with the unit's modifier total, at least twice
+    // the destination well's orbit speed so that a traveller catches up
+    // with a moving well.
+    f32 get_goal_hyperspace_speed(const unit& mover, const destination& target, phase_lane_type lane_type);
 
     // "is_valid"; a valid record then "move_limits", "basis", "rigid_body",
     // "goal", "collision_displacement", "physics_modifiers",

@@ -302,7 +302,9 @@ namespace velk::testing
             "unit.spatial_data:262122",
             "unit.links:0",
             fmt::format("unit.orders:{}", orders),
-            "unit.move:0",
+            // The two unset flight-pattern ticks (1 and 2 times the invalid
+            // tick), the empty pause offset and the zero charge angle.
+            fmt::format("unit.move:{}", 3u * 0xFFFFFFFFu + fletcher32_of(float3{}) + fletcher32_of(0.f)),
             fmt::format("unit.ai:{}", ai),
             "unit.modifiers:0",
             "unit.buffs:0",
