@@ -20,6 +20,7 @@ namespace velk
     void unit_uniforms::serialize_patch(serializer& s)
     {
         uniform_patch::serialize_reference_patch(s, "default_phase_lane", default_phase_lane);
+        uniform_patch::serialize_reference_patch(s, "default_rally_point", default_rally_point);
         uniform_patch::serialize_value_patch(s, "scuttle_duration", scuttle_duration);
         uniform_patch::serialize_value_patch(s, "damage_scalar_per_additive_defensive_value",
                                              damage_scalar_per_additive_defensive_value);
@@ -29,6 +30,7 @@ namespace velk
     void unit_uniforms::reset_for_patches()
     {
         default_phase_lane.set_id({});
+        default_rally_point.set_id({});
         scuttle_duration = 0.f;
         damage_scalar_per_additive_defensive_value = 0.f;
         ai = {};
@@ -36,7 +38,8 @@ namespace velk
 
     void unit_uniforms::make_checksum(u32& checksum) const
     {
-        checksum = make_text_checksum(default_phase_lane.get_id().get_text()) + fletcher32_of(scuttle_duration) +
+        checksum = make_text_checksum(default_phase_lane.get_id().get_text()) +
+                   make_text_checksum(default_rally_point.get_id().get_text()) + fletcher32_of(scuttle_duration) +
                    fletcher32_of(damage_scalar_per_additive_defensive_value) +
                    fletcher32_of(ai.pathfinding_threat_avoidance_base) +
                    fletcher32_of(ai.pathfinding_threat_avoidance_scalar) +

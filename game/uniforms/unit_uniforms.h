@@ -27,13 +27,13 @@ namespace velk
       public:
         bool affects_simulation() const override { return true; }
         bool should_load_with_patches() const override { return true; }
-        // "default_phase_lane", "scuttle_duration",
+        // "default_phase_lane", "default_rally_point", "scuttle_duration",
         // "damage_scalar_per_additive_defensive_value" and "ai" (the three
         // floats as a whole), each replaced when the patch has it.
         void serialize_patch(serializer& s) override;
         // Every value back to empty and 0.
         void reset_for_patches() override;
-        // The text checksum of the phase lane's id plus the Fletcher-32 of
+        // The text checksums of the phase lane's and the rally point's ids plus the Fletcher-32 of
         // the bits of the scuttle duration, the damage scalar and each "ai"
         // float.
         void make_checksum(u32& checksum) const override;
@@ -42,6 +42,8 @@ namespace velk
         void validate(uniforms_validation_params& params) override;
 
         resource_ptr<unit_definition> default_phase_lane;
+        // The unit a player's rally point is made of.
+        resource_ptr<unit_definition> default_rally_point;
         // Seconds.
         f32 scuttle_duration = 0.f;
         f32 damage_scalar_per_additive_defensive_value = 0.f;

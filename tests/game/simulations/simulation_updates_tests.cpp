@@ -168,7 +168,8 @@ namespace velk
             for (const antimatter_case& each : cases)
             {
                 test_world world;
-                create_unit_params params = world.make_params("test_ship");
+                // The dead ship waits 5 s for its release, longer than the run.
+                create_unit_params params = world.make_params(each.is_dead ? "test_wreck" : "test_ship");
                 if (each.build_percentage.has_value())
                 {
                     params.build_params.emplace().build_percentage = *each.build_percentage;

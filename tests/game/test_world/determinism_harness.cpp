@@ -197,8 +197,8 @@ namespace velk::testing
             destination target;
             target.target = chasers[(i + 1) % 4];
             chasers[i]->get_physics_data().set_go_to_position_goal(sim, *chasers[i], unit_move_segment_id(1),
-                                                                   std::nullopt, target, {0.f, 1.f, 0.f},
-                                                                   i % 2 == 0, 5.f, 0.2f * static_cast<f32>(i));
+                                                                   std::nullopt, target, {0.f, 1.f, 0.f}, i % 2 == 0,
+                                                                   5.f, 0.2f * static_cast<f32>(i));
         }
         for (int i = 0; i < 3; ++i)
         {
@@ -482,9 +482,8 @@ namespace velk::testing
         {
             if (ships[i]->get_health().try_make_dead(world.sim, {}))
             {
-                // Queued for its release and, newest last, for its debris
-                // (emptied by the end of every tick).
-                world.sim.get_units().add_dead_unit(*ships[i]);
+                // Queued for its release by the death and, newest last, for
+                // its debris (emptied by the end of every tick).
                 world.sim.get_units()._dead_units_to_spawn_debris.push_back(ships[i]);
             }
         }
@@ -523,8 +522,8 @@ namespace velk::testing
         }
         add_difference(differences, "debris_units_to_release", get_queue_ids(a.get_units()._debris_units_to_release),
                        get_queue_ids(b.get_units()._debris_units_to_release));
-        add_difference(differences, "dead_units_to_release", get_queue_ids(a.get_units()._dead_units_to_release),
-                       get_queue_ids(b.get_units()._dead_units_to_release));
+        add_difference(differences, "dead_units_to_release", get_ids(a.get_units()._dead_units_to_release),
+                       get_ids(b.get_units()._dead_units_to_release));
         const auto player_ids = [](const std::vector<velk::player*>& players) {
             std::vector<u32> ids;
             for (const velk::player* each : players)
