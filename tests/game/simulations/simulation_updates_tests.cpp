@@ -190,7 +190,7 @@ namespace velk
         TEST(simulation_updates_test, a_scuttling_unit_dies_once_the_scuttle_duration_has_passed)
         {
             test_world world;
-            unit* const ship = world.create_unit("test_ship");
+            unit* const ship = world.create_unit("test_wreck");
             // The unit uniforms' scuttle duration is 30 s; the health run of
             // the ship (id 0) comes every 50 ticks.
             ship->get_health().scuttle_timer = simulation_tick(0);
