@@ -15,11 +15,12 @@ namespace velk
     enum class player_alliance_offer_change_type : u32;
     struct player_alliance_offer;
 
-    // Why a player lost sight of a unit.
-    enum class unit_existence_lost_reason
+    // Why a unit stopped existing in space: released, or a strikecraft
+    // docked into its carrier (it lives on inside).
+    enum class unit_existence_lost_reason : u32
     {
         released = 0,
-        out_of_detection = 1,
+        docked = 1,
     };
 
     // Who hears the simulation's events: the game client, the game server or

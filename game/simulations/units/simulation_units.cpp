@@ -22,12 +22,15 @@
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/health/unit_health.h"
 #include "game/simulations/units/health/unit_health_definition.h"
 #include "game/simulations/units/levels/unit_levels.h"
 #include "game/simulations/units/loot/unit_loot_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/phase_resonance/unit_phase_resonance_data.h"
+#include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/physics/unit_physics_definition.h"
+#include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/special_operations/special_operation_unit_data.h"
 #include "game/simulations/units/stages/unit_stages.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
@@ -36,6 +39,8 @@
 #include "game/simulations/units/torpedos/torpedo_data.h"
 #include "game/simulations/units/trade/trade_port_data.h"
 #include "game/simulations/units/trade/trade_ship_data.h"
+#include "game/uniforms/game_uniforms.h"
+#include "game/uniforms/unit_uniforms.h"
 
 #include <fmt/format.h>
 
@@ -106,6 +111,39 @@ namespace velk
             queue.insert(position, {tick, &queued});
         }
     } // namespace simulation_units_detail
+
+    namespace
+    {
+        // The upper bound of the unit's (time, id) among the queue's.
+        template <typename GetTime>
+        void simulation_units_insert_dead_unit(std::vector<unit*>& dead_units, unit& dead, GetTime&& get_time)
+        {
+            const f64 time = get_time(dead);
+            const entity_id id = dead.get_id();
+            const auto position =
+                std::upper_bound(dead_units.begin(), dead_units.end(), &dead, [&](const unit*, const unit* entry) {
+                    const f64 entry_time = get_time(*entry);
+                    if (time != entry_time)
+                    {
+                        return time < entry_time;
+                    }
+                    return id < entry->get_id();
+                });
+            dead_units.insert(position, &dead);
+        }
+    } // namespace
+
+    void insert_unit_into_dead_units(std::vector<unit*>& dead_units, unit& dead)
+    {
+        simulation_units_insert_dead_unit(dead_units, dead,
+                                          [](const unit& each) { return each.get_health().get_release_time(); });
+    }
+
+    void insert_unit_into_dead_units_to_spawn_debris(std::vector<unit*>& dead_units, unit& dead)
+    {
+        simulation_units_insert_dead_unit(dead_units, dead,
+                                          [](const unit& each) { return each.get_health().get_spawn_debris_time(); });
+    }
 
     simulation_units::simulation_units(simulation& owner, entity_pools& pools, bool preallocate)
         : _unit_ai_update_buckets(std::chrono::milliseconds(500)),
@@ -231,8 +269,7 @@ namespace velk
         update_list(_always_detected_units, removed, definition.is_always_detected, false);
         std::erase_if(_debris_units_to_release,
                       [&removed](const unit_release_queue_entry& entry) { return entry.queued_unit == &removed; });
-        std::erase_if(_dead_units_to_release,
-                      [&removed](const unit_release_queue_entry& entry) { return entry.queued_unit == &removed; });
+        std::erase(_dead_units_to_release, &removed);
         std::erase(_dead_units_to_spawn_debris, &removed);
         remove_unattached_unit(&removed);
     }
@@ -557,11 +594,21 @@ namespace velk
 
     void simulation_units::stage_release_unit(unit& released)
     {
-        add_unique(_staged_release_units, &released);
+        if (_simulation.has_tick_thread())
+        {
+            VELK_ASSERT(_simulation.is_in_execute_tick_thread());
+        }
+        if (released.is_released())
+        {
+            return;
+        }
+        released.set_released();
+        _staged_release_units.push_back(&released);
     }
 
     void simulation_units::commit_release_units()
     {
+        const profile_zone zone("commit_release_units");
         _formations.commit_formations_with_unit_removed();
         while (!_staged_release_units.empty())
         {
@@ -584,8 +631,7 @@ namespace velk
                 {
                     wells.push_back(well);
                 }
-                detach_unit(*each, true, true);
-                destroy_unit(*each);
+                release_unit(*each);
             }
             raise_every_visibility_version(_simulation);
         }
@@ -595,6 +641,19 @@ namespace velk
             _simulation.update_gravity_wells_after_units_released(wells);
             wells.clear();
         }
+    }
+
+    void simulation_units::release_unit(unit& released)
+    {
+        if (_simulation.has_audit_log())
+        {
+            const profile_zone zone("WRITE_LINE_TO_SIMULATION_AUDIT_LOG");
+            _simulation.write_audit_log(fmt::format("Releasing unit : {}", released.to_string()));
+        }
+        unit* const gravity_well = released.is_gravity_well() ? &released : released.get_current_gravity_well();
+        detach_unit(released, true, true);
+        handle_unit_existence_lost(released, unit_existence_lost_reason::released, gravity_well);
+        destroy_unit(released);
     }
 
     void simulation_units::detach_unit(unit& released, bool is_in_lists, bool raise_events)
@@ -609,13 +668,17 @@ namespace velk
         {
             holders.push_back(linked);
         }
-        std::sort(holders.begin(), holders.end(),
-                  [](const unit* a, const unit* b) { return a->get_id().value() < b->get_id().value(); });
+        sort_units_by_entity_id(holders);
         for (unit* holder : holders)
         {
             holder->get_move().handle_unit_lost(_simulation, released);
         }
         _unit_link_change_manager.commit_changes();
+        if (!released.is_phase_lane() && released.get_current_gravity_well() == nullptr &&
+            released.get_current_phase_lane() == nullptr)
+        {
+            remove_unattached_unit(&released);
+        }
         if (is_in_lists)
         {
             remove_unit_from_lists(released);
@@ -624,10 +687,6 @@ namespace velk
         for (player* each : _simulation.get_players().get_all_players())
         {
             each->control_groups.remove_unit(_simulation, released);
-            if (released.get_user_interface_data()._player_bookmark_ref_count > 0 && !each->is_npc())
-            {
-                each->bookmarks.remove_unit(_simulation, released);
-            }
         }
         // The unit leaves its well and lane while its owner still counts it
         // there, so that every per-owner record lets go of it.
@@ -649,17 +708,13 @@ namespace velk
             }
         }
         released.set_original_owner_player(nullptr);
+        if (raise_events)
+        {
+            _simulation.get_event_listener().handle_unit_released(released);
+        }
         if (released.get_owner_planet() != nullptr)
         {
             released.clear_owner_planet(released.get_owner_planet());
-        }
-        if (unit* fleet = released.get_owner_fleet())
-        {
-            if (fleet->get_fleet_data() != nullptr)
-            {
-                fleet->get_fleet_data()->remove_unit(released);
-            }
-            released.set_owner_fleet(nullptr);
         }
         // A fleet that goes lets go of its members.
         if (fleet_data* released_fleet = released.get_fleet_data())
@@ -670,9 +725,41 @@ namespace velk
                 member->set_owner_fleet(nullptr);
             }
         }
+        if (rally_point_data* rally_point = released.get_rally_point_data())
+        {
+            rally_point->release(_simulation);
+        }
+        if (unit_factory* factory = released.get_unit_factory(); factory != nullptr && raise_events)
+        {
+            unit* const rally_point = factory->get_rally_point();
+            remove_rally_point_user(rally_point, released);
+            factory->clear_rally_point();
+        }
+        if (torpedo_data* torpedo = released.get_torpedo_data())
+        {
+            torpedo->set_target(_simulation, nullptr);
+        }
+        if (carrier_data* carrier = released.get_carrier_data())
+        {
+            carrier->release_strikecraft(_simulation);
+        }
+        if (trade_port_data* port = released.get_trade_port_data())
+        {
+            port->release_trade_ships();
+        }
         if (strikecraft_data* strikecraft = released.get_strikecraft_data())
         {
-            strikecraft->clear_owner_carrier();
+            if (unit* carrier = strikecraft->get_owner_carrier())
+            {
+                VELK_CHECK(carrier->get_carrier_data()->detach_strikecraft(released));
+            }
+        }
+        if (released.get_trade_ship_data() != nullptr)
+        {
+            for (unit* port : _trade_ports)
+            {
+                port->get_trade_port_data()->remove_trade_ship(released);
+            }
         }
         if (unit_phase_resonance_data* resonance = released.get_phase_resonance_data();
             resonance != nullptr && resonance->is_active())
@@ -687,9 +774,137 @@ namespace velk
         _simulation.get_buffs().on_unit_released(released);
         _simulation.get_stabilized_gravity_wells().check_released_unit(released);
         released.release_physics_data(_simulation);
-        if (raise_events)
+        if (!raise_events)
         {
-            _simulation.get_event_listener().handle_unit_released(released);
+            // Teardown: nobody hears, but no fleet or bookmark may keep the
+            // unit.
+            if (unit* fleet = released.get_owner_fleet())
+            {
+                if (fleet->get_fleet_data() != nullptr)
+                {
+                    fleet->get_fleet_data()->remove_unit(released);
+                }
+                released.set_owner_fleet(nullptr);
+            }
+            remove_bookmarks_of_unit(released);
+        }
+    }
+
+    void simulation_units::handle_unit_existence_lost(unit& lost, unit_existence_lost_reason reason, unit* gravity_well)
+    {
+        const profile_zone zone("units_handle_unit_existence_lost");
+        VELK_ASSERT(_transient_linked_units.empty());
+        for (const auto& [linked, count] : lost.get_links().units)
+        {
+            _transient_linked_units.push_back(linked);
+        }
+        // By id: the order the units hear of the loss is the same on every
+        // peer and after a load.
+        sort_units_by_entity_id(_transient_linked_units);
+        for (unit* linked : _transient_linked_units)
+        {
+            if (rally_point_data* rally_point = linked->get_rally_point_data();
+                rally_point != nullptr && rally_point->get_destination().target == &lost)
+            {
+                rally_point->clear_destination(_simulation);
+            }
+            if (torpedo_data* torpedo = linked->get_torpedo_data();
+                torpedo != nullptr && torpedo->get_target() == &lost)
+            {
+                torpedo->set_target(_simulation, nullptr);
+            }
+        }
+        _transient_linked_units.clear();
+
+        VELK_ASSERT(_transient_linked_players.empty());
+        for (const auto& [linked, count] : lost.get_links().players)
+        {
+            _transient_linked_players.push_back(linked);
+        }
+        std::sort(_transient_linked_players.begin(), _transient_linked_players.end(),
+                  [](const player* a, const player* b) { return a->get_player_index() < b->get_player_index(); });
+        for (player* linked : _transient_linked_players)
+        {
+            linked->control_groups.remove_unit(_simulation, lost);
+        }
+        _transient_linked_players.clear();
+
+        if (unit* fleet = lost.get_owner_fleet())
+        {
+            if (fleet->get_fleet_data() != nullptr)
+            {
+                fleet->get_fleet_data()->remove_unit(lost);
+            }
+            lost.set_owner_fleet(nullptr);
+        }
+        remove_bookmarks_of_unit(lost);
+        if (_simulation.has_tick_thread())
+        {
+            VELK_ASSERT(_simulation.is_in_execute_tick_thread());
+        }
+        _simulation.get_event_listener().handle_unit_existence_lost(lost, reason, gravity_well);
+    }
+
+    void simulation_units::remove_bookmarks_of_unit(unit& removed)
+    {
+        if (removed.get_user_interface_data()._player_bookmark_ref_count == 0)
+        {
+            return;
+        }
+        for (player* each : _simulation.get_players().get_all_players())
+        {
+            if (!each->is_npc())
+            {
+                each->bookmarks.remove_unit(_simulation, removed);
+            }
+        }
+        VELK_ASSERT(removed.get_user_interface_data()._player_bookmark_ref_count == 0);
+    }
+
+    unit* simulation_units::create_rally_point_formation(player* owner, const destination& target)
+    {
+        create_unit_params params(create_unit_source::create_rally_point,
+                                  _simulation.get_uniforms().unit.default_rally_point.get(), galaxy_transform{{}, {}});
+        params.owner_player = owner;
+        unit* const created = stage_create_unit(params);
+        commit_create_units();
+        if (created == nullptr)
+        {
+            return nullptr;
+        }
+        rally_point_data* rally_point = created->get_rally_point_data();
+        if (rally_point == nullptr)
+        {
+            VELK_ALERT("{} is not a rally_point", created->to_string());
+            stage_release_unit(*created);
+            return nullptr;
+        }
+        rally_point->set_destination(_simulation, target);
+        if (created->get_definition()->formation == nullptr)
+        {
+            VELK_ALERT("Cannot create formation for rally_point:{} (has no formation definition)",
+                       created->to_string());
+            return created;
+        }
+        if (formation* gathering = _formations.create_formation(formation_type::ships_and_structures))
+        {
+            gathering->add_unit(*created);
+            gathering->set_leader(created);
+        }
+        return created;
+    }
+
+    void simulation_units::remove_rally_point_user(unit* rally_point, unit& user)
+    {
+        if (rally_point == nullptr)
+        {
+            return;
+        }
+        rally_point_data& data = *rally_point->get_rally_point_data();
+        VELK_CHECK(data.try_remove_linked_unit(user));
+        if (data.get_linked_units().empty())
+        {
+            stage_release_unit(*rally_point);
         }
     }
 
@@ -701,8 +916,14 @@ namespace velk
 
     void simulation_units::spawn_debris_of_due_dead_units()
     {
-        // Spawning debris comes with the units' death; the queue is emptied.
-        _dead_units_to_spawn_debris.clear();
+        // The debris itself comes with the units' health; a due unit leaves
+        // the queue.
+        const f64 now = _simulation.get_current_time();
+        while (!_dead_units_to_spawn_debris.empty() &&
+               _dead_units_to_spawn_debris.front()->get_health().get_spawn_debris_time() <= now)
+        {
+            _dead_units_to_spawn_debris.erase(_dead_units_to_spawn_debris.begin());
+        }
     }
 
     void simulation_units::release_due_debris_units()
@@ -718,10 +939,11 @@ namespace velk
 
     void simulation_units::release_due_dead_units()
     {
-        const simulation_tick now = _simulation.get_current_tick();
-        while (!_dead_units_to_release.empty() && _dead_units_to_release.front().tick <= now)
+        const f64 now = _simulation.get_current_time();
+        while (!_dead_units_to_release.empty() &&
+               _dead_units_to_release.front()->get_health().get_release_time() <= now)
         {
-            unit* const due = _dead_units_to_release.front().queued_unit;
+            unit* const due = _dead_units_to_release.front();
             _dead_units_to_release.erase(_dead_units_to_release.begin());
             stage_release_unit(*due);
         }
@@ -739,10 +961,85 @@ namespace velk
         }
     }
 
-    void simulation_units::add_dead_unit(unit& dead)
+    void simulation_units::add_dead_unit(unit& dead, const unit_death_context& context)
     {
+        const profile_zone zone("add_dead_unit");
         VELK_ASSERT(dead.get_health().is_dead());
-        simulation_units_detail::insert_ordered(_dead_units_to_release, dead.get_health().get_release_tick(), dead);
+        if (_simulation.has_audit_log())
+        {
+            _simulation.write_audit_log(fmt::format("Adding dead unit {} , source={}", dead.to_string(),
+                                                    context.source != nullptr ? context.source->to_string() : "null"));
+        }
+        {
+            const profile_zone insert_zone("insert_unit_into_dead_units");
+            insert_unit_into_dead_units(_dead_units_to_release, dead);
+        }
+        const unit_build_data* build = dead.get_build_data();
+        const bool was_fully_unbuilt = build != nullptr && build->is_fully_unbuilt();
+        if (dead.get_definition()->spawn_debris != nullptr && !was_fully_unbuilt && !context.suppress_debris)
+        {
+            insert_unit_into_dead_units_to_spawn_debris(_dead_units_to_spawn_debris, dead);
+        }
+        {
+            const profile_zone event_zone("event_handler");
+            _simulation.get_event_listener().handle_unit_made_dead(dead, context);
+        }
+        unit* const gravity_well = dead.is_gravity_well() ? &dead : dead.get_current_gravity_well();
+        if (gravity_well != nullptr && gravity_well->get_gravity_well_data() != nullptr)
+        {
+            const profile_zone well_zone("gravity_well_handle");
+            gravity_well_data& well = *gravity_well->get_gravity_well_data();
+            well.remove_unit_from_player_data(_simulation, dead, dead.get_owner_player(),
+                                              build == nullptr || build->get_build_percentage() >= 1.f);
+            if (dead.get_definition()->spatial.can_collide && !was_fully_unbuilt)
+            {
+                add_unique(well.get_spatial_data_for_update().dead_units, &dead);
+            }
+        }
+        if (player* owner = dead.get_owner_player())
+        {
+            owner->on_unit_made_dead(_simulation, dead);
+        }
+        _formations.try_remove_unit_from_current_formation_any_thread(dead);
+        if (torpedo_data* torpedo = dead.get_torpedo_data())
+        {
+            torpedo->set_target(_simulation, nullptr);
+        }
+        if (carrier_data* carrier = dead.get_carrier_data())
+        {
+            carrier->release_strikecraft(_simulation);
+        }
+        if (trade_port_data* port = dead.get_trade_port_data())
+        {
+            port->release_trade_ships();
+        }
+        if (strikecraft_data* strikecraft = dead.get_strikecraft_data())
+        {
+            if (unit* carrier = strikecraft->get_owner_carrier())
+            {
+                VELK_CHECK(carrier->get_carrier_data()->detach_strikecraft(dead));
+            }
+        }
+        if (dead.get_trade_ship_data() != nullptr)
+        {
+            for (unit* port : _trade_ports)
+            {
+                port->get_trade_port_data()->remove_trade_ship(dead);
+            }
+        }
+        if (dead.has_physics_data())
+        {
+            dead.get_physics_data().on_unit_dead(_simulation);
+        }
+        if (unit* fleet = dead.get_owner_fleet())
+        {
+            if (fleet->get_fleet_data() != nullptr)
+            {
+                fleet->get_fleet_data()->remove_unit(dead);
+            }
+            dead.set_owner_fleet(nullptr);
+        }
+        remove_bookmarks_of_unit(dead);
     }
 
     void simulation_units::teardown()

@@ -4,8 +4,10 @@
 #include "game/simulations/entities/entity_registry.h"
 #include "game/simulations/entities/entity_update_buckets.h"
 #include "game/simulations/formations/simulation_formations.h"
+#include "game/simulations/simulation_event_listener.h"
 #include "game/simulations/time/simulation_tick.h"
 #include "game/simulations/units/create_unit_params.h"
+#include "game/simulations/units/health/unit_health.h"
 #include "game/simulations/units/links/unit_link_change_manager.h"
 #include "game/simulations/units/orders/simulation_unit_orders.h"
 #include "game/simulations/units/phase_lanes/phase_lane_type.h"
@@ -18,6 +20,8 @@
 namespace velk
 {
     class checksum_trace;
+    class player;
+    struct destination;
     class entity_pools;
     class serializer;
     class simulation;
@@ -30,12 +34,18 @@ namespace velk
         create_unit_params params;
     };
 
-    // A unit waiting in one of the dead-unit queues for its tick.
+    // A debris unit waiting in its queue for its release tick.
     struct unit_release_queue_entry
     {
         simulation_tick tick;
         unit* queued_unit = nullptr;
     };
+
+    // Ordered insertion into the dead-unit queues: after every unit whose
+    // time (seconds, see unit_health) is smaller, or equal with an id not
+    // greater, and before the rest. The unit must be dead.
+    void insert_unit_into_dead_units(std::vector<unit*>& dead_units, unit& dead);
+    void insert_unit_into_dead_units_to_spawn_debris(std::vector<unit*>& dead_units, unit& dead);
 
     // The simulation's registry of every unit. A unit created during a tick
     // exists at once (it has an id, its components and its simulation) but
@@ -67,11 +77,33 @@ namespace velk
         bool has_any_create_unit_staged() const { return !_staged_create_units.empty(); }
         bool has_any_release_unit_staged() const { return !_staged_release_units.empty(); }
 
-        // Stages the unit's release for the end of the tick; once per unit.
+        // Stages the unit's release for the end of the tick: from now on it
+        // counts as released, and staging it again does nothing. On the tick
+        // thread while a tick runs.
         void stage_release_unit(unit& released);
-        // Releases every staged unit: it leaves its lists, links and owner,
-        // the listener hears of it and the unit is destroyed.
+        // Releases every staged unit in batches: each batch by release rank
+        // (ordinary units, planets, fleets, lanes, wells, rally points; equal
+        // ranks in staging order); releases staged meanwhile form the next
+        // batch. A released unit leaves its lists, links and owner, the
+        // listener hears of it and the unit is destroyed.
         void commit_release_units();
+
+        // Clears every reference other units, players, fleets and bookmarks
+        // keep to a unit that stops existing in space (released, or a
+        // strikecraft docked into its carrier). The well is the one the unit
+        // was in, handed on to the listener.
+        void handle_unit_existence_lost(unit& lost, unit_existence_lost_reason reason, unit* gravity_well);
+        // Every player's bookmark of the unit moves to another unit of the
+        // same owner in its well, or goes.
+        void remove_bookmarks_of_unit(unit& removed);
+
+        // A rally point of the player at the destination, committed at
+        // once, leading a new formation; none when the default rally point
+        // definition makes no rally point (alerted, the unit released).
+        unit* create_rally_point_formation(player* owner, const destination& target);
+        // The user stops using the rally point (none: nothing); the rally
+        // point's last user going stages its release.
+        void remove_rally_point_user(unit* rally_point, unit& user);
 
         // The unit of the id, staged or committed; none for an id without a
         // value, an unknown id or a released unit.
@@ -114,9 +146,10 @@ namespace velk
         // is released like the others.
         void teardown();
 
-        // Queues a dead unit for its release, in its place by (release tick,
-        // id).
-        void add_dead_unit(unit& dead);
+        // Records a unit that has just died: queued for its release (and its
+        // debris) by (time, id), and every list that holds living units lets
+        // go of it; it stays in its well and the registry until released.
+        void add_dead_unit(unit& dead, const unit_death_context& context);
 
         // After a read, once the entity pointers are set: checks what the
         // release and the tick rely on (each unit's physics data is its own
@@ -188,9 +221,10 @@ namespace velk
         std::vector<unit*> _always_detected_units;
         std::vector<unit*> _spawned_units_in_hyperspace;
 
-        // The dead-unit queues, each ordered by (tick, unit id).
+        // The dead-unit queues: debris by (release tick, id), dead units by
+        // (release time, id) and (debris time, id).
         std::vector<unit_release_queue_entry> _debris_units_to_release;
-        std::vector<unit_release_queue_entry> _dead_units_to_release;
+        std::vector<unit*> _dead_units_to_release;
         std::vector<unit*> _dead_units_to_spawn_debris;
 
         // The eleven bucket sets.
@@ -208,6 +242,8 @@ namespace velk
 
       private:
         void commit_create_unit(unit& created, const create_unit_params& params);
+        // One unit of a committed batch.
+        void release_unit(unit& released);
         // Takes the unit out of its lists (when it was committed) and lets go
         // of every link; the listener hears of it when raise_events is set.
         void detach_unit(unit& released, bool is_in_lists, bool raise_events);
@@ -219,6 +255,9 @@ namespace velk
         entity_registry<unit> _registry;
         std::vector<staged_create_unit> _staged_create_units;
         std::vector<unit*> _staged_release_units;
+        // Scratch lists of existence loss, empty outside it.
+        std::vector<unit*> _transient_linked_units;
+        std::vector<player*> _transient_linked_players;
         simulation_unit_orders _orders;
         unit_link_change_manager _unit_link_change_manager;
         simulation_formations _formations;

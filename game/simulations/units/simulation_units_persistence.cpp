@@ -12,9 +12,11 @@
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
+#include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/structures/structure_data.h"
+#include "game/simulations/units/torpedos/torpedo_data.h"
 
 #include <fmt/format.h>
 
@@ -101,13 +103,9 @@ namespace velk
 
         // Dead units first by their queue, then by the debris queue, each
         // unit's id weighted by its place (an id of 0 counting as 1).
-        u32 checksum_dead_unit_queues(const std::vector<unit*>& spawn_debris,
-                                      const std::vector<unit_release_queue_entry>& release)
+        u32 checksum_dead_unit_queues(const std::vector<unit*>& spawn_debris, const std::vector<unit*>& release)
         {
-            return checksum_entity_ids(spawn_debris) +
-                   make_list_checksum(release, [](const unit_release_queue_entry& entry) {
-                       return checksum_entity_id(entry.queued_unit);
-                   });
+            return checksum_entity_ids(spawn_debris) + checksum_entity_ids(release);
         }
     } // namespace simulation_units_persistence_detail
 
@@ -200,7 +198,19 @@ namespace velk
             if (each->get_health().is_dead())
             {
                 const profile_zone zone("insert_unit_into_dead_units");
-                add_dead_unit(*each);
+                insert_unit_into_dead_units(_dead_units_to_release, *each);
+            }
+        }
+        // Units do not save their links: the targets link up again.
+        for (unit* each : _registry.get_entities())
+        {
+            if (rally_point_data* rally_point = each->get_rally_point_data())
+            {
+                rally_point->relink_loaded_destination();
+            }
+            if (torpedo_data* torpedo = each->get_torpedo_data())
+            {
+                torpedo->relink_loaded_target();
             }
         }
         _formations.on_loaded();

@@ -17,6 +17,7 @@
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/phase_resonance/unit_phase_resonance_data.h"
 #include "game/simulations/units/physics/unit_without_physics_data.h"
+#include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/special_operations/special_operation_unit_data.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/structures/structure_data.h"
@@ -80,8 +81,7 @@ namespace velk
         add_component(builder, "unit.gravity_well_data", _gravity_well_data.get(), own);
         add_component(builder, "unit.gravity_well_fixture_data", _gravity_well_fixture_data.get(), own);
         add_component(builder, "unit.phase_lane_data", _phase_lane_data.get(), own);
-        // The rally point's destination and users come with the rally points.
-        add_component(builder, "unit.rally_point_data", _rally_point_data.get(), [](const auto&) { return 0u; });
+        add_component(builder, "unit.rally_point_data", _rally_point_data.get(), own);
         add_component(builder, "unit.structure_data", _structure_data.get(), [](const structure_data& data) {
             u32 value = checksum_bool(data.is_pseudo_structure()) + checksum_entity_id(data.get_owner_planet()) +
                         checksum_entity_id(data.get_attached_asteroid());

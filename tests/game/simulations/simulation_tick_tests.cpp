@@ -101,7 +101,7 @@ namespace velk
             add(t.second, {"update_special_operation_units", "update_scripts"});
             add(t.five, {"remove_empty_phase_lane_unit_groups"});
             add(t.statistics, {"take_player_statistics_snapshot"});
-            add(true, {"commit_create_units"});
+            add(true, {"commit_create_units", "commit_release_units"});
             return z;
         }
 

@@ -168,7 +168,8 @@ namespace velk
             for (const antimatter_case& each : cases)
             {
                 test_world world;
-                create_unit_params params = world.make_params("test_ship");
+                // The dead ship waits 5 s for its release, longer than the run.
+                create_unit_params params = world.make_params(each.is_dead ? "test_wreck" : "test_ship");
                 if (each.build_percentage.has_value())
                 {
                     params.build_params.emplace().build_percentage = *each.build_percentage;
@@ -189,7 +190,7 @@ namespace velk
         TEST(simulation_updates_test, a_scuttling_unit_dies_once_the_scuttle_duration_has_passed)
         {
             test_world world;
-            unit* const ship = world.create_unit("test_ship");
+            unit* const ship = world.create_unit("test_wreck");
             // The unit uniforms' scuttle duration is 30 s; the health run of
             // the ship (id 0) comes every 50 ticks.
             ship->get_health().scuttle_timer = simulation_tick(0);

@@ -27,9 +27,12 @@
 #include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
 #include "game/simulations/units/change_unit_owner_player.h"
+#include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/movement/unit_move.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
+#include "game/simulations/units/rally_points/rally_point_data.h"
+#include "game/simulations/units/torpedos/torpedo_data.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <fmt/format.h>
@@ -295,11 +298,17 @@ namespace velk::testing
         unit* const traveller = world.create_unit("test_ship", galaxy.a, first, {1'000.0, 0.0, 0.0});
         change_unit_gravity_wells_and_phase_lane(sim, *traveller, {nullptr, galaxy.b, galaxy.lane_ab, nullptr}, false);
 
-        world.create_unit("test_factory", wells[1], second, {5'100.0, 0.0, 100.0});
-        world.create_unit("test_torpedo", wells[1], second, {5'050.0, 10.0, 0.0});
+        unit* const factory = world.create_unit("test_factory", wells[1], second, {5'100.0, 0.0, 100.0});
+        // The torpedo chases a ship; the rally point follows another and
+        // serves the factory.
+        world.create_unit("test_torpedo", wells[1], second, {5'050.0, 10.0, 0.0})
+            ->get_torpedo_data()
+            ->set_target(sim, chasers[1]);
         world.create_unit("test_trade_port", wells[2], first, {0.0, 0.0, 7'100.0});
         world.create_unit("test_asteroid", wells[2], nullptr, {50.0, 0.0, 7'050.0});
-        world.create_unit("test_rally_point", wells[0], first, {10.0, 0.0, 10.0});
+        unit* const rally_point = world.create_unit("test_rally_point", wells[0], first, {10.0, 0.0, 10.0});
+        rally_point->get_rally_point_data()->set_destination(sim, destination{chasers[0], std::nullopt});
+        factory->get_unit_factory()->set_own_rally_point(sim, rally_point);
         world.create_unit("test_carrier", wells[0], first, {-100.0, 0.0, -100.0})
             ->get_carrier_data()
             ->set_slot_count(1);
@@ -527,9 +536,8 @@ namespace velk::testing
         {
             if (ships[i]->get_health().try_make_dead(world.sim, {}))
             {
-                // Queued for its release and, newest last, for its debris
-                // (emptied by the end of every tick).
-                world.sim.get_units().add_dead_unit(*ships[i]);
+                // Queued for its release by the death and, newest last, for
+                // its debris (emptied by the end of every tick).
                 world.sim.get_units()._dead_units_to_spawn_debris.push_back(ships[i]);
             }
         }
@@ -568,8 +576,8 @@ namespace velk::testing
         }
         add_difference(differences, "debris_units_to_release", get_queue_ids(a.get_units()._debris_units_to_release),
                        get_queue_ids(b.get_units()._debris_units_to_release));
-        add_difference(differences, "dead_units_to_release", get_queue_ids(a.get_units()._dead_units_to_release),
-                       get_queue_ids(b.get_units()._dead_units_to_release));
+        add_difference(differences, "dead_units_to_release", get_ids(a.get_units()._dead_units_to_release),
+                       get_ids(b.get_units()._dead_units_to_release));
         const auto player_ids = [](const std::vector<velk::player*>& players) {
             std::vector<u32> ids;
             for (const velk::player* each : players)

@@ -6,11 +6,15 @@
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/checksums/checksum_trace.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/simulation.h"
 #include "game/simulations/units/carriers/carrier_definition.h"
+#include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace velk
 {
@@ -76,5 +80,33 @@ namespace velk
             trace->write_line(fmt::format("unit.carrier_data:{}", checksum));
         }
         return checksum;
+    }
+
+    void carrier_data::release_strikecraft(simulation& simulation)
+    {
+        for (unit* each : _strikecraft)
+        {
+            if (strikecraft_data* strikecraft = each->get_strikecraft_data())
+            {
+                strikecraft->clear_owner_carrier();
+                strikecraft->detached_from_owner_carrier_tick = simulation.get_current_tick();
+            }
+        }
+        _strikecraft.clear();
+    }
+
+    bool carrier_data::detach_strikecraft(unit& strikecraft)
+    {
+        const auto found = std::find(_strikecraft.begin(), _strikecraft.end(), &strikecraft);
+        if (found == _strikecraft.end())
+        {
+            return false;
+        }
+        _strikecraft.erase(found);
+        if (strikecraft_data* data = strikecraft.get_strikecraft_data())
+        {
+            data->clear_owner_carrier();
+        }
+        return true;
     }
 } // namespace velk

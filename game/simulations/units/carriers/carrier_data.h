@@ -43,6 +43,11 @@ namespace velk
         // Takes a strikecraft into a slot.
         void add_strikecraft(unit& strikecraft, u32) { _strikecraft.push_back(&strikecraft); }
         const std::vector<unit*>& get_strikecraft() const { return _strikecraft; }
+        // Lets go of every strikecraft: each keeps flying without a carrier
+        // from this tick on.
+        void release_strikecraft(simulation& simulation);
+        // Takes one strikecraft off the carrier; false when it was not there.
+        bool detach_strikecraft(unit& strikecraft);
 
         this_unit_ptr this_unit;
 

@@ -7,6 +7,9 @@
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/simulation.h"
+#include "game/simulations/units/rally_points/rally_point_data.h"
+#include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
 
@@ -143,5 +146,20 @@ namespace velk
         });
         return checksum_bool(factory._is_functional) + checksum_entity_id(factory._rally_point) + deliverables +
                factory._next_deliverable_id;
+    }
+
+    void unit_factory::set_own_rally_point(simulation& simulation, unit* rally_point)
+    {
+        if (rally_point == _rally_point)
+        {
+            return;
+        }
+        unit* const previous = _rally_point;
+        _rally_point = rally_point;
+        if (rally_point != nullptr)
+        {
+            rally_point->get_rally_point_data()->add_linked_unit(*this_unit.get());
+        }
+        simulation.get_units().remove_rally_point_user(previous, *this_unit.get());
     }
 } // namespace velk

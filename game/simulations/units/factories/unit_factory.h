@@ -74,6 +74,11 @@ namespace velk
 
         // The factory's rally point unit; none until one is set.
         unit* get_rally_point() const { return _rally_point; }
+        // Uses the rally point (none: no rally point) in place of the one
+        // used so far, which loses this user.
+        void set_own_rally_point(simulation& simulation, unit* rally_point);
+        // Forgets the rally point without telling it (the release tells it).
+        void clear_rally_point() { _rally_point = nullptr; }
 
         // Advances the front deliverable and delivers finished units.
         void update(simulation&, f32) {}

@@ -6,10 +6,39 @@
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/debris/unit_debris_definition.h"
+#include "game/simulations/units/health/unit_health_definition.h"
+#include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_definition.h"
+
 namespace velk
 {
-    bool unit_health::try_make_dead(simulation& simulation, const unit_death_context&)
+    namespace
+    {
+        f64 unit_health_get_death_seconds(simulation_tick death_tick)
+        {
+            return static_cast<f64>(death_tick.raw_value() * 10ull) * 0.001;
+        }
+    } // namespace
+
+    f64 unit_health::get_release_time() const
+    {
+        VELK_ASSERT(_is_dead);
+        const unit_health_definition* health = this_unit->get_definition()->health.get();
+        const f32 delay = health != nullptr ? health->release_time_after_death : 0.f;
+        return unit_health_get_death_seconds(_death_tick) + static_cast<f64>(delay);
+    }
+
+    f64 unit_health::get_spawn_debris_time() const
+    {
+        VELK_ASSERT(_is_dead);
+        const spawn_debris_definition* debris = this_unit->get_definition()->spawn_debris.get();
+        const f32 delay = debris != nullptr ? debris->spawn_debris_time : 0.f;
+        return unit_health_get_death_seconds(_death_tick) + static_cast<f64>(delay);
+    }
+
+    bool unit_health::try_make_dead(simulation& simulation, const unit_death_context& context)
     {
         if (_is_dead)
         {
@@ -17,9 +46,9 @@ namespace velk
         }
         _is_dead = true;
         _death_tick = simulation.get_current_tick();
-        if (this_unit && this_unit->get_owner_player() != nullptr)
+        if (this_unit)
         {
-            this_unit->get_owner_player()->on_unit_made_dead(simulation, *this_unit.get());
+            simulation.get_units().add_dead_unit(*this_unit.get(), context);
         }
         return true;
     }

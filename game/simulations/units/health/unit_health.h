@@ -10,12 +10,13 @@ namespace velk
     class simulation;
     struct unit_health_definition;
 
-    // Why a unit died, handed to whoever reacts to its death. Its fields
-    // come with the unit components.
+    // Why a unit died, handed to whoever reacts to its death.
     struct unit_death_context
     {
         // The unit that caused the death; none for an empty context.
         unit* source = nullptr;
+        // The death leaves no debris.
+        bool suppress_debris = false;
     };
 
     // The hull, armor and shields of a unit and whether it is dead. So far
@@ -27,11 +28,15 @@ namespace velk
         bool is_dead() const { return _is_dead; }
         // The tick the unit died at; none while it lives.
         simulation_tick get_death_tick() const { return _death_tick; }
-        // The tick from which the dead unit may be released: its death tick
-        // (the delay after death comes with the health definition).
-        simulation_tick get_release_tick() const { return _death_tick; }
+        // Seconds of simulation time, in double precision: the death time
+        // ((death tick x 10) x 0.001) plus the health definition's
+        // "release_time_after_death" (none: 0). Dead units only.
+        f64 get_release_time() const;
+        // The same with the debris part's "spawn_debris_time".
+        f64 get_spawn_debris_time() const;
         // Makes the unit dead unless it is dead already, at the current
-        // tick; answers whether it did.
+        // tick, and records the death with the registry; answers whether it
+        // did.
         bool try_make_dead(simulation& simulation, const unit_death_context& context);
 
         // Regeneration over the step.

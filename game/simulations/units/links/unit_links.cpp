@@ -23,4 +23,32 @@ namespace velk
             players.erase(found);
         }
     }
+
+    namespace
+    {
+        void unit_links_change_one_side(unit_link_change_kind kind, unit& link_owner, unit& linked)
+        {
+            std::unordered_map<unit*, u32>& units = link_owner.get_links().units;
+            if (kind == unit_link_change_kind::add)
+            {
+                ++units[&linked];
+                return;
+            }
+            const auto found = units.find(&linked);
+            if (!VELK_CHECK(found != units.end()))
+            {
+                return;
+            }
+            if (--found->second == 0)
+            {
+                units.erase(found);
+            }
+        }
+    } // namespace
+
+    void add_unit_link_change(unit_link_change_kind kind, unit& a, unit& b)
+    {
+        unit_links_change_one_side(kind, a, b);
+        unit_links_change_one_side(kind, b, a);
+    }
 } // namespace velk

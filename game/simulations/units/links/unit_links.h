@@ -28,4 +28,9 @@ namespace velk
     // the player leaves at none, and it must have been linked). Applied at
     // once: link changes are not queued for a later commit so far.
     void add_player_link_change(unit_link_change_kind kind, player& linked, unit& link_owner);
+    // Links two units both ways (one more link on each side) or unlinks
+    // them (one less; an entry leaves at none). A unit that points at
+    // another (a target, a destination, a collector) links itself to it, so
+    // that the other's release finds it.
+    void add_unit_link_change(unit_link_change_kind kind, unit& a, unit& b);
 } // namespace velk

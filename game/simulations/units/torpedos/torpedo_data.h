@@ -19,16 +19,12 @@ namespace velk
       public:
         unit* get_target() const { return _target_destination.has_value() ? _target_destination->target : nullptr; }
         const std::optional<destination>& get_target_destination() const { return _target_destination; }
-        // Forgets the target (the link to it goes with it) and takes the new
-        // one, which may be none.
-        void set_target(simulation&, unit* target)
-        {
-            _target_destination.reset();
-            if (target != nullptr)
-            {
-                _target_destination = destination{target, std::nullopt};
-            }
-        }
+        // Forgets the target (its link removed first) and takes the new
+        // one, which may be none, linking the torpedo to it.
+        void set_target(simulation& simulation, unit* target);
+        // After a read: the link to the target again (units do not save
+        // their links).
+        void relink_loaded_target();
 
         // Whether a target destination is waiting to be set.
         bool is_target_destination_pending() const { return _is_target_destination_pending; }

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace velk
 {
     void serialize(serializer& s, trade_port_data& data)
@@ -23,5 +25,16 @@ namespace velk
             trace->write_line(fmt::format("unit.trade_port_data:{}", checksum));
         }
         return checksum;
+    }
+
+    bool trade_port_data::remove_trade_ship(unit& trade_ship)
+    {
+        const auto found = std::find(_trade_ships.begin(), _trade_ships.end(), &trade_ship);
+        if (found == _trade_ships.end())
+        {
+            return false;
+        }
+        _trade_ships.erase(found);
+        return true;
     }
 } // namespace velk

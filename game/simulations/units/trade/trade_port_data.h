@@ -28,6 +28,10 @@ namespace velk
 
         void add_trade_ship(unit& trade_ship) { _trade_ships.push_back(&trade_ship); }
         const std::vector<unit*>& get_trade_ships() const { return _trade_ships; }
+        // Lets go of every trade ship.
+        void release_trade_ships() { _trade_ships.clear(); }
+        // False when the ship was not the port's.
+        bool remove_trade_ship(unit& trade_ship);
 
         this_unit_ptr this_unit;
 

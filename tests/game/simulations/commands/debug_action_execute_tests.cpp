@@ -161,7 +161,8 @@ namespace velk
             std::unique_ptr<debug_action_command> kill = fixture.make(debug_action::kill_units);
             kill->unit_ids = {missing, fixture.well->get_id(), ship_id};
             fixture.execute(*kill);
-            EXPECT_TRUE(fixture.ship->get_health().is_dead());
+            // Dead, and released at once (no delay after death).
+            EXPECT_EQ(fixture.world.sim.get_units().find_unit(ship_id), nullptr);
 
             std::vector<std::string> logged;
             for (const std::string& text : recorder.log_texts())

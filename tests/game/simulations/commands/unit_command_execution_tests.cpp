@@ -671,9 +671,10 @@ namespace velk
             stop.structure_definition = remove.structure_definition;
             scene.execute(stop);
             EXPECT_FALSE(finished->get_health().is_dead());
+            const entity_id finished_id = finished->get_id();
             scene.execute(remove);
-            EXPECT_TRUE(finished->get_health().is_dead());
-            // Dead already: passed over, no assertion.
+            // Dead, and released at the end of the tick (no delay after death).
+            EXPECT_EQ(scene.world.sim.get_units().find_unit(finished_id), nullptr);
             scene.execute(remove);
         }
 

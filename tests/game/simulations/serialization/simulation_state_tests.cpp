@@ -284,7 +284,7 @@ namespace velk::testing
             units._dead_units_to_release.clear();
             for (const u32 id : order)
             {
-                units._dead_units_to_release.push_back({simulation_tick(9), units.find_unit(entity_id(id))});
+                units._dead_units_to_release.push_back(units.find_unit(entity_id(id)));
             }
             EXPECT_EQ(dead_units_line(), expected);
             EXPECT_EQ(units.make_checksum(simulation_checksum_quality::minimal, nullptr), minimal_before);
