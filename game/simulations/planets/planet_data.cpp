@@ -26,8 +26,10 @@
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/structures/structure_definition.h"
+#include "game/simulations/units/structures/structure_slot_type.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
+#include "game/uniforms/game_uniforms.h"
 #include "game/uniforms/planet_uniforms.h"
 #include "game/uniforms/text_checksum.h"
 
@@ -55,18 +57,30 @@ namespace velk
             return;
         }
         current_planet_level = data->get_current_level();
+        const planet_uniforms& uniforms = planet.get_simulation()->get_uniforms().planet;
+        i32 max_level = 0;
         for (std::size_t i = 0; i < data->tracks.size(); ++i)
         {
+            const auto type = static_cast<planet_track_type>(i);
             current_track_levels[i] = data->tracks[i].current_level;
+            max_track_levels[i] = data->get_max_track_level(type, uniforms);
+            if (is_planet_development_track(type))
+            {
+                max_level += max_track_levels[i].value();
+            }
         }
+        max_planet_level = planet_level{max_level};
         for (std::size_t i = 0; i < used_structure_slots.size(); ++i)
         {
             used_structure_slots[i] = static_cast<i32>(data->used_structure_slots[i]);
+            max_structure_slots[i] =
+                static_cast<i32>(data->get_max_structure_slots(static_cast<structure_slot_type>(i), false));
         }
+        max_item_count = data->get_max_planet_component_slots(false);
         current_health_points = data->current_health_points;
-        max_health_points = data->get_max_health_points();
+        max_health_points = data->compute_max_health_points(false);
         current_shield_points = data->current_shield_points;
-        max_shield_points = data->max_shield_points;
+        max_shield_points = data->compute_max_shield_points();
         const player* owner = planet.get_owner_player();
         owner_player_index = owner != nullptr ? owner->get_player_index() : player_index{};
     }
@@ -293,18 +307,22 @@ namespace velk
         return std::max(0.f, total.apply(sum));
     }
 
+    f32 planet_data::compute_max_shield_points() const
+    {
+        const planet_track_level_definition* defense = get_owner_level_definition(planet_track_type::defense, false);
+        if (defense == nullptr)
+        {
+            return 0.f;
+        }
+        const modifier_values total =
+            get_modifier_value_sources(planet_modifier_type::max_shield_points, false).get_total();
+        return std::max(0.f, total.apply(defense->max_shield_points));
+    }
+
     void planet_data::apply_modifier_value_changes()
     {
         current_health_points = std::min(current_health_points, compute_max_health_points(false));
-        f32 max_shields = 0.f;
-        if (const planet_track_level_definition* defense =
-                get_owner_level_definition(planet_track_type::defense, false))
-        {
-            const modifier_values total =
-                get_modifier_value_sources(planet_modifier_type::max_shield_points, false).get_total();
-            max_shields = std::max(0.f, total.apply(defense->max_shield_points));
-        }
-        current_shield_points = std::min(current_shield_points, max_shields);
+        current_shield_points = std::min(current_shield_points, compute_max_shield_points());
     }
 
     void planet_data::handle_owner_changed(simulation& simulation, player* old_owner, player* new_owner)

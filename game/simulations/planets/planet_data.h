@@ -94,8 +94,8 @@ namespace velk
 
         planet_snapshot();
 
-        // Fills the snapshot from the planet as it is now. The maxima that the
-        // owner's track definitions give come with the tracks; they read 0.
+        // Fills the snapshot from the planet as it is now, its maxima from the
+        // owner's tracks and the planet's modifiers.
         void update(const unit& planet);
     };
 
@@ -201,6 +201,9 @@ namespace velk
         // The development tracks' health at their current (or future)
         // levels with the health modifier, never below 0.
         f32 compute_max_health_points(bool is_future) const;
+        // The defense track's shields at its current level with the shield
+        // modifier, never below 0; 0 without an owner.
+        f32 compute_max_shield_points() const;
         // After a modifier table changed: health and shields are lowered to
         // their maxima, never raised.
         void apply_modifier_value_changes();
@@ -262,8 +265,7 @@ namespace velk
         unit* find_structure_of_player(const player& owner) const;
         u64 get_unbuilt_structure_count() const;
 
-        // Builder ships.
-        void schedule_next_structure_builder_ship_spawn(simulation& simulation);
+        // Builder ships come with the builder ships' orders and abilities.
         void spawn_structure_builder_ships(simulation&) {}
 
         // Build queries and positions.

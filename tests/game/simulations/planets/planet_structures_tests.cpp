@@ -384,6 +384,28 @@ namespace velk
             EXPECT_EQ(data.get_max_structure_slots(structure_slot_type::civilian, false), 1u);
         }
 
+        TEST(planet_structures_test, a_snapshot_holds_the_maxima_of_the_owners_tracks)
+        {
+            structures_scene scene;
+            planet_snapshot snapshot;
+            snapshot.update(*scene.planet);
+            // Development max levels 1 + 1 + 0 + 1 + 4; surveying counts the type's levels.
+            EXPECT_EQ(snapshot.max_planet_level, planet_level{7});
+            EXPECT_EQ(snapshot.max_track_levels[static_cast<std::size_t>(planet_track_type::research)],
+                      planet_track_level{4});
+            EXPECT_EQ(snapshot.max_track_levels[static_cast<std::size_t>(planet_track_type::surveying)],
+                      planet_track_level{3});
+            EXPECT_EQ(snapshot.max_structure_slots, (std::array<i32, 2>{1, 0}));
+            EXPECT_EQ(snapshot.max_item_count, 0u);
+            EXPECT_EQ(snapshot.max_health_points, 100.f);
+            EXPECT_EQ(snapshot.max_shield_points, 40.f);
+            change_unit_owner_player(scene.world.sim, *scene.planet, nullptr, false, false, false);
+            snapshot.update(*scene.planet);
+            EXPECT_EQ(snapshot.max_planet_level, planet_level{0});
+            EXPECT_EQ(snapshot.max_health_points, 0.f);
+            EXPECT_EQ(snapshot.max_structure_slots, (std::array<i32, 2>{0, 0}));
+        }
+
         TEST(planet_structures_test, an_owner_change_kills_what_is_unbuilt_and_empties_the_lists)
         {
             structures_scene scene;
