@@ -264,6 +264,9 @@ namespace velk
         // The first real structure of the player not on an asteroid.
         unit* find_structure_of_player(const player& owner) const;
         u64 get_unbuilt_structure_count() const;
+        // The last structure of the list attached to the asteroid; none
+        // without one.
+        const unit* find_last_structure_on_asteroid(const unit& asteroid) const;
 
         // Builder ships come with the builder ships' orders and abilities.
         void spawn_structure_builder_ships(simulation&) {}

@@ -40,19 +40,6 @@ namespace velk
             return each.get_owner_player() == owner && each.get_operational_status(false) == 1;
         }
 
-        // The last structure attached to the asteroid, in the planet's list.
-        const unit* planet_income_last_structure_on(const planet_data& data, const unit& asteroid)
-        {
-            const unit* last = nullptr;
-            for (const unit* each : data.structures)
-            {
-                if (each->get_structure_data()->get_attached_asteroid() == &asteroid)
-                {
-                    last = each;
-                }
-            }
-            return last;
-        }
     } // namespace
 
     f32 planet_modified_value::get_value() const
@@ -111,7 +98,7 @@ namespace velk
                 {
                     continue;
                 }
-                const unit* last = planet_income_last_structure_on(*this, *asteroid);
+                const unit* last = find_last_structure_on_asteroid(*asteroid);
                 if (last != nullptr && planet_income_is_operational_of(*last, owner))
                 {
                     sources.asteroid_extraction += get_asteroid_extraction_rate(*asteroid);

@@ -55,20 +55,6 @@ namespace velk
                                                      : range.min_value;
         }
 
-        // The last structure attached to the asteroid, in the planet's list.
-        const unit* structure_build_last_structure_on(const planet_data& data, const unit& asteroid)
-        {
-            const unit* last = nullptr;
-            for (const unit* each : data.structures)
-            {
-                if (each->get_structure_data()->get_attached_asteroid() == &asteroid)
-                {
-                    last = each;
-                }
-            }
-            return last;
-        }
-
         u64 structure_build_count_finished(const planet_data& data, bool (*matches)(const unit&))
         {
             return static_cast<u64>(
@@ -298,7 +284,7 @@ namespace velk
                 {
                     continue;
                 }
-                const unit* last = structure_build_last_structure_on(*this, *asteroid);
+                const unit* last = find_last_structure_on_asteroid(*asteroid);
                 if (last != nullptr && !last->get_health().is_dead())
                 {
                     continue;

@@ -314,6 +314,14 @@ namespace velk
                                               [](const unit* each) { return !planet_structure_is_finished(*each); }));
     }
 
+    const unit* planet_data::find_last_structure_on_asteroid(const unit& asteroid) const
+    {
+        const auto found = std::find_if(structures.rbegin(), structures.rend(), [&asteroid](const unit* each) {
+            return each->get_structure_data()->get_attached_asteroid() == &asteroid;
+        });
+        return found != structures.rend() ? *found : nullptr;
+    }
+
     bool planet_data::move_build_structure(simulation& simulation, unit& structure, u64 index)
     {
         if (planet_structure_is_finished(structure))
