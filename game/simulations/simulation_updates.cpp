@@ -97,7 +97,7 @@ namespace velk
                 data.update_owned_planet(*this);
                 data.spawn_structure_builder_ships(*this);
             }
-            data.update_structure_building(*this, dt);
+            data.update_building_structures(*this, dt);
             data.update_track_upgrades(*this, dt);
             if (!data.is_recovering_from_bombing)
             {

@@ -1,6 +1,8 @@
 #include "game/simulations/commands/command_checks.h"
 #include "game/simulations/commands/commanded_units.h"
 #include "game/simulations/commands/structure_commands.h"
+#include "game/simulations/planets/can_build_structure_query.h"
+#include "game/simulations/planets/can_stop_build_structure_query.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
@@ -74,18 +76,16 @@ namespace velk
             return found;
         }
 
-        // Cancels the player's unfinished structure of the definition on the
-        // planet; false when there is none. The refund comes with the
-        // players' assets.
+        // Stops the player's last unbuilt structure of the definition on the
+        // planet; false when there is none.
         bool try_stop_structure_command_build(simulation& simulation, const structure_command_target& target)
         {
-            unit* const unfinished =
-                find_structure_command_structure(simulation, *target.planet, *target.definition, *target.owner, false);
-            if (unfinished == nullptr)
+            const can_stop_build_structure_query query(*target.planet, target.owner, *target.definition);
+            if (!query.is_ok())
             {
                 return false;
             }
-            simulation.get_units().stage_release_unit(*unfinished);
+            target.planet->get_planet_data()->stop_build_structure(simulation, *target.owner, query);
             return true;
         }
     } // namespace
@@ -105,36 +105,54 @@ namespace velk
             return;
         }
         planet_data& data = *planet->get_planet_data();
-        // Extractors on the planet's asteroids come with the planets'
-        // structures.
+        const std::optional<player_ai_build_structure_data> no_ai_build_data;
         if (definition->structure->asteroid_asset_type.has_value())
         {
+            if (data.get_unbuilt_structure_count() < planet_data::max_unfinished_structure_count &&
+                data.try_build_structure_on_asteroid(simulation, *owner, *definition, will_use_market, no_ai_build_data)
+                    .is_ok())
+            {
+                simulation.get_units().commit_create_units();
+            }
             return;
         }
         if (position.gravity_well_id.has_value())
         {
             // One build at the place given, whatever the count.
             const unit* const well = simulation.get_units().find_unit(position.gravity_well_id);
-            if (well == nullptr || well->get_gravity_well_data() == nullptr)
+            if (well == nullptr || well->get_gravity_well_data() == nullptr ||
+                data.get_unbuilt_structure_count() >= planet_data::max_unfinished_structure_count)
             {
                 return;
             }
             const double3 at = galaxy_offset::apply(position.offset, well->get_position(), well->get_transform().basis);
-            if (data.try_build_structure_at(simulation, *definition, *owner, at).is_ok())
+            if (data.try_build_structure_at(simulation, *owner, *definition, at, will_use_market, no_ai_build_data)
+                    .is_ok())
             {
                 simulation.get_units().commit_create_units();
             }
             return;
         }
-        const unit* const anchor = use_anchor_structure ? data.find_structure_of_player(simulation, *owner) : nullptr;
+        const unit* const anchor = use_anchor_structure ? data.find_structure_of_player(*owner) : nullptr;
         // No planet holds more unfinished structures than its queue, so a
         // larger count does the same bounded work on every peer.
         const u64 repetitions = cap_command_count(count, planet_data::max_unfinished_structure_count);
         for (u64 i = 0; i < repetitions; ++i)
         {
-            const std::optional<double3> at =
-                data.find_structure_build_position(simulation.get_random_stream(), *definition, anchor);
-            if (at.has_value() && data.try_build_structure_at(simulation, *definition, *owner, *at).is_ok())
+            if (data.get_unbuilt_structure_count() >= planet_data::max_unfinished_structure_count)
+            {
+                return;
+            }
+            const std::optional<gravity_well_position> at = data.find_structure_build_position(
+                simulation, simulation.get_random_stream(), owner, *definition, anchor, float_range(0.f, 1.f));
+            if (!at.has_value())
+            {
+                continue;
+            }
+            const double3 place = galaxy_offset::apply(at->offset, at->gravity_well->get_position(),
+                                                       at->gravity_well->get_transform().basis);
+            if (data.try_build_structure_at(simulation, *owner, *definition, place, will_use_market, no_ai_build_data)
+                    .is_ok())
             {
                 simulation.get_units().commit_create_units();
             }
@@ -150,8 +168,20 @@ namespace velk
         }
     }
 
-    // The planets' structure build queues come with the planets' structures.
-    void move_build_structure_command::execute(simulation&, player_index) {}
+    void move_build_structure_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        unit* const structure = get_commanded_unit(simulation, structure_id, issuing_player, [](const unit& each) {
+            const structure_data* data = each.get_structure_data();
+            return data != nullptr && !data->is_pseudo_structure() && data->get_owner_planet() != nullptr;
+        });
+        if (structure == nullptr)
+        {
+            return;
+        }
+        // The index is checked against the queue before any sum is made.
+        structure->get_structure_data()->get_owner_planet()->get_planet_data()->move_build_structure(
+            simulation, *structure, to_index);
+    }
 
     void remove_structure_command::execute(simulation& simulation, player_index issuing_player)
     {

@@ -20,12 +20,16 @@
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/create_unit_params.h"
+#include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
 #include "game/simulations/units/health/unit_health.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/structures/structure_definition.h"
+#include "game/simulations/units/structures/structure_slot_type.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
+#include "game/uniforms/game_uniforms.h"
 #include "game/uniforms/planet_uniforms.h"
 #include "game/uniforms/text_checksum.h"
 
@@ -38,25 +42,6 @@
 
 namespace velk
 {
-    namespace
-    {
-        bool planet_is_real_structure_of_planet(const unit& each, const unit& planet)
-        {
-            const structure_data* structure = each.get_structure_data();
-            return structure != nullptr && !structure->is_pseudo_structure() &&
-                   structure->get_owner_planet() == &planet;
-        }
-
-        f32 planet_get_structure_radius(const unit_definition& definition)
-        {
-            if (definition.build != nullptr && definition.build->build_radius.has_value())
-            {
-                return *definition.build->build_radius;
-            }
-            return definition.spatial.radius;
-        }
-    } // namespace
-
     planet_snapshot::planet_snapshot()
     {
         max_track_levels.fill(planet_track_level{0});
@@ -72,18 +57,30 @@ namespace velk
             return;
         }
         current_planet_level = data->get_current_level();
+        const planet_uniforms& uniforms = planet.get_simulation()->get_uniforms().planet;
+        i32 max_level = 0;
         for (std::size_t i = 0; i < data->tracks.size(); ++i)
         {
+            const auto type = static_cast<planet_track_type>(i);
             current_track_levels[i] = data->tracks[i].current_level;
+            max_track_levels[i] = data->get_max_track_level(type, uniforms);
+            if (is_planet_development_track(type))
+            {
+                max_level += max_track_levels[i].value();
+            }
         }
+        max_planet_level = planet_level{max_level};
         for (std::size_t i = 0; i < used_structure_slots.size(); ++i)
         {
             used_structure_slots[i] = static_cast<i32>(data->used_structure_slots[i]);
+            max_structure_slots[i] =
+                static_cast<i32>(data->get_max_structure_slots(static_cast<structure_slot_type>(i), false));
         }
+        max_item_count = data->get_max_planet_component_slots(false);
         current_health_points = data->current_health_points;
-        max_health_points = data->get_max_health_points();
+        max_health_points = data->compute_max_health_points(false);
         current_shield_points = data->current_shield_points;
-        max_shield_points = data->max_shield_points;
+        max_shield_points = data->compute_max_shield_points();
         const player* owner = planet.get_owner_player();
         owner_player_index = owner != nullptr ? owner->get_player_index() : player_index{};
     }
@@ -202,7 +199,7 @@ namespace velk
         return planet_track_level{level};
     }
 
-    const planet_development_tracks_definition* planet_data::get_owner_tracks_definition() const
+    const player_planet_type_definition* planet_data::get_owner_planet_type_definition() const
     {
         const unit* const planet = this_unit.get();
         if (planet == nullptr || planet->get_owner_player() == nullptr || planet->get_definition()->planet == nullptr)
@@ -219,10 +216,16 @@ namespace velk
         {
             if (entry.planet_type == type_name)
             {
-                return &entry.tracks;
+                return &entry;
             }
         }
         return nullptr;
+    }
+
+    const planet_development_tracks_definition* planet_data::get_owner_tracks_definition() const
+    {
+        const player_planet_type_definition* entry = get_owner_planet_type_definition();
+        return entry != nullptr ? &entry->tracks : nullptr;
     }
 
     const planet_track_level_definition* planet_data::get_owner_level_definition(planet_track_type type,
@@ -304,23 +307,26 @@ namespace velk
         return std::max(0.f, total.apply(sum));
     }
 
+    f32 planet_data::compute_max_shield_points() const
+    {
+        const planet_track_level_definition* defense = get_owner_level_definition(planet_track_type::defense, false);
+        if (defense == nullptr)
+        {
+            return 0.f;
+        }
+        const modifier_values total =
+            get_modifier_value_sources(planet_modifier_type::max_shield_points, false).get_total();
+        return std::max(0.f, total.apply(defense->max_shield_points));
+    }
+
     void planet_data::apply_modifier_value_changes()
     {
         current_health_points = std::min(current_health_points, compute_max_health_points(false));
-        f32 max_shields = 0.f;
-        if (const planet_track_level_definition* defense =
-                get_owner_level_definition(planet_track_type::defense, false))
-        {
-            const modifier_values total =
-                get_modifier_value_sources(planet_modifier_type::max_shield_points, false).get_total();
-            max_shields = std::max(0.f, total.apply(defense->max_shield_points));
-        }
-        current_shield_points = std::min(current_shield_points, max_shields);
+        current_shield_points = std::min(current_shield_points, compute_max_shield_points());
     }
 
     void planet_data::handle_owner_changed(simulation& simulation, player* old_owner, player* new_owner)
     {
-        (void)old_owner;
         unit* const planet = this_unit.get();
         last_player_ownership_change_tick = simulation.get_current_tick();
         current_level = planet_level{0};
@@ -347,26 +353,33 @@ namespace velk
             change_unit_owner_player(simulation, *asteroid, new_owner, is_being_created, skip_audit_log,
                                      suppress_notifications);
         }
-        if (planet != nullptr)
+        // Unbuilt structures and those on asteroids do not pass to the new
+        // owner; finished ones on the planet follow it.
+        for (unit* each : std::vector<unit*>(structures))
         {
-            // Unbuilt structures and those on asteroids do not pass to the new owner.
-            std::vector<unit*> doomed;
-            for (unit* each : simulation.get_units().get_all_units())
-            {
-                if (!planet_is_real_structure_of_planet(*each, *planet))
-                {
-                    continue;
-                }
-                const unit_build_data* build = each->get_build_data();
-                const bool is_unbuilt = build != nullptr && build->get_build_percentage() < 1.f;
-                if (is_unbuilt || each->get_structure_data()->get_attached_asteroid() != nullptr)
-                {
-                    doomed.push_back(each);
-                }
-            }
-            for (unit* each : doomed)
+            const unit_build_data* build = each->get_build_data();
+            const bool is_unbuilt = build != nullptr && build->is_unbuilt();
+            if (is_unbuilt || each->get_structure_data()->get_attached_asteroid() != nullptr)
             {
                 each->get_health().try_make_dead(simulation, {});
+            }
+        }
+        // What the old owner had only begun in the planet's well goes too.
+        const unit* const well = get_gravity_well();
+        if (old_owner != nullptr && well != nullptr)
+        {
+            if (const gravity_well_player_data* record =
+                    well->get_gravity_well_data()->get_player_data(old_owner->get_player_index()))
+            {
+                for (unit* each : std::vector<unit*>(record->get_alive_owned_units()))
+                {
+                    const structure_data* structure = each->get_structure_data();
+                    const bool is_real_structure = structure != nullptr && !structure->is_pseudo_structure();
+                    if (!is_real_structure && each->is_fully_unbuilt())
+                    {
+                        each->get_health().try_make_dead(simulation, {});
+                    }
+                }
             }
         }
         next_structure_builder_ship_spawn_tick = simulation_tick{};
@@ -376,81 +389,15 @@ namespace velk
             ship->get_health().try_make_dead(simulation, {});
         }
         structure_builder_ships.clear();
+        // The culture tables come with the culture; the players' knowledge
+        // with the planets' knowledge.
+        update_structure_modifier_values(simulation);
+        update_structure_lists();
         if (new_owner != nullptr)
         {
             elevators.last_known_owner_player = new_owner->get_player_index();
         }
         current_structure_plate_spin = destination_structure_plate_spin;
-    }
-
-    simulation_query_status planet_data::try_build_structure_at(simulation& simulation,
-                                                                const unit_definition& definition, player& owner,
-                                                                const double3& position)
-    {
-        unit* const planet = this_unit.get();
-        if (planet == nullptr || definition.structure == nullptr || definition.build == nullptr)
-        {
-            return simulation_query_status_type::structure_is_not_valid;
-        }
-        u64 unfinished = 0;
-        for (const unit* each : simulation.get_units().get_all_units())
-        {
-            const unit_build_data* build = each->get_build_data();
-            if (planet_is_real_structure_of_planet(*each, *planet) && build != nullptr &&
-                build->get_build_percentage() < 1.f)
-            {
-                ++unfinished;
-            }
-        }
-        if (unfinished >= max_unfinished_structure_count)
-        {
-            return simulation_query_status_type::insufficient_civilian_structure_slots_at_max;
-        }
-        create_unit_params params(create_unit_source::build_structure, &definition, galaxy_transform{position, {}});
-        params.owner_player = &owner;
-        params.current_gravity_well = planet->is_gravity_well() ? planet : planet->get_current_gravity_well();
-        params.is_built_as_structure = true;
-        params.build_params.emplace().build_percentage = 0.f;
-        unit* const structure = simulation.get_units().stage_create_unit(params);
-        if (structure == nullptr || structure->get_structure_data() == nullptr)
-        {
-            return simulation_query_status_type::structure_is_not_valid;
-        }
-        structure->get_structure_data()->set_owner_planet(planet);
-        return simulation_query_status_type::ok;
-    }
-
-    std::optional<double3> planet_data::find_structure_build_position(random_stream& stream,
-                                                                      const unit_definition& definition,
-                                                                      const unit* near) const
-    {
-        const unit* const planet = this_unit.get();
-        if (planet == nullptr)
-        {
-            return std::nullopt;
-        }
-        const f32 radius = planet_get_structure_radius(definition);
-        const unit& around = near != nullptr ? *near : *planet;
-        const f32 distance = near != nullptr ? 2.f * radius + 2.f * planet_get_structure_radius(*near->get_definition())
-                                             : planet->get_definition()->spatial.radius + 2.f * radius;
-        const f32 heading = stream.next_float(0.f, 6.2831855f);
-        const double3 from = around.get_position();
-        return double3{from.x + static_cast<f64>(std::cos(heading) * distance), from.y,
-                       from.z + static_cast<f64>(std::sin(heading) * distance)};
-    }
-
-    unit* planet_data::find_structure_of_player(const simulation& simulation, const player& owner) const
-    {
-        const unit* const planet = this_unit.get();
-        for (unit* each : simulation.get_units().get_all_units())
-        {
-            if (planet != nullptr && planet_is_real_structure_of_planet(*each, *planet) &&
-                each->get_owner_player() == &owner)
-            {
-                return each;
-            }
-        }
-        return nullptr;
     }
 
     namespace

@@ -21,6 +21,8 @@
 
 namespace velk
 {
+    class can_build_structure_query;
+    class can_stop_build_structure_query;
     class player;
     class random_stream;
     class serializer;
@@ -29,7 +31,16 @@ namespace velk
     class unit_definition;
     class unit_item_definition;
     struct planet_development_tracks_definition;
+    struct player_planet_type_definition;
     struct planet_track_level_definition;
+    struct float_range;
+    struct planet_income_rate_sources;
+    struct planet_modified_value;
+    struct planet_research_points_sources;
+    enum class asset_type : u32;
+    struct gravity_well_position;
+    struct player_ai_build_structure_data;
+    enum class structure_slot_type : u32;
 
     struct planet_level_tag;
     // A planet's level, and the level of one of its tracks; no value is the
@@ -83,8 +94,8 @@ namespace velk
 
         planet_snapshot();
 
-        // Fills the snapshot from the planet as it is now. The maxima that the
-        // owner's track definitions give come with the tracks; they read 0.
+        // Fills the snapshot from the planet as it is now, its maxima from the
+        // owner's tracks and the planet's modifiers.
         void update(const unit& planet);
     };
 
@@ -176,6 +187,8 @@ namespace velk
         // The owner's development tracks for this planet's type; none
         // without an owner or when its definition has no entry for the type.
         const planet_development_tracks_definition* get_owner_tracks_definition() const;
+        // The owner's entry for this planet's type; none without one.
+        const player_planet_type_definition* get_owner_planet_type_definition() const;
         // The owner's definition of the track at its current (or future)
         // level; none without one.
         const planet_track_level_definition* get_owner_level_definition(planet_track_type type, bool is_future) const;
@@ -188,6 +201,9 @@ namespace velk
         // The development tracks' health at their current (or future)
         // levels with the health modifier, never below 0.
         f32 compute_max_health_points(bool is_future) const;
+        // The defense track's shields at its current level with the shield
+        // modifier, never below 0; 0 without an owner.
+        f32 compute_max_shield_points() const;
         // After a modifier table changed: health and shields are lowered to
         // their maxima, never raised.
         void apply_modifier_value_changes();
@@ -201,13 +217,9 @@ namespace velk
 
         void update_bombing_recovery(simulation&) {}
         void update_owned_planet(simulation&) {}
-        void spawn_structure_builder_ships(simulation&) {}
-        void update_structure_building(simulation&, f32) {}
         void update_track_upgrades(simulation&, f32) {}
         void refresh_derived_values() {}
         void update_scuttle(simulation&) {}
-        // The structures of the planet changed.
-        void handle_structures_changed() {}
 
         // The most per-player records a saved planet may hold.
         static constexpr u64 max_player_data_count = 1024;
@@ -215,21 +227,103 @@ namespace velk
         // The most unfinished structures a planet holds at once.
         static constexpr u64 max_unfinished_structure_count = 100;
 
-        // Starts an unfinished structure of the definition for the player at
-        // the position: ok, or why not. So far a planet refuses only a
-        // definition that is no structure to build and a full queue; the
-        // build queries (slots, prices, places) come with the planets'
-        // structures.
-        simulation_query_status try_build_structure_at(simulation& simulation, const unit_definition& definition,
-                                                       player& owner, const double3& position);
-        // A place for a structure of the definition: one heading drawn from
-        // the stream, around the near unit when there is one, else around
-        // the planet. The position queries come with the planets'
-        // structures.
-        std::optional<double3> find_structure_build_position(random_stream& stream, const unit_definition& definition,
-                                                             const unit* near) const;
-        // The player's first real structure on the planet, in unit order.
-        unit* find_structure_of_player(const simulation& simulation, const player& owner) const;
+        // Structures. The list holds the finished structures first, then the
+        // unbuilt ones, which are the build queue in order.
+
+        // Appends a real structure of no other planet; on an asteroid it
+        // joins that asteroid, else it takes its place on the plate.
+        void add_structure(simulation& simulation, unit& structure, unit* asteroid);
+        // The structure leaves the planet (its death or release).
+        void remove_structure(simulation& simulation, unit& structure);
+        void clear_structure_owner_planet(unit& structure);
+        // Rebuilds the used slots, the usable stacks and the lists derived
+        // from the owner's structures; a planet without owner keeps them
+        // empty.
+        void update_structure_lists();
+        void update_used_structure_slots();
+        void update_usable_structure_stacks();
+        // Rebuilds what the structures give and recounts the unbuilt ones.
+        void handle_structures_changed(simulation& simulation);
+        // Stages a structure of the definition at the position (or on the
+        // asteroid), owned by the planet's owner; null when none results.
+        unit* create_structure(simulation& simulation, const unit_definition& definition,
+                               const std::optional<double3>& position, unit* asteroid,
+                               const std::optional<player_ai_build_structure_data>& ai_build_data);
+        // Moves an unbuilt structure to the index among the unbuilt ones;
+        // false for a finished structure or an index past the queue.
+        bool move_build_structure(simulation& simulation, unit& structure, u64 index);
+        bool is_structure_blocked_by_slots(const unit& structure) const;
+        bool is_structure_blocked_by_extractor_level(const unit& structure) const;
+        // The unbuilt structures that may progress now, in queue order.
+        void get_structures_to_build(std::vector<unit*>& out, bool check_permission) const;
+        // Advances every structure to build by the seconds.
+        void update_building_structures(simulation& simulation, f32 seconds);
+        // Stops the query's structure: a fully unbuilt one is released, any
+        // other dies.
+        void stop_build_structure(simulation& simulation, player& player, const can_stop_build_structure_query& query);
+        // The first real structure of the player not on an asteroid.
+        unit* find_structure_of_player(const player& owner) const;
+        u64 get_unbuilt_structure_count() const;
+        // The last structure of the list attached to the asteroid; none
+        // without one.
+        const unit* find_last_structure_on_asteroid(const unit& asteroid) const;
+
+        // Builder ships come with the builder ships' orders and abilities.
+        void spawn_structure_builder_ships(simulation&) {}
+
+        // Build queries and positions.
+        can_build_structure_query make_can_build_structure_query(const player& player,
+                                                                 const unit_definition& definition,
+                                                                 bool will_use_market) const;
+        can_build_structure_query make_can_build_structure_at_query(const player& player,
+                                                                    const unit_definition& definition,
+                                                                    const double3& position,
+                                                                    bool will_use_market) const;
+        can_build_structure_query try_build_structure_at(
+            simulation& simulation, player& player, const unit_definition& definition, const double3& position,
+            bool will_use_market, const std::optional<player_ai_build_structure_data>& ai_build_data);
+        can_build_structure_query try_build_structure_on_asteroid(
+            simulation& simulation, player& player, const unit_definition& definition, bool will_use_market,
+            const std::optional<player_ai_build_structure_data>& ai_build_data);
+        // The planet itself when it is a gravity well, else the well it is in.
+        unit* get_gravity_well() const;
+        f32 get_structure_build_radius() const;
+        bool is_position_and_radius_in_build_area(const double3& position, f32 radius) const;
+        double3 constrain_build_position(const double3& position, f32 radius) const;
+        std::optional<float_range> get_structure_build_distance_range(const unit_definition& definition,
+                                                                      const float_range& fractions) const;
+        std::optional<gravity_well_position> find_structure_build_position(simulation& simulation,
+                                                                           random_stream& stream, const player* player,
+                                                                           const unit_definition& definition,
+                                                                           const unit* near,
+                                                                           const float_range& fractions) const;
+        double3 step_structure_build_position(f32 step, float3& direction, const float_range& range,
+                                              const double3& anchor, random_stream& stream) const;
+        std::optional<gravity_well_position> find_structure_build_position_around_planet(
+            random_stream& stream, const player* player, const unit_definition& definition,
+            const float_range& fractions) const;
+
+        // Income and research points.
+
+        // The track's income rate of the asset and its modifier.
+        planet_modified_value get_track_income_rate(asset_type type, bool is_future) const;
+        planet_income_rate_sources get_income_rate_sources(asset_type type, bool is_future) const;
+        // The extraction of one of the planet's asteroids, for its owner.
+        f32 get_asteroid_extraction_rate(const unit& asteroid) const;
+        // The track income of each asset, now.
+        asset_values get_income_rates() const;
+        f32 get_income_rate(asset_type type, bool is_future) const;
+        planet_research_points_sources get_research_points_sources(bool is_future) const;
+
+        // Derived maxima.
+
+        // Rebuilds the structure tables from the structures of the owner.
+        void update_structure_modifier_values(simulation& simulation);
+        u32 get_max_structure_slots(structure_slot_type type, bool is_future) const;
+        bool is_slot_track_at_max_level(structure_slot_type type) const;
+        u64 get_max_planet_component_slots(bool is_future) const;
+        u64 get_max_possible_planet_component_slots() const;
+        u64 get_structure_builder_count(bool is_future) const;
 
         bool is_structure_plate_spin_changing() const { return _is_structure_plate_spin_changing; }
         void set_is_structure_plate_spin_changing(bool is_changing) { _is_structure_plate_spin_changing = is_changing; }

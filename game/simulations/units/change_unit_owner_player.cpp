@@ -114,7 +114,7 @@ namespace velk
         if (const structure_data* structure = changed.get_structure_data();
             structure != nullptr && !structure->is_pseudo_structure() && structure->get_owner_planet() != nullptr)
         {
-            structure->get_owner_planet()->get_planet_data()->handle_structures_changed();
+            structure->get_owner_planet()->get_planet_data()->handle_structures_changed(simulation);
         }
         {
             const profile_zone zone("handle_in_buffs");

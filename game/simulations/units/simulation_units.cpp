@@ -367,7 +367,7 @@ namespace velk
         {
             if (!structure->is_pseudo_structure() && structure->get_owner_planet() != nullptr)
             {
-                structure->get_owner_planet()->get_planet_data()->handle_structures_changed();
+                structure->get_owner_planet()->get_planet_data()->handle_structures_changed(_simulation);
             }
         }
         if (created.is_phase_lane())
@@ -712,9 +712,32 @@ namespace velk
         {
             _simulation.get_event_listener().handle_unit_released(released);
         }
-        if (released.get_owner_planet() != nullptr)
+        if (structure_data* structure = released.get_structure_data();
+            structure != nullptr && !structure->is_pseudo_structure() && structure->get_owner_planet() != nullptr)
         {
-            released.clear_owner_planet(released.get_owner_planet());
+            structure->get_owner_planet()->get_planet_data()->remove_structure(_simulation, released);
+        }
+        if (unit* const planet = released.get_owner_planet())
+        {
+            if (planet->get_planet_data() != nullptr)
+            {
+                std::erase(planet->get_planet_data()->structure_builder_ships, &released);
+            }
+            released.clear_owner_planet(planet);
+        }
+        // A planet that goes lets go of its structures and builder ships.
+        if (planet_data* planet = released.get_planet_data())
+        {
+            for (unit* structure : std::vector<unit*>(planet->structures))
+            {
+                planet->clear_structure_owner_planet(*structure);
+            }
+            planet->structures.clear();
+            for (unit* ship : std::vector<unit*>(planet->structure_builder_ships))
+            {
+                ship->clear_owner_planet(&released);
+            }
+            planet->structure_builder_ships.clear();
         }
         // A fleet that goes lets go of its members.
         if (fleet_data* released_fleet = released.get_fleet_data())

@@ -18,6 +18,7 @@
 #include "game/simulations/commands/unit_order_commands.h"
 #include "game/simulations/core/destination.h"
 #include "game/simulations/formations/simulation_formations.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/serialization/simulation_state_data.h"
@@ -392,6 +393,18 @@ namespace velk::testing
         structure.use_anchor_structure = true;
         structure.count = 1;
         structure.execute(sim, first);
+        // The newest structure of the queue jumps to its front.
+        if (!planets.empty())
+        {
+            const unit* const home = sim.get_units().find_unit(planets.front());
+            if (home != nullptr && !home->get_planet_data()->structures.empty())
+            {
+                move_build_structure_command move;
+                move.structure_id = home->get_planet_data()->structures.back()->get_id();
+                move.to_index = 0;
+                move.execute(sim, first);
+            }
+        }
         set_planet_structure_plate_spin_command spin;
         spin.planet_id = planets.empty() ? entity_id() : planets.front();
         spin.destination_spin = static_cast<f32>(now) * 0.1f;

@@ -13,8 +13,10 @@ namespace velk
         f32 scalar = 0.f;
 
         // (value + additive) × (1 + scalar when scalar ≥ 0, else
-        // 1 / (1 − scalar)), rounded, not below 0.
+        // 1 / (1 − scalar)), not below 0, rounded down.
         i32 apply_to_int(i32 value) const;
+        // The same for a count.
+        u64 apply_to_count(u64 count) const;
 
         // 1 + scalar when scalar >= 0, else 1 / (1 - scalar): +1 doubles,
         // -1 halves.

@@ -28,6 +28,9 @@ namespace velk
         serialize(s, "colonization_research_prerequisites", definition.colonization_research_prerequisites);
         if (definition.can_ever_be_colonized)
         {
+            serialize_i32_with_default(s, "unlock_asteroid_extractors_mining_track_level",
+                                       definition.unlock_asteroid_extractors_mining_track_level,
+                                       player_planet_type_definition::never_unlocked_track_level);
             serialize_optional_planet_development_tracks(s, "tracks", definition.tracks);
         }
     }
@@ -35,7 +38,9 @@ namespace velk
     u32 make_checksum_player_planet_type_definition(const player_planet_type_definition& definition)
     {
         return make_text_checksum(definition.planet_type) + static_cast<u32>(definition.can_ever_be_colonized) +
-               make_checksum(definition.colonization_research_prerequisites) + make_checksum(definition.tracks);
+               make_checksum(definition.colonization_research_prerequisites) +
+               static_cast<u32>(definition.unlock_asteroid_extractors_mining_track_level) +
+               make_checksum(definition.tracks);
     }
 
     void serialize(serializer& s, player_selection& selection)

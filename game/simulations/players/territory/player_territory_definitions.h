@@ -35,9 +35,14 @@ namespace velk
     // come with the planets.
     struct player_planet_type_definition
     {
+        // Unset: the level is never reached.
+        static constexpr i32 never_unlocked_track_level = 2147483647;
+
         std::string planet_type;
         bool can_ever_be_colonized = false;
         research_prerequisites colonization_research_prerequisites;
+        // The mining track level from which asteroid extractors may be built.
+        i32 unlock_asteroid_extractors_mining_track_level = never_unlocked_track_level;
         // The development tracks this faction builds on such planets; read
         // only for a type that can be colonized.
         planet_development_tracks_definition tracks;

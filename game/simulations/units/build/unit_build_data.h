@@ -28,6 +28,23 @@ namespace velk
         f32 get_build_percentage() const { return _build_percentage; }
         bool is_fully_unbuilt() const { return _is_fully_unbuilt; }
         bool is_self_building() const { return _is_self_building; }
+        bool has_consumed_exotics() const { return _has_consumed_exotics; }
+        bool is_unbuilt() const { return _build_percentage < 1.f; }
+
+        // Waits for its exotic price until it has consumed it.
+        bool is_waiting_for_exotics() const;
+        // The build prerequisites are met (by the owner's research; always
+        // for no owner, an NPC or a special operation unit), no exotics are
+        // awaited and the unit lives. The permission to progress comes with
+        // the unit permissions; until then the check is left out.
+        bool can_update_build_progress(bool check_permission) const;
+        // 1 with the owner's instant build option or no positive time, else
+        // the step over the time.
+        f32 get_percentage_delta(f32 build_time, f32 time_step) const;
+        // Advances an unbuilt unit by the delta when it may progress; true
+        // when this step finished it (the percentage is then exactly 1).
+        bool try_update_building_with_percentage_delta(simulation& simulation, f32 interval, f32 delta,
+                                                       bool check_permission);
 
         void try_reserve_exotics() {}
         // Advances a self-building unit; true once it is finished.

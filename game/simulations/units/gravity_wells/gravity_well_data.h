@@ -8,6 +8,7 @@
 #include "game/simulations/core/double3.h"
 #include "game/simulations/core/gravity_well_position.h"
 #include "game/simulations/players/player_index.h"
+#include "game/simulations/queries/simulation_query_status.h"
 #include "game/simulations/units/gravity_wells/gravity_well_jump_node.h"
 #include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_type.h"
@@ -81,6 +82,10 @@ namespace velk
         bool has_distance_check = false;
         bool is_within_structure_build_distance = false;
         unit* blocking_unit = nullptr;
+
+        // Outside the move area first, then the build distance when it was
+        // checked, then a blocking unit.
+        simulation_query_status get_status() const;
     };
 
     // The component of a gravity well: the units inside it by role, the

@@ -4,6 +4,7 @@
 #include "engine/math/float3x3.h"
 #include "engine/random/random_stream.h"
 #include "engine/utility/assert.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/physics/unit_physics_definition.h"
@@ -191,12 +192,28 @@ namespace velk
         query.blocking_unit = find_unit_blocking_position(position, ignored_player, min_clearance, true);
         if (distance_check_origin != nullptr && VELK_CHECK(distance_check_origin->is_planet()))
         {
-            // The planet's build area comes with the planets; until then any
-            // position in the move area is within it.
             query.has_distance_check = true;
-            query.is_within_structure_build_distance = query.is_in_move_area;
+            query.is_within_structure_build_distance =
+                distance_check_origin->get_planet_data()->is_position_and_radius_in_build_area(position, min_clearance);
         }
         return query;
+    }
+
+    simulation_query_status position_in_move_area_query::get_status() const
+    {
+        if (!is_in_move_area)
+        {
+            return simulation_query_status_type::position_is_not_within_gravity_well;
+        }
+        if (has_distance_check && !is_within_structure_build_distance)
+        {
+            return simulation_query_status_type::position_is_not_within_structure_build_distance;
+        }
+        if (blocking_unit == nullptr)
+        {
+            return simulation_query_status_type::ok;
+        }
+        return simulation_query_status_type::position_has_overlapped_unit;
     }
 
     gravity_well_position gravity_well_data::make_random_position_in_move_area(random_stream& stream, std::size_t index,

@@ -618,23 +618,32 @@ namespace velk
             {
                 const auto build = [&each] {
                     unit_command_scene scene;
+                    // A planet at the centre of its own well, whose move area
+                    // holds the build ring.
+                    gravity_well_params params;
+                    params.move_area_circles = {circle{{0.f, 0.f}, 4000.f}};
+                    params.primary_fixture_radius = 400.f;
+                    unit* const well =
+                        scene.world.place_gravity_well({50'000.0, 0.0, 0.0}, "test_gravity_well", params);
+                    unit* const planet = scene.world.place_planet(well, {50'000.0, 0.0, 0.0});
+                    change_unit_owner_player(scene.world.sim, *planet, scene.own, false, true, true);
                     build_structure_command command;
                     command.structure_definition.set_id(resource_id("test_structure_factory"));
-                    command.planet_id = scene.planets[0]->get_id();
+                    command.planet_id = planet->get_id();
                     command.count = each.count;
                     if (each.has_position)
                     {
-                        command.position.gravity_well_id = scene.well->get_id();
+                        command.position.gravity_well_id = well->get_id();
                         command.position.offset = galaxy_offset{galaxy_offset_space::global, {2500.f, 0.f, 40.f}};
                     }
                     scene.execute(command);
-                    return structure_positions_on(scene, scene.planets[0]);
+                    return structure_positions_on(scene, planet);
                 };
                 const std::vector<double3> positions = build();
                 ASSERT_EQ(positions.size(), each.built);
                 if (each.has_position)
                 {
-                    EXPECT_EQ(positions[0], (double3{2500.0, 0.0, 40.0}));
+                    EXPECT_EQ(positions[0], (double3{52'500.0, 0.0, 40.0}));
                 }
                 // One seed, one placement.
                 EXPECT_EQ(build(), positions);
@@ -653,11 +662,12 @@ namespace velk
                 params.build_params.emplace().build_percentage = built;
                 unit* const placed = scene.world.stage_unit(params);
                 scene.world.commit();
-                placed->get_structure_data()->set_owner_planet(planet);
+                planet->get_planet_data()->add_structure(scene.world.sim, *placed, nullptr);
                 return placed;
             };
             unit* const finished = place(1.f);
-            const entity_id unfinished = place(0.5f)->get_id();
+            // Never started: released rather than killed.
+            const entity_id unfinished = place(0.f)->get_id();
 
             remove_structure_command remove;
             remove.planet_id = planet->get_id();

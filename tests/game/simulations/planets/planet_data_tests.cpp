@@ -269,8 +269,8 @@ namespace velk
             unbuilt_params.build_params.emplace().build_percentage = 0.5f;
             unit* const unbuilt = world.stage_unit(unbuilt_params);
             world.commit();
-            finished->get_structure_data()->set_owner_planet(planet);
-            unbuilt->get_structure_data()->set_owner_planet(planet);
+            data.add_structure(world.sim, *finished, nullptr);
+            data.add_structure(world.sim, *unbuilt, nullptr);
 
             data.current_level = planet_level{3};
             data.development_track_upgrade_price_offset = 2;

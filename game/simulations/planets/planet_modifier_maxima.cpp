@@ -1,0 +1,135 @@
+// The planet's structure modifier tables and the maxima its tracks and
+// modifiers give: structure slots, component slots and builder ships.
+
+#include "engine/utility/assert.h"
+#include "game/simulations/planets/planet_data.h"
+#include "game/simulations/planets/planet_track_level_definition.h"
+#include "game/simulations/units/build/unit_build_data.h"
+#include "game/simulations/units/structures/structure_data.h"
+#include "game/simulations/units/structures/structure_definition.h"
+#include "game/simulations/units/structures/structure_planet_modifier_definition.h"
+#include "game/simulations/units/structures/structure_slot_type.h"
+#include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_definition.h"
+
+#include <algorithm>
+
+namespace velk
+{
+    namespace
+    {
+        // Civilian slots come from logistics, military ones from defense.
+        planet_track_type planet_slot_track_of(structure_slot_type type)
+        {
+            return type == structure_slot_type::military ? planet_track_type::defense : planet_track_type::logistics;
+        }
+
+        planet_modifier_type planet_slot_modifier_of(structure_slot_type type)
+        {
+            return type == structure_slot_type::military ? planet_modifier_type::max_military_structure_slots
+                                                         : planet_modifier_type::max_civilian_structure_slots;
+        }
+
+        void planet_add_modifier(planet_modifier_values_array& table, const structure_planet_modifier_definition& entry)
+        {
+            const auto index = static_cast<std::size_t>(entry.modifier_type);
+            if (!VELK_CHECK(index < table.size()))
+            {
+                return;
+            }
+            if (entry.value_behavior == modifier_value_behavior::additive)
+            {
+                table[index].additive += entry.value;
+            }
+            else
+            {
+                table[index].scalar += entry.value;
+            }
+        }
+    } // namespace
+
+    void planet_data::update_structure_modifier_values(simulation&)
+    {
+        structure_modifier_values.fill({});
+        future_structure_modifier_values.fill({});
+        const unit* const planet = this_unit.get();
+        const player* owner = planet != nullptr ? planet->get_owner_player() : nullptr;
+        for (const unit* each : structures)
+        {
+            if (each->get_owner_player() != owner)
+            {
+                continue;
+            }
+            const unit_build_data* build = each->get_build_data();
+            const bool is_finished = build == nullptr || build->get_build_percentage() >= 1.f;
+            for (const structure_planet_modifier_definition& entry :
+                 each->get_definition()->structure->planet_modifiers)
+            {
+                planet_add_modifier(future_structure_modifier_values, entry);
+                if (is_finished)
+                {
+                    planet_add_modifier(structure_modifier_values, entry);
+                }
+            }
+        }
+        apply_modifier_value_changes();
+    }
+
+    u32 planet_data::get_max_structure_slots(structure_slot_type type, bool is_future) const
+    {
+        const planet_track_level_definition* level = get_owner_level_definition(planet_slot_track_of(type), is_future);
+        if (level == nullptr)
+        {
+            return 0;
+        }
+        const i32 base = type == structure_slot_type::military ? level->max_military_structure_slots
+                                                               : level->max_civilian_structure_slots;
+        const modifier_values total = get_modifier_value_sources(planet_slot_modifier_of(type), is_future).get_total();
+        return static_cast<u32>(total.apply_to_int(base));
+    }
+
+    bool planet_data::is_slot_track_at_max_level(structure_slot_type type) const
+    {
+        const planet_track_type track = planet_slot_track_of(type);
+        const planet_development_tracks_definition* definition = get_owner_tracks_definition();
+        const i32 max_level = definition != nullptr ? definition->get_max_level(track) : 0;
+        return get_future_track_level(track) == planet_track_level{max_level};
+    }
+
+    u64 planet_data::get_max_planet_component_slots(bool is_future) const
+    {
+        const planet_track_level_definition* level =
+            get_owner_level_definition(planet_track_type::logistics, is_future);
+        const u64 base = level != nullptr ? level->max_planet_component_slots : 0;
+        const modifier_values total =
+            get_modifier_value_sources(planet_modifier_type::max_planet_component_slots, is_future).get_total();
+        return std::min(max_planet_component_slot_count, total.apply_to_count(base));
+    }
+
+    u64 planet_data::get_max_possible_planet_component_slots() const
+    {
+        const planet_development_tracks_definition* definition = get_owner_tracks_definition();
+        if (definition == nullptr)
+        {
+            return 0;
+        }
+        const std::vector<planet_track_level_definition>& levels = definition->get_levels(planet_track_type::logistics);
+        const u64 base = levels.empty() ? 0 : levels.back().max_planet_component_slots;
+        const modifier_values total =
+            get_modifier_value_sources(planet_modifier_type::max_planet_component_slots, false).get_total();
+        return std::min(max_planet_component_slot_count, total.apply_to_count(base));
+    }
+
+    u64 planet_data::get_structure_builder_count(bool is_future) const
+    {
+        const planet_track_level_definition* level =
+            get_owner_level_definition(planet_track_type::logistics, is_future);
+        if (level == nullptr)
+        {
+            return 0;
+        }
+        const modifier_values total =
+            get_modifier_value_sources(planet_modifier_type::structure_builder_count, false).get_total();
+        return total.apply_to_count(level->structure_builder_count);
+    }
+} // namespace velk
