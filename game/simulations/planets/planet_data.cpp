@@ -26,6 +26,7 @@
 #include "game/simulations/units/structures/structure_definition.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
+#include "game/uniforms/game_uniforms.h"
 #include "game/uniforms/planet_uniforms.h"
 #include "game/uniforms/text_checksum.h"
 
@@ -63,7 +64,7 @@ namespace velk
         current_track_levels.fill(planet_track_level{0});
     }
 
-    void planet_snapshot::update(const unit& planet)
+    void planet_snapshot::update(const simulation& simulation, const unit& planet)
     {
         const planet_data* data = planet.get_planet_data();
         VELK_ASSERT(data != nullptr);
@@ -72,18 +73,26 @@ namespace velk
             return;
         }
         current_planet_level = data->get_current_level();
+        i32 max_level = 0;
         for (std::size_t i = 0; i < data->tracks.size(); ++i)
         {
+            const auto type = static_cast<planet_track_type>(i);
+            max_track_levels[i] = data->get_max_track_level(type, simulation.get_uniforms().planet);
+            if (is_planet_development_track(type) && max_track_levels[i].has_value())
+            {
+                max_level += max_track_levels[i].value();
+            }
             current_track_levels[i] = data->tracks[i].current_level;
         }
+        max_planet_level = planet_level{max_level};
         for (std::size_t i = 0; i < used_structure_slots.size(); ++i)
         {
             used_structure_slots[i] = static_cast<i32>(data->used_structure_slots[i]);
         }
         current_health_points = data->current_health_points;
-        max_health_points = data->get_max_health_points();
+        max_health_points = data->compute_max_health_points(false);
         current_shield_points = data->current_shield_points;
-        max_shield_points = data->max_shield_points;
+        max_shield_points = data->compute_max_shield_points(false);
         const player* owner = planet.get_owner_player();
         owner_player_index = owner != nullptr ? owner->get_player_index() : player_index{};
     }
@@ -93,7 +102,7 @@ namespace velk
         const player_index old_owner =
             last_detected_tick.has_value() ? last_detected_data.owner_player_index : player_index{};
         last_detected_tick = simulation.get_current_tick();
-        last_detected_data.update(planet);
+        last_detected_data.update(simulation, planet);
         const player_index new_owner = last_detected_data.owner_player_index;
         if (new_owner == old_owner)
         {
@@ -304,18 +313,23 @@ namespace velk
         return std::max(0.f, total.apply(sum));
     }
 
+    f32 planet_data::compute_max_shield_points(bool is_future) const
+    {
+        const planet_track_level_definition* defense =
+            get_owner_level_definition(planet_track_type::defense, is_future);
+        if (defense == nullptr)
+        {
+            return 0.f;
+        }
+        const modifier_values total =
+            get_modifier_value_sources(planet_modifier_type::max_shield_points, false).get_total();
+        return std::max(0.f, total.apply(defense->max_shield_points));
+    }
+
     void planet_data::apply_modifier_value_changes()
     {
         current_health_points = std::min(current_health_points, compute_max_health_points(false));
-        f32 max_shields = 0.f;
-        if (const planet_track_level_definition* defense =
-                get_owner_level_definition(planet_track_type::defense, false))
-        {
-            const modifier_values total =
-                get_modifier_value_sources(planet_modifier_type::max_shield_points, false).get_total();
-            max_shields = std::max(0.f, total.apply(defense->max_shield_points));
-        }
-        current_shield_points = std::min(current_shield_points, max_shields);
+        current_shield_points = std::min(current_shield_points, compute_max_shield_points(false));
     }
 
     void planet_data::handle_owner_changed(simulation& simulation, player* old_owner, player* new_owner)
@@ -376,6 +390,7 @@ namespace velk
             ship->get_health().try_make_dead(simulation, {});
         }
         structure_builder_ships.clear();
+        update_player_knowledge(simulation);
         if (new_owner != nullptr)
         {
             elevators.last_known_owner_player = new_owner->get_player_index();

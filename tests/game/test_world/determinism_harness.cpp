@@ -15,10 +15,13 @@
 #include "game/simulations/commands/unit_order_commands.h"
 #include "game/simulations/core/destination.h"
 #include "game/simulations/formations/simulation_formations.h"
+#include "game/simulations/planets/planet_data.h"
+#include "game/simulations/players/player.h"
 #include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/serialization/simulation_state_data.h"
 #include "game/simulations/simulation_new_phase_lanes.h"
 #include "game/simulations/units/antimatter/unit_antimatter.h"
+#include "game/simulations/units/asteroids/asteroid_data.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
@@ -178,7 +181,7 @@ namespace velk::testing
                                 world.place_gravity_well({0.0, 0.0, 7'000.0})};
         unit* const home = world.place_planet(wells[0], {300.0, 0.0, 0.0});
         change_unit_owner_player(sim, *home, first, false, true, true);
-        world.place_planet(wells[1], {5'400.0, 0.0, 0.0});
+        unit* const free_planet = world.place_planet(wells[1], {5'400.0, 0.0, 0.0});
         world.place_lane(wells[0], wells[1]);
         world.place_lane(wells[1], wells[2]);
         world.place_lane(wells[0], wells[2], phase_lane_type::star);
@@ -197,8 +200,8 @@ namespace velk::testing
             destination target;
             target.target = chasers[(i + 1) % 4];
             chasers[i]->get_physics_data().set_go_to_position_goal(sim, *chasers[i], unit_move_segment_id(1),
-                                                                   std::nullopt, target, {0.f, 1.f, 0.f},
-                                                                   i % 2 == 0, 5.f, 0.2f * static_cast<f32>(i));
+                                                                   std::nullopt, target, {0.f, 1.f, 0.f}, i % 2 == 0,
+                                                                   5.f, 0.2f * static_cast<f32>(i));
         }
         for (int i = 0; i < 3; ++i)
         {
@@ -273,13 +276,20 @@ namespace velk::testing
         world.create_unit("test_factory", wells[1], second, {5'100.0, 0.0, 100.0});
         world.create_unit("test_torpedo", wells[1], second, {5'050.0, 10.0, 0.0});
         world.create_unit("test_trade_port", wells[2], first, {0.0, 0.0, 7'100.0});
-        world.create_unit("test_asteroid", wells[2], nullptr, {50.0, 0.0, 7'050.0});
+        // An asteroid of the free planet.
+        unit* const asteroid = world.create_unit("test_asteroid", wells[2], nullptr, {50.0, 0.0, 7'050.0});
+        asteroid->get_asteroid_data()->planet_owner = free_planet;
+        free_planet->get_planet_data()->asteroids.push_back(asteroid);
         world.create_unit("test_rally_point", wells[0], first, {10.0, 0.0, 10.0});
         world.create_unit("test_carrier", wells[0], first, {-100.0, 0.0, -100.0})
             ->get_carrier_data()
             ->set_slot_count(1);
         unit* const agent = world.create_unit("test_buff_agent", wells[1], nullptr, {5'000.0, 0.0, 0.0});
         sim.get_buffs().create_buff(test_world_data::get().buff("test_buff"), *agent);
+        // Statistics the events would have added to.
+        first->statistics.add(player_statistic_type::damage_dealt, 3.5f);
+        first->statistics.gross_damage_dealt = 2.f;
+        second->statistics.loot_collected_counts = {1, 4};
         // A control group, whose members are linked to their player.
         first->control_groups.apply_change(sim, named_integral<u64>(2), {traveller->get_id(), home->get_id()});
     }
