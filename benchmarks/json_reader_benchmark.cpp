@@ -29,7 +29,7 @@ namespace velk
             return names[std::min<u32>(static_cast<u32>(value), 4)];
         }
 
-        struct weapon_definition
+        struct json_benchmark_weapon_definition
         {
             std::string name;
             f32 damage = 0;
@@ -41,7 +41,7 @@ namespace velk
             std::vector<std::string> tags;
         };
 
-        void serialize(serializer& s, weapon_definition& r)
+        void serialize(serializer& s, json_benchmark_weapon_definition& r)
         {
             serialize(s, "name", r.name);
             serialize(s, "damage", r.damage);
@@ -53,7 +53,7 @@ namespace velk
             serialize(s, "tags", r.tags);
         }
 
-        struct unit_definition
+        struct json_benchmark_unit_definition
         {
             std::string id;
             hull_class hull = hull_class::corvette;
@@ -70,11 +70,11 @@ namespace velk
             bool can_colonize = false;
             bool is_capital = false;
             std::optional<f32> shield_points;
-            std::vector<weapon_definition> weapons;
+            std::vector<json_benchmark_weapon_definition> weapons;
             std::vector<u64> research_prerequisites;
         };
 
-        void serialize(serializer& s, unit_definition& r)
+        void serialize(serializer& s, json_benchmark_unit_definition& r)
         {
             serialize(s, "id", r.id);
             serialize(s, "hull", r.hull);
@@ -95,12 +95,12 @@ namespace velk
             serialize(s, "research_prerequisites", r.research_prerequisites);
         }
 
-        struct definitions
+        struct json_benchmark_definitions
         {
-            std::vector<unit_definition> units;
+            std::vector<json_benchmark_unit_definition> units;
         };
 
-        void serialize(serializer& s, definitions& r)
+        void serialize(serializer& s, json_benchmark_definitions& r)
         {
             serialize(s, "units", r.units);
         }
@@ -109,10 +109,10 @@ namespace velk
         const std::string& definition_text()
         {
             static const std::string text = [] {
-                definitions all;
+                json_benchmark_definitions all;
                 for (u32 i = 0; i < 3000; ++i)
                 {
-                    unit_definition& unit = all.units.emplace_back();
+                    json_benchmark_unit_definition& unit = all.units.emplace_back();
                     unit.id = "unit_" + std::to_string(i);
                     unit.hull = static_cast<hull_class>(i % 4);
                     unit.max_hull_points = 1000.0f + static_cast<f32>(i) * 1.25f;
@@ -132,7 +132,7 @@ namespace velk
                     }
                     for (u32 w = 0; w < 3 + i % 2; ++w)
                     {
-                        weapon_definition& weapon = unit.weapons.emplace_back();
+                        json_benchmark_weapon_definition& weapon = unit.weapons.emplace_back();
                         weapon.name = "weapon_" + std::to_string(w);
                         weapon.damage = 12.5f + static_cast<f32>(w);
                         weapon.range = 5000.0f;
@@ -156,7 +156,7 @@ namespace velk
             for (auto _ : state)
             {
                 json_reader reader(text, "definitions.json", true);
-                definitions all;
+                json_benchmark_definitions all;
                 {
                     serializer s(reader);
                     serialize(s, "definitions", all);

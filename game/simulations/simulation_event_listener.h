@@ -11,6 +11,9 @@ namespace velk
     struct player_bookmark_change;
     struct simulation_sync_error;
     struct unit_death_context;
+    enum class player_alliance_type : u32;
+    enum class player_alliance_offer_change_type : u32;
+    struct player_alliance_offer;
 
     // Why a player lost sight of a unit.
     enum class unit_existence_lost_reason
@@ -60,6 +63,16 @@ namespace velk
         virtual void handle_player_victory_state_changed(player&) {}
         // The player saw a unit of the playable player at the index for the first time.
         virtual void handle_player_discovered(player&, u16) {}
+        // An alliance type between the two players was made or broken.
+        virtual void handle_alliance_changed(player&, player&, player_alliance_type, bool) {}
+        // The player received, revised, accepted or declined an alliance
+        // offer: the offer before and after.
+        virtual void handle_alliance_offer_changed(player&, const player_alliance_offer&, const player_alliance_offer&,
+                                                   player_alliance_offer_change_type)
+        {
+        }
+        // The offer ran out of time (or lost a side) and was cleared.
+        virtual void handle_alliance_offer_expired(const player_alliance_offer&) {}
 
         // The commands' events; a listener hears those it overrides.
         // Two peers' checksums disagreed: the client reports it.

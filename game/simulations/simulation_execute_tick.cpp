@@ -139,10 +139,7 @@ namespace velk
             is_interval_due(constants.player_victory_update_interval))
         {
             const profile_zone zone("update_player_victory");
-            for (player* each : _players.get_playable_players())
-            {
-                each->victory.update(*this);
-            }
+            update_player_victory(*this);
         }
         if (is_interval_due(constants.player_influence_update_interval))
         {

@@ -2,6 +2,7 @@
 
 #include "game/simulations/commands/command_checks.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_event_listener.h"
 
@@ -42,17 +43,61 @@ namespace velk
         }
     }
 
-    // Alliances, alliance offers, NPC relations, planet garrisons and the
-    // AI directives act through owners that come with the players, the
-    // NPCs and the planets; until then these commands change nothing.
+    // NPC relations, planet garrisons and the AI
+    // directives act through owners that come with the players, the NPCs
+    // and the planets; until then these commands change nothing.
 
-    void break_alliance_command::execute(simulation&, player_index) {}
+    void break_alliance_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* breaking = find_command_player(simulation, issuing_player);
+        player* other = find_command_player(simulation, other_player_index);
+        if (breaking == nullptr || other == nullptr)
+        {
+            return;
+        }
+        // break_alliance_if_allowed breaks cease_fire, then share_vision and
+        // synergy where each may be broken.
+        breaking->alliances.break_alliance_if_allowed(simulation, player_alliance_type::cease_fire, *other, false);
+    }
 
     void toggle_break_npc_alliance_command::execute(simulation&, player_index) {}
 
-    void update_alliance_offer_command::execute(simulation&, player_index) {}
+    void update_alliance_offer_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* envoy = find_command_player(simulation, issuing_player);
+        if (envoy == nullptr)
+        {
+            return;
+        }
+        player_alliance_offer_manager& manager = simulation.get_players().get_alliance_offer_manager();
+        const player_alliance_offer_query query = manager.can_update_offer(simulation, *envoy, offer);
+        if (query.is_ok())
+        {
+            manager.update_offer(simulation, *envoy, offer, query);
+        }
+    }
 
-    void finalize_alliance_offer_command::execute(simulation&, player_index) {}
+    void finalize_alliance_offer_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* answering = find_command_player(simulation, issuing_player);
+        if (answering == nullptr)
+        {
+            return;
+        }
+        player_alliance_offer_manager& manager = simulation.get_players().get_alliance_offer_manager();
+        if (accept_offer)
+        {
+            const player_alliance_offer_query query = manager.can_finalize_offer(simulation, *answering, offer);
+            if (query.is_ok())
+            {
+                manager.accept_offer(simulation, *answering, offer, query);
+            }
+        }
+        else if (manager.can_decline_offer(*answering, offer) == simulation_query_status_type::ok)
+        {
+            manager.decline_offer(simulation, *answering, offer);
+        }
+    }
 
     void sync_error_detected_command::execute(simulation& simulation, player_index)
     {

@@ -7,6 +7,7 @@
 #include "game/simulations/buffs/buff.h"
 #include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/player_events.h"
+#include "game/simulations/players/simulation_players.h"
 #include "game/simulations/research/research_domain.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/change_unit_owner_player.h"
@@ -125,12 +126,19 @@ namespace velk
             {
                 change_unit_owner_player(simulation, *planet, nullptr, false, false, false);
             }
-            // The alliance offers and NPC auction bids reset with the
-            // alliances and the NPC factions.
+            // Pending offers with the player are refunded to both sides and
+            // cleared, so that no commitment is stranded; NPC auction bids
+            // reset with the NPC factions.
+            simulation.get_players().get_alliance_offer_manager().on_player_lost(simulation, *this);
         }
         ai.set_is_enabled(simulation, false);
-        // A decided player sees the whole galaxy.
-        set_option(simulation, player_option::unlimited_detection, true);
+        // A winner sees the whole galaxy; a loser only once the victory
+        // step finds no teammate of it still standing (and the game's option
+        // allows it).
+        if (won)
+        {
+            set_option(simulation, player_option::unlimited_detection, true);
+        }
         raise_player_victory_state_changed(simulation, *this);
     }
 
@@ -271,6 +279,41 @@ namespace velk
         // ignore_research_prerequisites come with the research.
         trade.update_capacity(simulation);
         return previous;
+    }
+
+    void player::on_alliance_changed(simulation& simulation, player&, player_alliance_type type, bool)
+    {
+        // The computer player's values of the other player and the
+        // detection applied from a starting NPC detection come with the AI
+        // and the NPC factions.
+        if (type == player_alliance_type::share_vision)
+        {
+            detection.update_all(simulation, true, true);
+        }
+    }
+
+    player_alliance_relationship player::get_alliance_relationship(const simulation& simulation,
+                                                                   velk::player_index index) const
+    {
+        if (!index.has_value() || simulation.get_players().get_player(index) == nullptr)
+        {
+            return player_alliance_relationship::none;
+        }
+        if (index == _player_index)
+        {
+            return player_alliance_relationship::self;
+        }
+        return alliances.has_alliance(player_alliance_type::cease_fire, index) ? player_alliance_relationship::ally
+                                                                               : player_alliance_relationship::enemy;
+    }
+
+    bool player::has_synergy_with(const simulation& simulation, velk::player_index index) const
+    {
+        if (!index.has_value() || simulation.get_players().get_player(index) == nullptr)
+        {
+            return false;
+        }
+        return index == _player_index || alliances.has_alliance(player_alliance_type::synergy, index);
     }
 
     void player::on_unit_made_dead(simulation&, unit& dead_unit)

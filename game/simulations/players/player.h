@@ -100,8 +100,9 @@ namespace velk
         bool has_lost() const { return _victory_state.has_value() && !_victory_state->won; }
         // Records how the player's game ended; on the tick thread only. A
         // loss takes the player out of play: its units' orders are cleared,
-        // its research stops, its planets are freed and its offers reset.
-        // Either way its computer player stops and the listener hears of it.
+        // its research stops, its planets are freed and its pending offers
+        // refunded and cleared. A win gives unlimited detection. Either way
+        // its computer player stops and the listener hears of it.
         void set_victory_state(simulation& simulation, u32 value, bool won);
 
         // The NPC part of the definition; the player must be an NPC.
@@ -171,6 +172,18 @@ namespace velk
         // for ignoring research prerequisites, and the trade capacity always.
         // Answers the previous value.
         bool set_option(simulation& simulation, player_option option, bool is_enabled);
+
+        // An alliance with the other player was made or broken: a share of
+        // vision re-evaluates the detection.
+        void on_alliance_changed(simulation& simulation, player& other, player_alliance_type type, bool is_allied);
+
+        // none for an index that names no player, self, ally by cease_fire,
+        // else enemy.
+        player_alliance_relationship get_alliance_relationship(const simulation& simulation,
+                                                               velk::player_index index) const;
+        // False for an index that names no player; true for this player;
+        // else whether this player holds synergy with it.
+        bool has_synergy_with(const simulation& simulation, velk::player_index index) const;
 
         // A unit of the player died: its counts leave the player.
         void on_unit_made_dead(simulation& simulation, unit& dead_unit);

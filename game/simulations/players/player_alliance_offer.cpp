@@ -51,8 +51,12 @@ namespace velk
                        offer.last_envoy_player_index.raw_value();
         checksum += make_checksum_alliance_offer_party(offer.player_a);
         checksum += make_checksum_alliance_offer_party(offer.player_b);
-        // Each alliance flag weighs its position whatever its value.
-        checksum += 1 + 2 + 3;
+        // Each flag weighs its value times its position, so that peers whose
+        // offers propose different alliances disagree.
+        for (std::size_t i = 0; i < offer.alliances.size(); ++i)
+        {
+            checksum += (offer.alliances[i] ? 1u : 0u) * static_cast<u32>(i + 1);
+        }
         if (offer.alliance_lock_duration_in_minutes.has_value())
         {
             checksum += 1 + fletcher32_of(*offer.alliance_lock_duration_in_minutes);

@@ -53,6 +53,15 @@ namespace velk
         friend bool operator==(const player_alliance_offer&, const player_alliance_offer&) = default;
     };
 
+    // What happened to an offer, as the listener hears it.
+    enum class player_alliance_offer_change_type : u32
+    {
+        received = 0,
+        revised = 1,
+        accepted = 2,
+        declined = 3,
+    };
+
     // "player_index" (left out without one), "assets", "exotics", "planets"
     // (element objects of "planet_id", left out without one, and
     // "is_confirmed").
@@ -67,7 +76,8 @@ namespace velk
     // The offer's sync checksum (wrapping): version + exists + last update
     // tick + last envoy (raw values, none included); per side its player
     // index, the asset checksum, the exotic checksum and the planets weighted
-    // 1, 2, ... by (planet id + confirmed, 0 counting as 1); 6 for the three
-    // alliance flags; with a lock duration 1 + fletcher32 of it.
+    // 1, 2, ... by (planet id + confirmed, 0 counting as 1); each alliance
+    // flag's value times its position (1, 2, 3); with a lock duration 1 +
+    // fletcher32 of it.
     u32 make_checksum_player_alliance_offer(const player_alliance_offer& offer);
 } // namespace velk

@@ -1,4 +1,6 @@
 #include "engine/serialization/serialize.h"
+#include "engine/utility/checksum.h"
+#include "engine/utility/fletcher32.h"
 #include "game/simulations/abilities/ability.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
@@ -7,23 +9,52 @@
 
 namespace velk
 {
+    void serialize(serializer& s, player::other_playable_player_data& data)
+    {
+        serialize(s, "was_player_ever_detected", data.was_player_ever_detected);
+        serialize(s, "last_detected_owned_planet_count", data.last_detected_owned_planet_count);
+    }
+
     void player::serialize(serializer& s)
     {
+        // The saved keys follow the player's members; the records that
+        // other subsystems still have to bring in come after the last of them.
         serialize_with_default(s, "player_index", _player_index, velk::player_index());
+        serialize_with_default(s, "team_index", _team_index, velk::player_index());
         velk::serialize(s, "is_npc", _is_npc);
         velk::serialize(s, "name", _name);
+        velk::serialize(s, "is_random", _is_random);
+        begin_object(s, "playable_player_visuals_state");
+        serialize_playable_player_visuals_state(s, _visuals);
+        end_object(s);
+        serialize_object(s, "control_groups", control_groups);
+        velk::serialize(s, "detection", detection);
+        velk::serialize(s, "modifiers", modifiers);
+        serialize_object(s, "alliances", alliances);
+        velk::serialize(s, "influence", influence);
+        velk::serialize(s, "ai", ai);
+        velk::serialize(s, "unity", unity);
+        velk::serialize(s, "statistics", statistics);
+        velk::serialize(s, "options", options);
         serialize_enum_by_value(s, "human_state", _human_state);
         serialize_optional(s, "victory_state", _victory_state);
+        velk::serialize(s, "other_playable_player_data", _other_playable_player_data);
+        velk::serialize(s, "other_never_detected_playable_player_indices",
+                        _other_never_detected_playable_player_indices);
+        if (s.is_reading())
+        {
+            for (const velk::player_index index : _other_never_detected_playable_player_indices)
+            {
+                if (!index.has_value() || index.value() >= playable_player_count)
+                {
+                    s.get_reader().add_error("other_never_detected_playable_player_indices: not a playable index");
+                    _other_never_detected_playable_player_indices.clear();
+                    break;
+                }
+            }
+        }
         serialize_raw_id(s, "next_culture_tick", next_culture_tick);
-        velk::serialize(s, "options", options);
-        velk::serialize(s, "ai", ai);
-        velk::serialize(s, "influence", influence);
-        velk::serialize(s, "unity", unity);
-        velk::serialize(s, "modifiers", modifiers);
-        velk::serialize(s, "statistics", statistics);
-        velk::serialize(s, "detection", detection);
         serialize_with_default(s, "command_state", command_state, player_command_state{});
-        serialize_object(s, "control_groups", control_groups);
         serialize_entity_ptr_vector(s, "detection_sharing_players", detection_sharing_players);
         serialize_entity_ptr_vector(s, "research_subjects", research_subjects);
         serialize_entity_ptr_vector(s, "unity_abilities", unity_abilities);
@@ -35,11 +66,19 @@ namespace velk
         const u32 victory = _victory_state.has_value()
                                 ? _victory_state->value + checksum_bool(_victory_state->won) + _victory_state->detail
                                 : 0u;
-        checksum += _player_index.raw_value() + checksum_bool(_is_npc) + static_cast<u32>(_human_state) + victory +
-                    next_culture_tick.raw_value() + velk::make_checksum(options) + velk::make_checksum(ai) +
-                    velk::make_checksum(influence) + velk::make_checksum(unity) + velk::make_checksum(modifiers) +
-                    velk::make_checksum(statistics) + velk::make_checksum(detection) +
-                    velk::make_checksum(command_state) + control_groups.make_checksum() +
+        const u32 other_players =
+            make_list_checksum(_other_playable_player_data, [](const other_playable_player_data& data) {
+                return fletcher32_of(data.last_detected_owned_planet_count) +
+                       checksum_bool(data.was_player_ever_detected);
+            });
+        const u32 never_detected = make_list_checksum(_other_never_detected_playable_player_indices,
+                                                      [](velk::player_index index) { return index.raw_value(); });
+        checksum += _player_index.raw_value() + _team_index.raw_value() + checksum_bool(_is_npc) +
+                    checksum_bool(_is_random) + control_groups.make_checksum() + velk::make_checksum(detection) +
+                    velk::make_checksum(modifiers) + alliances.make_checksum() + velk::make_checksum(influence) +
+                    velk::make_checksum(ai) + velk::make_checksum(unity) + velk::make_checksum(statistics) +
+                    velk::make_checksum(options) + static_cast<u32>(_human_state) + victory + other_players +
+                    never_detected + next_culture_tick.raw_value() + velk::make_checksum(command_state) +
                     checksum_entity_ids(detection_sharing_players) + checksum_entity_ids(research_subjects) +
                     checksum_entity_ids(unity_abilities) + checksum_entity_ids(npc_reward_abilities);
     }

@@ -8,7 +8,9 @@
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/entity_registry_serialization.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/simulation.h"
+#include "game/uniforms/game_uniforms.h"
 
 #include <algorithm>
 #include <chrono>
@@ -82,6 +84,139 @@ namespace velk
         }
     }
 
+    namespace
+    {
+        bool players_slot_is_held(const player_slot& slot)
+        {
+            return slot.status == player_slot_status::human || slot.status == player_slot_status::ai;
+        }
+
+        // Both sides made allied in the type, unless the pair holds it.
+        void players_make_starting_alliance(simulation& simulation, player& a, player& b, player_alliance_type type)
+        {
+            if (!a.alliances.has_alliance(type, b.get_player_index()))
+            {
+                make_player_alliance(simulation, a, b, type);
+            }
+        }
+
+        const npc_definition* players_npc_definition(const player& each)
+        {
+            return each.get_definition() != nullptr ? each.get_definition()->npc.get() : nullptr;
+        }
+    } // namespace
+
+    u64 simulation_players::create_players(simulation& simulation, const std::vector<player_slot>& slots,
+                                           bool allow_non_pickable_definitions)
+    {
+        VELK_ASSERT(_playable_players.empty());
+        u64 count = 0;
+        const std::size_t slot_count = std::min<std::size_t>(slots.size(), playable_player_count);
+        for (std::size_t i = 0; i < slot_count; ++i)
+        {
+            if (players_slot_is_held(slots[i]) &&
+                create_player_from_slot(simulation, player_index(static_cast<u16>(i)), slots[i],
+                                        allow_non_pickable_definitions) != nullptr)
+            {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    player* simulation_players::create_player_from_slot(simulation& simulation, player_index index,
+                                                        const player_slot& slot, bool allow_non_pickable_definitions)
+    {
+        VELK_ASSERT(_player_array.empty());
+        VELK_ASSERT(!simulation.is_random_stream_locked());
+        const game_uniforms& uniforms = simulation.get_uniforms();
+        const player_definition* definition = uniforms.player.pick_player_definition(
+            simulation.get_random_stream(), slot.pick, allow_non_pickable_definitions);
+        if (definition == nullptr)
+        {
+            // A lobby or mod without a usable faction: no player for the seat.
+            VELK_ALERT("no player definition can be picked for player({})", index.raw_value());
+            return nullptr;
+        }
+        player* created = create_player(*definition, index, false);
+        if (!VELK_CHECK(created != nullptr))
+        {
+            return nullptr;
+        }
+        created->set_team_index(slot.team_index);
+        created->set_playable_player_visuals_state(uniforms, slot.visuals);
+        created->set_name(slot.name);
+        created->set_is_random(slot.pick.is_random);
+        created->ai.set_difficulty_and_behavior(simulation, slot.ai_difficulty, slot.ai_behavior);
+        if (slot.status == player_slot_status::human)
+        {
+            created->set_human_state(player_human_state::connected);
+        }
+        else
+        {
+            // The computer player's name from its faction's name pool comes
+            // with the computer players.
+            created->ai.set_is_enabled(simulation, true);
+        }
+        return created;
+    }
+
+    void simulation_players::make_starting_alliances(simulation& simulation, const std::vector<player_slot>& slots)
+    {
+        constexpr player_alliance_type all_types[] = {
+            player_alliance_type::cease_fire, player_alliance_type::share_vision, player_alliance_type::synergy};
+        const std::size_t slot_count = std::min<std::size_t>(slots.size(), playable_player_count);
+        for (std::size_t i = 0; i < slot_count; ++i)
+        {
+            for (std::size_t j = i + 1; j < slot_count; ++j)
+            {
+                if (!players_slot_is_held(slots[i]) || !players_slot_is_held(slots[j]) ||
+                    !slots[i].team_index.has_value() || slots[i].team_index != slots[j].team_index)
+                {
+                    continue;
+                }
+                player* first = get_player(player_index(static_cast<u16>(i)));
+                player* second = get_player(player_index(static_cast<u16>(j)));
+                if (first == nullptr || second == nullptr)
+                {
+                    continue;
+                }
+                for (const player_alliance_type type : all_types)
+                {
+                    players_make_starting_alliance(simulation, *first, *second, type);
+                }
+            }
+        }
+        for (player* npc : _npc_players)
+        {
+            const npc_definition* definition = players_npc_definition(*npc);
+            if (definition == nullptr || !definition->start_allied_to_playable_players)
+            {
+                continue;
+            }
+            for (player* playable : _playable_players)
+            {
+                players_make_starting_alliance(simulation, *npc, *playable, player_alliance_type::cease_fire);
+                players_make_starting_alliance(simulation, *npc, *playable, player_alliance_type::synergy);
+            }
+        }
+        for (player* a : _npc_players)
+        {
+            for (player* b : _npc_players)
+            {
+                const npc_definition* first = players_npc_definition(*a);
+                const npc_definition* second = players_npc_definition(*b);
+                if (a == b || first == nullptr || second == nullptr ||
+                    !(first->start_allied_to_other_npc_players && second->start_allied_to_other_npc_players))
+                {
+                    continue;
+                }
+                players_make_starting_alliance(simulation, *a, *b, player_alliance_type::cease_fire);
+                players_make_starting_alliance(simulation, *a, *b, player_alliance_type::synergy);
+            }
+        }
+    }
+
     void simulation_players::finish_setup(simulation& simulation)
     {
         build_player_array();
@@ -90,6 +225,7 @@ namespace velk
             each->setup(simulation);
         }
         spread_update_buckets(true);
+        _alliance_offer_manager.reset();
         for (player* each : _registry.get_entities())
         {
             each->setup_after_generation(simulation);
@@ -135,6 +271,24 @@ namespace velk
         {
             VELK_ASSERT(npc->is_npc());
             npc->npc_state.update(simulation, *npc, step_seconds);
+            const npc_definition* definition = npc->get_definition()->npc.get();
+            if (definition == nullptr || definition->start_allied_to_playable_players)
+            {
+                continue;
+            }
+            for (player* other : _playable_players)
+            {
+                if (can_break_alliance_query(*npc, simulation, player_alliance_type::cease_fire, *other, false) !=
+                    simulation_query_status_type::ok)
+                {
+                    continue;
+                }
+                npc->alliances.set_is_allied(simulation, player_alliance_type::cease_fire, *other, false);
+                other->alliances.set_is_allied(simulation, player_alliance_type::cease_fire, *npc, false);
+                set_player_alliance(simulation, *npc, *other, player_alliance_type::cease_fire, false);
+                npc->alliances.break_alliance_if_allowed(simulation, player_alliance_type::share_vision, *other, false);
+                npc->alliances.break_alliance_if_allowed(simulation, player_alliance_type::synergy, *other, false);
+            }
         }
     }
 
@@ -188,6 +342,12 @@ namespace velk
             VELK_ASSERT(_player_array[index] == nullptr);
             _player_array[index] = each;
         }
+        // Every player's alliance table covers every index in use.
+        const u64 table_size = std::max<u64>(_player_array.size(), playable_player_count + _npc_players.size());
+        for (player* each : _registry.get_entities())
+        {
+            each->alliances.setup(*each, table_size);
+        }
     }
 
     void simulation_players::prepare_for_release()
@@ -195,6 +355,7 @@ namespace velk
         for (player* each : _registry.get_entities())
         {
             each->detection_sharing_players.clear();
+            each->alliances.clear_share_vision_players();
             each->detection.clear_gravity_wells();
         }
     }
@@ -249,6 +410,7 @@ namespace velk
         for (player* each : _registry.get_entities())
         {
             each->detection_sharing_players.clear();
+            each->alliances.clear_share_vision_players();
             each->detection.clear_gravity_wells();
             each->control_groups.clear();
             each->research_subjects.clear();
@@ -258,6 +420,7 @@ namespace velk
         _registry.discard_all();
         _npc_auction_state = {};
         _market_npc_players = {};
+        _alliance_offer_manager.reset();
     }
 
     u32 simulation_players::make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const
@@ -266,6 +429,7 @@ namespace velk
         _registry.make_checksum(checksum, quality, trace);
         checksum += fletcher32_of(_npc_auction_state.next_auction_time) +
                     checksum_entity_id(_npc_auction_state.auctioning_npc_player);
+        checksum += _alliance_offer_manager.make_checksum();
         for (const player* market_npc : _market_npc_players)
         {
             checksum += checksum_entity_id(market_npc);
@@ -282,6 +446,7 @@ namespace velk
         serialize_entity_ptr(s, "auctioning_npc_player", players._npc_auction_state.auctioning_npc_player);
         serialize_finite(s, "next_auction_time", players._npc_auction_state.next_auction_time);
         end_object(s);
+        serialize_object(s, "alliance_offer_manager", players._alliance_offer_manager);
         serialize_entity_ptr(s, "metal_market_npc_player", players._market_npc_players[0]);
         serialize_entity_ptr(s, "crystal_market_npc_player", players._market_npc_players[1]);
         serialize_entity_ptr(s, "exotic_market_npc_player", players._market_npc_players[2]);

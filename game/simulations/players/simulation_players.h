@@ -6,6 +6,7 @@
 #include "game/simulations/entities/entity_registry.h"
 #include "game/simulations/entities/entity_update_buckets.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_alliance_offer_manager.h"
 
 #include <array>
 #include <optional>
@@ -16,17 +17,9 @@ namespace velk
 {
     class checksum_trace;
     class entity_pools;
+    struct player_slot;
     class serializer;
     class simulation;
-
-    // The alliance offers between players. They come with the players.
-    class player_alliance_offer_manager
-    {
-      public:
-        // Expires the offers whose time ran out.
-        void update(simulation&) {}
-        void reset() {}
-    };
 
     // Which NPC holds an auction and when the next one may start.
     struct npc_auction_state
@@ -101,6 +94,7 @@ namespace velk
         entity_registry<player>& get_registry() { return _registry; }
         const entity_registry<player>& get_registry() const { return _registry; }
         player_alliance_offer_manager& get_alliance_offer_manager() { return _alliance_offer_manager; }
+        const player_alliance_offer_manager& get_alliance_offer_manager() const { return _alliance_offer_manager; }
         npc_auction_state& get_npc_auction_state() { return _npc_auction_state; }
         entity_update_buckets<player>& get_ai_update_buckets() { return _ai_update_buckets; }
         entity_update_buckets<player>& get_detection_update_buckets() { return _detection_update_buckets; }
@@ -129,10 +123,28 @@ namespace velk
         // The playable players whose victory state is absent or won.
         u64 get_undefeated_playable_player_count() const;
 
+        // Makes a playable player of every seat a human or a computer player
+        // holds (seat i gives player index i, at most ten seats); answers how
+        // many were made. A seat whose faction cannot be picked is alerted
+        // and makes no player.
+        u64 create_players(simulation& simulation, const std::vector<player_slot>& slots,
+                           bool allow_non_pickable_definitions);
+        // The seat's player: its faction picked by the player uniforms (a
+        // random pick draws from the simulation's stream), its team, visuals,
+        // name, computer player and human state. None without a faction.
+        player* create_player_from_slot(simulation& simulation, player_index index, const player_slot& slot,
+                                        bool allow_non_pickable_definitions);
+
         // Completes the players once they are all created: the array by
         // index, each player's first set-up, both bucket sets spread by id,
-        // then each player's second set-up.
+        // the alliance offers reset, then each player's second set-up.
         void finish_setup(simulation& simulation);
+
+        // The game start's alliances once the galaxy exists: teammates hold
+        // cease_fire, share_vision and synergy; NPCs that start allied to the
+        // playable players hold cease_fire and synergy with each; NPC pairs
+        // that both start allied to other NPCs hold cease_fire and synergy.
+        void make_starting_alliances(simulation& simulation, const std::vector<player_slot>& slots);
 
         // Places every player in both bucket sets (taking them out first
         // when they are placed), spread by id with the multiplier bucket
@@ -148,13 +160,13 @@ namespace velk
         void discard_loaded();
 
         // The registry's checksum at the quality plus the NPC auction's
-        // (F(next auction time) + the auctioning NPC's id) plus the ids of
-        // the metal, crystal and exotic market NPCs.
+        // (F(next auction time) + the auctioning NPC's id), the alliance
+        // offers' plus the ids of the metal, crystal and exotic market NPCs.
         u32 make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const;
 
         // "registry" (the next entity id and the players), then
         // "npc_auction_state" ("auctioning_npc_player", "next_auction_time"),
-        // then "metal_market_npc_player", "crystal_market_npc_player" and
+        // "alliance_offer_manager" ("offers"), then "metal_market_npc_player", "crystal_market_npc_player" and
         // "exotic_market_npc_player" by id.
         friend void serialize_simulation_players(serializer& s, simulation_players& players);
 

@@ -147,7 +147,7 @@ namespace velk
             player* const ai = world.add_player(0);
             player* const friend_player = world.add_player(1);
             player* const enemy = world.add_player(2);
-            ai->alliances.add_alliance(player_alliance_type::cease_fire, 1);
+            ai->alliances.set_is_allied(world.sim, player_alliance_type::cease_fire, *friend_player, true);
             const auto well_with_planet = [&world](player* owner) {
                 unit* const well = world.place_gravity_well({});
                 unit* const planet = world.place_planet(well, {});

@@ -16,6 +16,7 @@ namespace velk
     {
         using velk::testing::profile_zone_recorder;
         using velk::testing::test_world;
+        using velk::testing::test_world_options;
 
         // The zones of one tick of an empty world on the tick thread, every
         // parallel switch on.
@@ -111,7 +112,9 @@ namespace velk
 
         TEST(simulation_tick_test, tick_100_adds_the_phases_of_every_interval_that_divides_a_second)
         {
-            test_world world;
+            test_world_options options;
+            options.is_player_victory_enabled = true;
+            test_world world(options);
             tick_table table;
             table.gravity_well_data = table.ten = table.twenty = table.quarter = table.half = table.second = true;
             EXPECT_EQ(zones_of_tick(world, 100), expected_zones(table));
@@ -119,7 +122,9 @@ namespace velk
 
         TEST(simulation_tick_test, tick_6000_runs_every_phase)
         {
-            test_world world;
+            test_world_options options;
+            options.is_player_victory_enabled = true;
+            test_world world(options);
             const tick_table table{true, true, true, true, true, true, true, true, true, true, true, true};
             EXPECT_EQ(zones_of_tick(world, 6000), expected_zones(table));
         }

@@ -10,6 +10,7 @@
 #include "game/simulations/checksums/simulation_checksum_snapshot.h"
 #include "game/simulations/commands/debug_action_command.h"
 #include "game/simulations/commands/economy_commands.h"
+#include "game/simulations/commands/player_commands.h"
 #include "game/simulations/commands/production_commands.h"
 #include "game/simulations/commands/structure_commands.h"
 #include "game/simulations/commands/unit_order_commands.h"
@@ -17,6 +18,7 @@
 #include "game/simulations/formations/simulation_formations.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/simulation_players.h"
 #include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/serialization/simulation_state_data.h"
 #include "game/simulations/simulation_new_phase_lanes.h"
@@ -175,6 +177,12 @@ namespace velk::testing
         // Export points for the trade commands to move.
         second->command_state.trade_export_points = 10;
         second->command_state.trade_export_caps = {4, 4, 4};
+        // Alliances with a short lock, which the break commands below meet
+        // first locked and then expired.
+        make_player_alliance(sim, *first, *second, player_alliance_type::cease_fire);
+        make_player_alliance(sim, *first, *second, player_alliance_type::share_vision);
+        make_player_alliance(sim, *first, *npc, player_alliance_type::synergy);
+        set_player_alliance_lock(sim, *first, *second, 0.5f, false);
 
         unit* const wells[3] = {world.place_gravity_well({0.0, 0.0, 0.0}),
                                 world.place_gravity_well({5'000.0, 0.0, 0.0}),
@@ -440,6 +448,23 @@ namespace velk::testing
             trade.asset_type = asset_type::crystal;
             trade.delta = (now / 30) % 3 == 2 ? -2 : 3;
             trade.execute(sim, players.back()->get_player_index());
+        }
+        if (now % 40 == 30 && players.size() >= 2)
+        {
+            // An offer of synergy for a credit, pending until the next expiry pass.
+            update_alliance_offer_command offering;
+            offering.offer = *sim.get_players().get_alliance_offer_manager().find_record(
+                players.front()->get_player_index(), players.back()->get_player_index());
+            offering.offer.exists = true;
+            find_offer_party(offering.offer, players.front()->get_player_index())->assets.credits = 1.f;
+            offering.offer.alliances[2] = true;
+            offering.execute(sim, players.front()->get_player_index());
+        }
+        if (now % 40 == 20 && players.size() >= 2)
+        {
+            break_alliance_command breaking;
+            breaking.other_player_index = players.front()->get_player_index();
+            breaking.execute(sim, players.back()->get_player_index());
         }
         if (now % 30 == 10)
         {

@@ -3,6 +3,7 @@
 #include "game/simulations/commands/player_commands.h"
 #include "game/simulations/players/bookmarks/player_bookmark_change.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_alliance_offer.h"
 #include "game/simulations/units/unit.h"
 
 #include <fmt/format.h>
@@ -96,6 +97,28 @@ namespace velk::testing
     void recording_event_listener::handle_player_discovered(player& discovering, u16 discovered_index)
     {
         _events.push_back(fmt::format("player_discovered {} {}", discovering.to_string(), discovered_index));
+    }
+
+    void recording_event_listener::handle_alliance_changed(player& a, player& b, player_alliance_type type,
+                                                           bool is_allied)
+    {
+        _events.push_back(fmt::format("alliance_changed {} {} {} {}", a.get_player_index().raw_value(),
+                                      b.get_player_index().raw_value(), to_string(type), is_allied));
+    }
+
+    void recording_event_listener::handle_alliance_offer_changed(player& changing, const player_alliance_offer&,
+                                                                 const player_alliance_offer& current,
+                                                                 player_alliance_offer_change_type type)
+    {
+        _events.push_back(fmt::format("alliance_offer_changed {} {} version {}",
+                                      changing.get_player_index().raw_value(), static_cast<u32>(type),
+                                      current.version.raw_value()));
+    }
+
+    void recording_event_listener::handle_alliance_offer_expired(const player_alliance_offer& offer)
+    {
+        _events.push_back(fmt::format("alliance_offer_expired {} {}", offer.player_a.player_index.raw_value(),
+                                      offer.player_b.player_index.raw_value()));
     }
 
     void recording_event_listener::handle_sync_error_detected(const simulation_sync_error& sync_error)

@@ -35,6 +35,11 @@ namespace velk::testing
         void handle_sync_error_detected(const simulation_sync_error& sync_error) override;
         void handle_player_bookmark_changed(player_index changed_player, const player_bookmark_change& change) override;
         void handle_research_changed(player& changed_player, research_domain domain) override;
+        void handle_alliance_changed(player& a, player& b, player_alliance_type type, bool is_allied) override;
+        void handle_alliance_offer_changed(player& changing, const player_alliance_offer& previous,
+                                           const player_alliance_offer& current,
+                                           player_alliance_offer_change_type type) override;
+        void handle_alliance_offer_expired(const player_alliance_offer& offer) override;
 
         const std::vector<std::string>& events() const { return _events; }
         // The recorded events that start with the prefix ("created ").

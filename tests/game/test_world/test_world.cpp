@@ -110,6 +110,7 @@ namespace velk::testing
         if (options.is_setup)
         {
             sim.setup(options.random_seed, options.options);
+            sim.is_player_victory_enabled = options.is_player_victory_enabled;
         }
     }
 

@@ -48,6 +48,9 @@ namespace velk::testing
         // The entity pools sized for the largest games; small heap-backed
         // pools otherwise.
         bool preallocate_pools = false;
+        // The victory step ends games whose players hold no planet: off
+        // unless a test is about it.
+        bool is_player_victory_enabled = false;
 
         // The options of a world that is not set up yet.
         static test_world_options not_set_up()

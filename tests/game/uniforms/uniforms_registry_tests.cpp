@@ -140,9 +140,13 @@ namespace velk
         // floats of 0 enter its checksum too, and so does the strikecraft
         // group's self-destruct duration of 0; the planet group adds its
         // scuttle duration of 1 and seven zero scalars, the planet track group
-        // 1 to 6 for its six tracks.
+        // 1 to 6 for its six tracks. The player group's defaults: three empty
+        // tax lists (1, 2, 3), eight zero floats, 6 for the alliance types, a
+        // fleet count of 0 and the rally speeds of 1, 1 and 0.
+        const u32 player_group = 6u + 8u * fletcher32_of(0.f) + 6u + fletcher32_of(u64{0}) +
+                                 2u * fletcher32_of(1.f) + fletcher32_of(0.f);
         const u32 expected = 683u - 235u + 2u + 122u + 6u * fletcher32_of(0.f) + fletcher32_of(1.f) +
-                             7u * fletcher32_of(0.f) + 21u;
+                             7u * fletcher32_of(0.f) + 21u + player_group;
         EXPECT_EQ(registry().get_checksum(), expected);
 
         // Loading again starts from the defaults: the same files, the same sum.

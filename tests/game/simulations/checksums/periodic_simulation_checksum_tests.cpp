@@ -81,7 +81,9 @@ namespace velk
         {
             file_stream_ptr file = open_file_stream(path, file_mode::create_write, true);
             ASSERT_NE(file, nullptr);
-            velk::testing::test_world world;
+            velk::testing::test_world_options options;
+            options.is_player_victory_enabled = true;
+            velk::testing::test_world world(options);
             checksum_trace trace(file.get());
             world.sim.make_checksum(simulation_checksum_quality::minimal, &trace);
         }

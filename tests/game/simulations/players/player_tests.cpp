@@ -67,7 +67,7 @@ namespace velk
                 EXPECT_EQ(each->has_lost(), !won);
                 EXPECT_FALSE(each->ai.is_enabled());
                 EXPECT_EQ(world.listener.events_starting_with("player_victory_state_changed").size(), 1u);
-                EXPECT_TRUE(each->options.is_enabled(player_option::unlimited_detection));
+                EXPECT_EQ(each->options.is_enabled(player_option::unlimited_detection), won);
                 EXPECT_EQ(scout->get_owner_player(), each);
                 if (won)
                 {

@@ -42,8 +42,8 @@ namespace velk
             player* const killer_owner = world.add_player(0);
             player* const ally = world.add_player(1);
             player* const victim_owner = world.add_player(2);
-            killer_owner->alliances.add_alliance(player_alliance_type::cease_fire, 1);
-            ally->alliances.add_alliance(player_alliance_type::cease_fire, 0);
+            killer_owner->alliances.set_is_allied(world.sim, player_alliance_type::cease_fire, *ally, true);
+            ally->alliances.set_is_allied(world.sim, player_alliance_type::cease_fire, *killer_owner, true);
             const test_world::small_galaxy galaxy = world.place_small_galaxy();
 
             unit* const ship = world.create_unit("test_ship", galaxy.b, killer_owner, {20'000.0, 0.0, 0.0});

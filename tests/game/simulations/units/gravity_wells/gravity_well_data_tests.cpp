@@ -252,7 +252,7 @@ namespace velk
         {
             test_world world;
             player* const players[] = {world.add_player(0), world.add_player(1), world.add_player(2)};
-            players[0]->alliances.add_alliance(player_alliance_type::cease_fire, 1);
+            players[0]->alliances.set_is_allied(world.sim, player_alliance_type::cease_fire, *players[1], true);
             const test_world::small_galaxy galaxy = world.place_small_galaxy();
             const u32 empty_checksum = make_checksum(*galaxy.b->get_gravity_well_data());
             random_stream stream(7);

@@ -88,7 +88,7 @@ namespace velk
             player* const owner = world.add_player(0);
             player* const partner = world.add_player(1);
             player* const stranger = world.add_player(2);
-            partner->alliances.add_alliance(player_alliance_type::synergy, 0);
+            partner->alliances.set_is_allied(world.sim, player_alliance_type::synergy, *owner, true);
             const test_world::small_galaxy galaxy = world.place_small_galaxy();
             const player_index none;
             EXPECT_FALSE(galaxy.lane_ab->get_phase_lane_data()->is_blocked_for_player(world.sim, none));
