@@ -299,13 +299,15 @@ namespace velk
             slot.name = each->get_name();
             slot.is_ai_enabled = each->ai.is_enabled();
             slot.ai_difficulty = each->ai.get_difficulty();
-            slot.statistics_history = std::move(each->statistics.get_history());
-            each->statistics.get_history().clear();
-            const auto& ranges = each->statistics.get_ranges();
+            slot.statistics_history = each->statistics.take_snapshots();
+            const player_statistic_values& lowest = each->statistics.get_min_snapshot().values;
+            const player_statistic_values& highest = each->statistics.get_max_snapshot().values;
             for (u64 s = 0; s < player_statistic_count; ++s)
             {
-                summary->statistic_lower_values[s] = std::min(summary->statistic_lower_values[s], ranges[s].lower);
-                summary->statistic_upper_values[s] = std::max(summary->statistic_upper_values[s], ranges[s].upper);
+                summary->statistic_lower_values[s] =
+                    std::min(summary->statistic_lower_values[s], static_cast<f64>(lowest[s]));
+                summary->statistic_upper_values[s] =
+                    std::max(summary->statistic_upper_values[s], static_cast<f64>(highest[s]));
             }
         }
     }

@@ -222,7 +222,7 @@ namespace velk
         {
             if (player* each = _players.get_player(player_index(i)))
             {
-                each->statistics.take_snapshot(_time.get_current_tick(), static_cast<f32>(owned_counts[i]));
+                each->statistics.take_snapshot(*each, _time.get_current_tick(), owned_counts[i]);
             }
         }
     }

@@ -220,11 +220,7 @@ namespace velk
         {
             return;
         }
-        planet_data& data = *planet->get_planet_data();
-        data.destination_structure_plate_spin = normalize_plate_spin(destination_spin);
-        data.set_is_structure_plate_spin_changing(true);
-        simulation.get_units().add_planet_with_changing_structure_plate_spin(*planet);
-        // The structure lists come with the planets' structures.
+        planet->get_planet_data()->set_structure_plate_spin(simulation, destination_spin);
     }
 
     void stop_planet_structure_plate_spin_command::execute(simulation& simulation, player_index issuing_player)
@@ -236,6 +232,6 @@ namespace velk
             return;
         }
         // The planet stays listed until the list's next update erases it.
-        planet->get_planet_data()->set_is_structure_plate_spin_changing(false);
+        planet->get_planet_data()->stop_structure_plate_spin();
     }
 } // namespace velk

@@ -48,7 +48,7 @@ namespace velk
         current_track_levels.fill(planet_track_level{0});
     }
 
-    void planet_snapshot::update(const unit& planet)
+    void planet_snapshot::update(const simulation& simulation, const unit& planet)
     {
         const planet_data* data = planet.get_planet_data();
         VELK_ASSERT(data != nullptr);
@@ -57,17 +57,16 @@ namespace velk
             return;
         }
         current_planet_level = data->get_current_level();
-        const planet_uniforms& uniforms = planet.get_simulation()->get_uniforms().planet;
         i32 max_level = 0;
         for (std::size_t i = 0; i < data->tracks.size(); ++i)
         {
             const auto type = static_cast<planet_track_type>(i);
-            current_track_levels[i] = data->tracks[i].current_level;
-            max_track_levels[i] = data->get_max_track_level(type, uniforms);
-            if (is_planet_development_track(type))
+            max_track_levels[i] = data->get_max_track_level(type, simulation.get_uniforms().planet);
+            if (is_planet_development_track(type) && max_track_levels[i].has_value())
             {
                 max_level += max_track_levels[i].value();
             }
+            current_track_levels[i] = data->tracks[i].current_level;
         }
         max_planet_level = planet_level{max_level};
         for (std::size_t i = 0; i < used_structure_slots.size(); ++i)
@@ -80,7 +79,7 @@ namespace velk
         current_health_points = data->current_health_points;
         max_health_points = data->compute_max_health_points(false);
         current_shield_points = data->current_shield_points;
-        max_shield_points = data->compute_max_shield_points();
+        max_shield_points = data->compute_max_shield_points(false);
         const player* owner = planet.get_owner_player();
         owner_player_index = owner != nullptr ? owner->get_player_index() : player_index{};
     }
@@ -90,7 +89,7 @@ namespace velk
         const player_index old_owner =
             last_detected_tick.has_value() ? last_detected_data.owner_player_index : player_index{};
         last_detected_tick = simulation.get_current_tick();
-        last_detected_data.update(planet);
+        last_detected_data.update(simulation, planet);
         const player_index new_owner = last_detected_data.owner_player_index;
         if (new_owner == old_owner)
         {
@@ -307,9 +306,10 @@ namespace velk
         return std::max(0.f, total.apply(sum));
     }
 
-    f32 planet_data::compute_max_shield_points() const
+    f32 planet_data::compute_max_shield_points(bool is_future) const
     {
-        const planet_track_level_definition* defense = get_owner_level_definition(planet_track_type::defense, false);
+        const planet_track_level_definition* defense =
+            get_owner_level_definition(planet_track_type::defense, is_future);
         if (defense == nullptr)
         {
             return 0.f;
@@ -322,7 +322,7 @@ namespace velk
     void planet_data::apply_modifier_value_changes()
     {
         current_health_points = std::min(current_health_points, compute_max_health_points(false));
-        current_shield_points = std::min(current_shield_points, compute_max_shield_points());
+        current_shield_points = std::min(current_shield_points, compute_max_shield_points(false));
     }
 
     void planet_data::handle_owner_changed(simulation& simulation, player* old_owner, player* new_owner)
@@ -389,10 +389,10 @@ namespace velk
             ship->get_health().try_make_dead(simulation, {});
         }
         structure_builder_ships.clear();
-        // The culture tables come with the culture; the players' knowledge
-        // with the planets' knowledge.
+        // The culture tables come with the culture.
         update_structure_modifier_values(simulation);
         update_structure_lists();
+        update_player_knowledge(simulation);
         if (new_owner != nullptr)
         {
             elevators.last_known_owner_player = new_owner->get_player_index();

@@ -7,6 +7,7 @@
 #include "game/simulations/planets/planet_modifier_type.h"
 #include "game/simulations/planets/planet_track_type.h"
 #include "game/simulations/planets/usable_structure_stack.h"
+#include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/economy/asset_values.h"
 #include "game/simulations/players/modifiers/modifier_values.h"
 #include "game/simulations/players/player_index.h"
@@ -23,6 +24,9 @@ namespace velk
 {
     class can_build_structure_query;
     class can_stop_build_structure_query;
+    class can_colonize_planet_query;
+    struct asteroid_group;
+    class float3x3;
     class player;
     class random_stream;
     class serializer;
@@ -96,7 +100,7 @@ namespace velk
 
         // Fills the snapshot from the planet as it is now, its maxima from the
         // owner's tracks and the planet's modifiers.
-        void update(const unit& planet);
+        void update(const simulation& simulation, const unit& planet);
     };
 
     // The keys in field order; the owner only when set.
@@ -201,9 +205,9 @@ namespace velk
         // The development tracks' health at their current (or future)
         // levels with the health modifier, never below 0.
         f32 compute_max_health_points(bool is_future) const;
-        // The defense track's shields at its current level with the shield
-        // modifier, never below 0; 0 without an owner.
-        f32 compute_max_shield_points() const;
+        // The defense track's shields at its current (or future) level with
+        // the shield modifier, never below 0; none without an owner.
+        f32 compute_max_shield_points(bool is_future) const;
         // After a modifier table changed: health and shields are lowered to
         // their maxima, never raised.
         void apply_modifier_value_changes();
@@ -214,6 +218,54 @@ namespace velk
         // unbuilt structures and those on asteroids die, the builder ships
         // die and the plate stops where it was heading.
         void handle_owner_changed(simulation& simulation, player* old_owner, player* new_owner);
+
+        // The player takes the planet when the colonization query allows it
+        // (without the player's knowledge); the query is returned either way.
+        // The planet must not be waiting for its creation's commit.
+        can_colonize_planet_query try_colonize(simulation& simulation, player& player, bool check_rules,
+                                               bool allow_owned, bool full_health, bool notify);
+        // The player takes the planet: the owner changes (notified unless
+        // not notify), health and shields start at their maxima or at the
+        // player definition's fractions of them, and the planet's buffs hear
+        // of it.
+        void colonize(simulation& simulation, player& player, bool full_health, bool notify);
+
+        // Generates the planet's metal, then crystal asteroids from its
+        // definition's random or fixed lists, around the planet in its well.
+        void generate_asteroids(simulation& simulation, bool use_random_lists);
+        // Where one asteroid is placed in the planet's well: at most ten
+        // tries, each a free position of the move area lifted by a drawn
+        // height, refused while it touches a placed asteroid.
+        struct placed_asteroid
+        {
+            double3 position;
+            f32 radius = 0.f;
+        };
+        // One kind's asteroids from the list: per entry of a tier that names
+        // an asteroid of the kind, its count (drawn when a range) of
+        // asteroids where a position is found.
+        void generate_asteroids_of_kind(simulation& simulation, std::vector<placed_asteroid>& placed, asset_type kind,
+                                        const asteroid_group& group);
+        std::optional<double3> find_asteroid_position(const planet_uniforms& uniforms, random_stream& stream,
+                                                      const unit_definition& asteroid_definition,
+                                                      const std::vector<placed_asteroid>& placed) const;
+        // The planet's asteroids of the asset type: the first one's
+        // definition, their number, and how many live extractors on them the
+        // planet's owner owns and how many others own.
+        struct asteroid_counts
+        {
+            const unit_definition* first_definition = nullptr;
+            u64 count = 0;
+            u64 owner_extractor_count = 0;
+            u64 other_extractor_count = 0;
+        };
+        asteroid_counts count_asteroids_of_asset_type(asset_type type) const;
+        // The asteroid leaves the planet (it is released).
+        void remove_asteroid(unit& asteroid);
+
+        // Every player that detects the planet now refreshes what it knows
+        // of it.
+        void update_player_knowledge(simulation& simulation);
 
         void update_bombing_recovery(simulation&) {}
         void update_owned_planet(simulation&) {}
@@ -327,7 +379,28 @@ namespace velk
 
         bool is_structure_plate_spin_changing() const { return _is_structure_plate_spin_changing; }
         void set_is_structure_plate_spin_changing(bool is_changing) { _is_structure_plate_spin_changing = is_changing; }
-        void update_structure_plate_spin(simulation&, f32) {}
+        // Turns the plate toward its destination the short way round by the
+        // uniforms' speed over the seconds, stopping exactly on it, and
+        // places the plate's structures; arrived, the plate stops turning.
+        // Called by the units registry for every planet whose plate turns.
+        void update_structure_plate_spin(simulation& simulation, f32 seconds);
+        // The plate turns toward the spin (normalized first); the planet
+        // joins the registry's turning plates.
+        void set_structure_plate_spin(simulation& simulation, f32 spin);
+        // The plate stops where it is.
+        void stop_structure_plate_spin();
+        // Whether the structure turns with the plate: the planet's owner owns
+        // it, it is a real structure, not on an asteroid, with a physics body.
+        bool is_structure_on_plate(const unit& structure) const;
+        // Moves the structure to its plate position under the current spin,
+        // facing away from the planet unless its orientation is fixed.
+        void place_structure_on_plate(unit& structure) const;
+        // Facing away from the planet centre ((1, 0, 0) at the centre), up
+        // the y axis.
+        float3x3 get_plate_orientation(const double3& position) const;
+        // The first owner's structure not on an asteroid, else the first of
+        // the well's immobile pseudo structures of the owner; none otherwise.
+        unit* find_structure_plate_reference() const;
         // The plate's spin now, radians in [0, 2 pi].
         f32 current_structure_plate_spin = 0.f;
         // The spin the plate turns toward, in [0, 2 pi].

@@ -14,6 +14,7 @@
 #include "game/simulations/unit_items/unit_items.h"
 #include "game/simulations/units/antimatter/unit_antimatter.h"
 #include "game/simulations/units/antimatter/unit_antimatter_definition.h"
+#include "game/simulations/units/asteroids/asteroid_data.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
@@ -708,7 +709,25 @@ namespace velk
             }
         }
         released.set_original_owner_player(nullptr);
+<<<<<<< HEAD
         if (raise_events)
+=======
+        // A planet lets go of its asteroids, an asteroid of its planet.
+        if (planet_data* planet = released.get_planet_data())
+        {
+            for (unit* asteroid : std::vector<unit*>(planet->asteroids))
+            {
+                planet->remove_asteroid(*asteroid);
+            }
+        }
+        if (asteroid_data* asteroid = released.get_asteroid_data();
+            asteroid != nullptr && asteroid->planet_owner != nullptr &&
+            asteroid->planet_owner->get_planet_data() != nullptr)
+        {
+            asteroid->planet_owner->get_planet_data()->remove_asteroid(released);
+        }
+        if (released.get_owner_planet() != nullptr)
+>>>>>>> wip/colonise
         {
             _simulation.get_event_listener().handle_unit_released(released);
         }

@@ -6,6 +6,7 @@
 #include "game/simulations/players/player.h"
 #include "game/simulations/unit_items/unit_items.h"
 #include "game/simulations/units/antimatter/unit_antimatter.h"
+#include "game/simulations/units/asteroids/asteroid_data.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/debris/unit_debris_data.h"
@@ -97,8 +98,7 @@ namespace velk
             return value;
         });
         add_component(builder, "unit.planet_data", _planet_data.get(), own);
-        // The attached structures come with the unit components.
-        add_component(builder, "unit.asteroid_data", _asteroid_data.get(), [](const auto&) { return 0u; });
+        add_component(builder, "unit.asteroid_data", _asteroid_data.get(), own);
         add_component(builder, "unit.levels", _levels.get(), own);
         // A name is not part of the simulation's state.
         add_component(builder, "unit.name_data", _name_data.get(), [](const auto&) { return 0u; });

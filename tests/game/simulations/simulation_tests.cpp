@@ -141,8 +141,10 @@ namespace velk
             player* const first = world.add_player(0);
             world.add_player(4);
             world.run_ticks(30);
-            first->statistics.take_snapshot(world.sim.get_current_tick(), 2.f);
-            first->statistics.get_ranges()[5] = {-1.0, 8.0};
+            first->statistics.add(player_statistic_type::damage_dealt, -1.f);
+            first->statistics.take_snapshot(*first, world.sim.get_current_tick(), 2);
+            first->statistics.add(player_statistic_type::damage_dealt, 9.f);
+            first->statistics.take_snapshot(*first, world.sim.get_current_tick(), 2);
 
             std::shared_ptr<simulation_game_summary> summary;
             world.sim.move_state_into(summary);
@@ -151,11 +153,11 @@ namespace velk
             EXPECT_TRUE(summary->players[0].has_value());
             EXPECT_TRUE(summary->players[4].has_value());
             EXPECT_FALSE(summary->players[1].has_value());
-            EXPECT_EQ(summary->players[0]->statistics_history.size(), 1u);
-            EXPECT_TRUE(first->statistics.get_history().empty());
-            EXPECT_EQ(summary->statistic_lower_values[5], -1.0);
-            EXPECT_EQ(summary->statistic_upper_values[5], 8.0);
-            EXPECT_EQ(summary->statistic_lower_values[6], 0.0);
+            EXPECT_EQ(summary->players[0]->statistics_history.size(), 2u);
+            EXPECT_TRUE(first->statistics.get_snapshots().empty());
+            EXPECT_EQ(summary->statistic_lower_values[11], -1.0);
+            EXPECT_EQ(summary->statistic_upper_values[11], 8.0);
+            EXPECT_EQ(summary->statistic_lower_values[12], 0.0);
 
             world.sim.on_game_over();
             world.run_ticks(10);

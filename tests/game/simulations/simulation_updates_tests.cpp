@@ -252,10 +252,11 @@ namespace velk
             }
             world.place_gravity_well({})->get_gravity_well_data()->set_owner(named_integral<u16>(3), true);
             world.run_until_tick(3000);
-            ASSERT_EQ(first->statistics.get_history().size(), 1u);
-            EXPECT_EQ(first->statistics.get_history()[0].owned_gravity_well_count, 2.f);
-            EXPECT_EQ(first->statistics.get_history()[0].tick, simulation_tick(3000));
-            EXPECT_EQ(second->statistics.get_history()[0].owned_gravity_well_count, 1.f);
+            ASSERT_EQ(first->statistics.get_snapshots().size(), 1u);
+            const auto wells = player_statistic_type::dominant_culture_gravity_wells;
+            EXPECT_EQ(first->statistics.get_snapshots()[0].get(wells), 2.f);
+            EXPECT_EQ(first->statistics.get_snapshots()[0].tick, simulation_tick(3000));
+            EXPECT_EQ(second->statistics.get_snapshots()[0].get(wells), 1.f);
         }
     } // namespace
 } // namespace velk

@@ -19,11 +19,13 @@
 #include "game/simulations/core/destination.h"
 #include "game/simulations/formations/simulation_formations.h"
 #include "game/simulations/planets/planet_data.h"
+#include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/serialization/simulation_state_data.h"
 #include "game/simulations/simulation_new_phase_lanes.h"
 #include "game/simulations/units/antimatter/unit_antimatter.h"
+#include "game/simulations/units/asteroids/asteroid_data.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
@@ -193,7 +195,7 @@ namespace velk::testing
                                 world.place_gravity_well({0.0, 0.0, 7'000.0})};
         unit* const home = world.place_planet(wells[0], {300.0, 0.0, 0.0});
         change_unit_owner_player(sim, *home, first, false, true, true);
-        world.place_planet(wells[1], {5'400.0, 0.0, 0.0});
+        unit* const free_planet = world.place_planet(wells[1], {5'400.0, 0.0, 0.0});
         world.place_lane(wells[0], wells[1]);
         world.place_lane(wells[1], wells[2]);
         world.place_lane(wells[0], wells[2], phase_lane_type::star);
@@ -306,7 +308,10 @@ namespace velk::testing
             ->get_torpedo_data()
             ->set_target(sim, chasers[1]);
         world.create_unit("test_trade_port", wells[2], first, {0.0, 0.0, 7'100.0});
-        world.create_unit("test_asteroid", wells[2], nullptr, {50.0, 0.0, 7'050.0});
+        // An asteroid of the free planet.
+        unit* const asteroid = world.create_unit("test_asteroid", wells[2], nullptr, {50.0, 0.0, 7'050.0});
+        asteroid->get_asteroid_data()->planet_owner = free_planet;
+        free_planet->get_planet_data()->asteroids.push_back(asteroid);
         unit* const rally_point = world.create_unit("test_rally_point", wells[0], first, {10.0, 0.0, 10.0});
         rally_point->get_rally_point_data()->set_destination(sim, destination{chasers[0], std::nullopt});
         factory->get_unit_factory()->set_own_rally_point(sim, rally_point);
@@ -318,6 +323,10 @@ namespace velk::testing
         // Two stabilized wells and the lane between them.
         world.create_unit("test_stabilizer", wells[0], first, {-200.0, 0.0, 0.0});
         world.create_unit("test_stabilizer", wells[2], second, {0.0, 0.0, 7'200.0});
+        // Statistics the events would have added to.
+        first->statistics.add(player_statistic_type::damage_dealt, 3.5f);
+        first->statistics.gross_damage_dealt = 2.f;
+        second->statistics.loot_collected_counts = {1, 4};
         // A control group, whose members are linked to their player.
         first->control_groups.apply_change(sim, named_integral<u64>(2), {traveller->get_id(), home->get_id()});
     }

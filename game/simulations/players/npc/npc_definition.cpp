@@ -2,6 +2,7 @@
 
 #include "engine/serialization/serialize.h"
 #include "engine/utility/checksum.h"
+#include "game/uniforms/text_checksum.h"
 
 namespace velk
 {
@@ -16,6 +17,8 @@ namespace velk
         serialize_bool_with_default(s, "start_allied_to_militia_npc_players",
                                     definition.start_allied_to_militia_npc_players, false);
         serialize_optional_vector(s, "auctions", definition.auctions);
+        serialize_optional_vector(s, "simple_can_ever_be_colonized_planet_types",
+                                  definition.simple_can_ever_be_colonized_planet_types);
     }
 
     u32 make_checksum_npc_definition(const npc_definition& definition)
@@ -23,6 +26,8 @@ namespace velk
         return static_cast<u32>(definition.start_allied_to_playable_players) +
                static_cast<u32>(definition.start_allied_to_other_npc_players) +
                static_cast<u32>(definition.start_allied_to_militia_npc_players) +
-               make_list_checksum(definition.auctions, [](const npc_auction_definition&) { return 0u; });
+               make_list_checksum(definition.auctions, [](const npc_auction_definition&) { return 0u; }) +
+               make_list_checksum(definition.simple_can_ever_be_colonized_planet_types,
+                                  [](const std::string& name) { return make_text_checksum(name); });
     }
 } // namespace velk

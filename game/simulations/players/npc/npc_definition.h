@@ -2,6 +2,7 @@
 
 #include "engine/utility/integer_types.h"
 
+#include <string>
 #include <vector>
 
 namespace velk
@@ -26,10 +27,14 @@ namespace velk
         bool start_allied_to_other_npc_players = false;
         bool start_allied_to_militia_npc_players = false;
         std::vector<npc_auction_definition> auctions;
+        // The planet types the NPC can ever colonize, in place of the
+        // player definition's planet types.
+        std::vector<std::string> simple_can_ever_be_colonized_planet_types;
     };
 
     // The three start-allied flags (left out when false), then "auctions"
-    // (left out when empty).
+    // (left out when empty), "simple_can_ever_be_colonized_planet_types"
+    // (type names, left out when empty).
     void serialize(serializer& s, npc_definition& definition);
     u32 make_checksum_npc_definition(const npc_definition& definition);
 } // namespace velk

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "engine/utility/named_integral.h"
+#include "game/simulations/players/statistics/player_statistic_type.h"
 #include "game/simulations/time/simulation_tick.h"
 
 #include <array>
@@ -8,68 +10,78 @@
 
 namespace velk
 {
+    class player;
     class serializer;
 
-    inline constexpr u64 player_statistic_count = 82;
+    using player_statistic_values = std::array<f32, player_statistic_count>;
 
-    // The statistics of a player at one snapshot.
+    // The statistics of a player at one tick.
     struct player_statistics_snapshot
     {
         simulation_tick tick;
-        f32 owned_gravity_well_count = 0.f;
+        player_statistic_values values{};
+
+        f32 get(player_statistic_type type) const { return values[static_cast<std::size_t>(type)]; }
+        f32& get(player_statistic_type type) { return values[static_cast<std::size_t>(type)]; }
     };
 
-    // The lowest and highest value a statistic took.
-    struct player_statistic_range
-    {
-        f64 lower = 0.0;
-        f64 upper = 0.0;
-    };
+    // "tick" (only when set), "values" (exactly 82 finite numbers).
+    void serialize(serializer& s, player_statistics_snapshot& snapshot);
+    // The tick plus the position-weighted fletcher32 of each value.
+    u32 make_checksum(const player_statistics_snapshot& snapshot);
 
-    // A player's statistics: their history of snapshots and the range of
-    // each statistic. The statistics themselves come with the players.
+    struct unit_level_index_tag;
+    // A unit's level as an index, 0 being the first level.
+    using unit_level_index = named_integral<u8, unit_level_index_tag>;
+
+    // A player's history for the end of the game: one snapshot of every
+    // statistic per interval, the lowest and highest value each took in any
+    // snapshot, and the running totals that events add to.
     class player_statistics
     {
       public:
-        void take_snapshot(simulation_tick tick, f32 owned_gravity_well_count)
+        // Appends a snapshot of the running totals with the values read off
+        // the player's state now, and widens the extremes to it.
+        void take_snapshot(const player& owner, simulation_tick tick, u32 dominant_culture_gravity_well_count);
+
+        // Adds to one running total.
+        void add(player_statistic_type type, f32 amount)
         {
-            _history.push_back({tick, owned_gravity_well_count});
+            accumulated_statistic_values[static_cast<std::size_t>(type)] += amount;
         }
 
-        std::vector<player_statistics_snapshot>& get_history() { return _history; }
+        const std::vector<player_statistics_snapshot>& get_snapshots() const { return _snapshots; }
+        // Hands the snapshots over (to the game summary), leaving none.
+        std::vector<player_statistics_snapshot> take_snapshots() { return std::move(_snapshots); }
+        const player_statistics_snapshot& get_min_snapshot() const { return _min_snapshot; }
+        const player_statistics_snapshot& get_max_snapshot() const { return _max_snapshot; }
 
-        // The damage the player's weapons dealt in all, and the part of it
-        // beyond what killed their targets; the time its weapons sat idle
-        // summed over the samples taken. The weapons add to them.
         f32 gross_damage_dealt = 0.f;
         f32 overkill_damage_dealt = 0.f;
-        f32 weapon_idle_time = 0.f;
-        u64 weapon_idle_time_sample_count = 0;
-
+        u64 weapon_idle_time_count = 0;
+        f32 accumulated_weapon_idle_time = 0.f;
         // The idle time per sample, 0 without samples.
         f32 get_average_weapon_idle_time() const
         {
-            return weapon_idle_time_sample_count == 0
-                       ? 0.f
-                       : weapon_idle_time / static_cast<f32>(weapon_idle_time_sample_count);
+            return weapon_idle_time_count == 0 ? 0.f
+                                               : accumulated_weapon_idle_time / static_cast<f32>(weapon_idle_time_count);
         }
-        const std::array<player_statistic_range, player_statistic_count>& get_ranges() const { return _ranges; }
-        std::array<player_statistic_range, player_statistic_count>& get_ranges() { return _ranges; }
+        unit_level_index highest_unit_level{0};
+        // One count per loot kind.
+        std::array<u64, 2> loot_collected_counts{};
+        player_statistic_values accumulated_statistic_values{};
 
-        // "history" (each "tick", "owned_gravity_well_count"), "ranges"
-        // (each statistic's [lower, upper]), "gross_damage_dealt",
-        // "overkill_damage_dealt", "weapon_idle_time",
-        // "weapon_idle_time_sample_count".
+        // "snapshots", "min_snapshot", "max_snapshot", then the members in
+        // order.
         friend void serialize(serializer& s, player_statistics& statistics);
-        // The ordered sum of the snapshots' (tick + F(count)).
         friend u32 make_checksum(const player_statistics& statistics);
 
       private:
-        std::vector<player_statistics_snapshot> _history;
-        std::array<player_statistic_range, player_statistic_count> _ranges{};
+        std::vector<player_statistics_snapshot> _snapshots;
+        player_statistics_snapshot _min_snapshot;
+        player_statistics_snapshot _max_snapshot;
     };
 
-    void serialize(serializer& s, player_statistics_snapshot& snapshot);
-
+    void serialize(serializer& s, player_statistics& statistics);
     u32 make_checksum(const player_statistics& statistics);
 } // namespace velk

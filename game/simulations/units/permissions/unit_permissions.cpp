@@ -2,9 +2,15 @@
 
 #include "engine/serialization/serialize.h"
 #include "game/simulations/checksums/checksum_terms.h"
+#include "game/simulations/units/unit_definition.h"
 
 namespace velk
 {
+    bool unit_permissions::has_permission(const unit_definition& definition, u32 type)
+    {
+        return type == unit_permission_type_can_be_colonized && definition.planet != nullptr;
+    }
+
     void serialize(serializer& s, unit_permissions& permissions)
     {
         serialize(s, "last_mutations_version", permissions.recorded_mutations_version);

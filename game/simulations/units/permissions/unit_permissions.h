@@ -12,14 +12,18 @@ namespace velk
     class unit_definition;
 
     inline constexpr u32 unit_permission_type_count = 21;
+    // The permission a planet needs to be taken by a player.
+    inline constexpr u32 unit_permission_type_can_be_colonized = 17;
 
     // What a unit may do now, one record per permission type, recomputed
     // when its mutations change. The rules come with the unit components.
     class unit_permissions
     {
       public:
-        // Whether the definition grants the permission by itself.
-        static bool has_permission(const unit_definition&, u32) { return false; }
+        // Whether the definition grants the permission by itself. So far
+        // only a planet's colonization; the other types come with the unit
+        // components.
+        static bool has_permission(const unit_definition& definition, u32 type);
         // Recomputes the permission states.
         static void update(simulation&, unit&) {}
 

@@ -326,14 +326,16 @@ namespace velk
             EXPECT_FALSE(record.last_detected_data.owner_player_index.has_value());
             EXPECT_EQ(count_of(two), 0u);
 
+            // The owner change shows the planet again to every player that
+            // detects it.
             change_unit_owner_player(world.sim, *planet, two, false, false, false);
+            EXPECT_EQ(record.last_detected_data.owner_player_index, two->get_player_index());
+            EXPECT_EQ(count_of(two), 1u);
             data.tracks[1].current_level = planet_track_level{2};
             // Until the next sight the snapshot keeps the old picture.
-            EXPECT_FALSE(record.last_detected_data.owner_player_index.has_value());
+            EXPECT_EQ(record.last_detected_data.current_track_levels[1], planet_track_level{0});
             record.update_last_detected(world.sim, *viewer, *planet);
-            EXPECT_EQ(record.last_detected_data.owner_player_index, two->get_player_index());
             EXPECT_EQ(record.last_detected_data.current_track_levels[1], planet_track_level{2});
-            EXPECT_EQ(count_of(two), 1u);
             // Seeing it again with the same owner counts nothing more.
             record.update_last_detected(world.sim, *viewer, *planet);
             EXPECT_EQ(count_of(two), 1u);

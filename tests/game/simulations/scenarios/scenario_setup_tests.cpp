@@ -45,7 +45,7 @@ namespace velk
             EXPECT_EQ(each->command_state.assets, (asset_values{1000.f, 400.f, 200.f}));
             EXPECT_EQ(each->command_state.exotic_counts[0], 3u);
             // The first statistics snapshot.
-            EXPECT_EQ(const_cast<player*>(each)->statistics.get_history().size(), 1u);
+            EXPECT_EQ(const_cast<player*>(each)->statistics.get_snapshots().size(), 1u);
         }
         EXPECT_EQ(velk::testing::get_test_gravity_wells(world).size(), 3u);
         EXPECT_GT(world.sim.get_galaxy_radius(), 0.0);
@@ -125,8 +125,8 @@ namespace velk
         // No samples of idle time.
         EXPECT_EQ(entry.average_weapon_idle_time, 0.f);
 
-        owner->statistics.weapon_idle_time = 3.f;
-        owner->statistics.weapon_idle_time_sample_count = 2;
+        owner->statistics.accumulated_weapon_idle_time = 3.f;
+        owner->statistics.weapon_idle_time_count = 2;
         EXPECT_EQ(make_simulation_summary(world.sim).players[0].average_weapon_idle_time, 1.5f);
 
         summary.players[0].name = u"Ada";
