@@ -709,9 +709,10 @@ namespace velk
             }
         }
         released.set_original_owner_player(nullptr);
-<<<<<<< HEAD
         if (raise_events)
-=======
+        {
+            _simulation.get_event_listener().handle_unit_released(released);
+        }
         // A planet lets go of its asteroids, an asteroid of its planet.
         if (planet_data* planet = released.get_planet_data())
         {
@@ -725,11 +726,6 @@ namespace velk
             asteroid->planet_owner->get_planet_data() != nullptr)
         {
             asteroid->planet_owner->get_planet_data()->remove_asteroid(released);
-        }
-        if (released.get_owner_planet() != nullptr)
->>>>>>> wip/colonise
-        {
-            _simulation.get_event_listener().handle_unit_released(released);
         }
         if (structure_data* structure = released.get_structure_data();
             structure != nullptr && !structure->is_pseudo_structure() && structure->get_owner_planet() != nullptr)
