@@ -232,6 +232,6 @@ namespace velk
             return;
         }
         // The planet stays listed until the list's next update erases it.
-        planet->get_planet_data()->stop_structure_plate_spin();
+        planet->get_planet_data()->stop_structure_plate_spin(simulation);
     }
 } // namespace velk

@@ -388,7 +388,7 @@ namespace velk
         // joins the registry's turning plates.
         void set_structure_plate_spin(simulation& simulation, f32 spin);
         // The plate stops where it is.
-        void stop_structure_plate_spin();
+        void stop_structure_plate_spin(simulation& simulation);
         // Whether the structure turns with the plate: the planet's owner owns
         // it, it is a real structure, not on an asteroid, with a physics body.
         bool is_structure_on_plate(const unit& structure) const;

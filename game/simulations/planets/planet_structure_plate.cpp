@@ -102,7 +102,7 @@ namespace velk
         if (destination_structure_plate_spin == current_structure_plate_spin)
         {
             _is_structure_plate_spin_changing = false;
-            handle_structures_changed();
+            handle_structures_changed(simulation);
         }
     }
 
@@ -111,13 +111,13 @@ namespace velk
         destination_structure_plate_spin = normalize_plate_spin(spin);
         _is_structure_plate_spin_changing = true;
         simulation.get_units().add_planet_with_changing_structure_plate_spin(*this_unit.get());
-        handle_structures_changed();
+        handle_structures_changed(simulation);
     }
 
-    void planet_data::stop_structure_plate_spin()
+    void planet_data::stop_structure_plate_spin(simulation& simulation)
     {
         _is_structure_plate_spin_changing = false;
-        handle_structures_changed();
+        handle_structures_changed(simulation);
     }
 
     bool planet_data::is_structure_on_plate(const unit& structure) const

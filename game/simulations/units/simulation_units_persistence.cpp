@@ -12,11 +12,9 @@
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
-#include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/structures/structure_data.h"
-#include "game/simulations/units/torpedos/torpedo_data.h"
 
 #include <fmt/format.h>
 
@@ -199,18 +197,6 @@ namespace velk
             {
                 const profile_zone zone("insert_unit_into_dead_units");
                 insert_unit_into_dead_units(_dead_units_to_release, *each);
-            }
-        }
-        // Units do not save their links: the targets link up again.
-        for (unit* each : _registry.get_entities())
-        {
-            if (rally_point_data* rally_point = each->get_rally_point_data())
-            {
-                rally_point->relink_loaded_destination();
-            }
-            if (torpedo_data* torpedo = each->get_torpedo_data())
-            {
-                torpedo->relink_loaded_target();
             }
         }
         _formations.on_loaded();

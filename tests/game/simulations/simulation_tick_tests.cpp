@@ -85,7 +85,7 @@ namespace velk
             // With moving wells (the default) the lane step tries new lanes
             // and one repair pass.
             add(true, {"update_planets", "update_phase_lanes", "try_add_new_phase_lanes", "fixup_invalid_phase_lanes",
-                       "process_lane_changes", "commit_create_units"});
+                       "process_lane_changes", "commit_create_units", "commit_release_units"});
             add(t.ten, {"update_passive_abilities", "update_active_abilities", "update_buffs", "commit_create_units"});
             add(t.ten_seconds, {"update_buff_agents"});
             add(t.quarter, {"update_self_building_units"});

@@ -46,13 +46,6 @@ namespace velk
         }
     }
 
-    void rally_point_data::relink_loaded_destination()
-    {
-        if (_destination.has_value())
-        {
-            add_unit_link_change(unit_link_change_kind::add, *this_unit.get(), *_destination.target);
-        }
-    }
 
     void rally_point_data::update(simulation& simulation)
     {

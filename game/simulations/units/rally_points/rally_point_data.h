@@ -31,8 +31,6 @@ namespace velk
         // is dropped.
         void update(simulation& simulation);
 
-        // After a read: the link to the destination's unit again.
-        void relink_loaded_destination();
 
         const destination& get_destination() const { return _destination; }
         const gravity_well_position& get_last_valid_position() const { return _last_valid_position; }

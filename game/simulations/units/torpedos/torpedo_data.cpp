@@ -20,13 +20,6 @@ namespace velk
         }
     }
 
-    void torpedo_data::relink_loaded_target()
-    {
-        if (unit* target = get_target())
-        {
-            add_unit_link_change(unit_link_change_kind::add, *this_unit.get(), *target);
-        }
-    }
 
     void serialize(serializer& s, torpedo_data& data)
     {

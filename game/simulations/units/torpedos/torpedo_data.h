@@ -22,9 +22,6 @@ namespace velk
         // Forgets the target (its link removed first) and takes the new
         // one, which may be none, linking the torpedo to it.
         void set_target(simulation& simulation, unit* target);
-        // After a read: the link to the target again (units do not save
-        // their links).
-        void relink_loaded_target();
 
         // Whether a target destination is waiting to be set.
         bool is_target_destination_pending() const { return _is_target_destination_pending; }

@@ -31,12 +31,12 @@ namespace velk
                 EXPECT_EQ(record.last_detected_tick, simulation_tick(3));
                 const planet_snapshot& seen = record.last_detected_data;
                 EXPECT_EQ(seen.owner_player_index, owner->get_player_index());
-                // The owner's tracks: defense 2 levels, logistics, commerce and
-                // mining 1, research 5; the type's surveying 3.
+                // The owner's development tracks' maxima 1 + 1 + 0 + 1 + 4; the
+                // type's surveying 3.
                 EXPECT_EQ(seen.max_track_levels[0], planet_track_level{1});
                 EXPECT_EQ(seen.max_track_levels[4], planet_track_level{4});
                 EXPECT_EQ(seen.max_track_levels[5], planet_track_level{3});
-                EXPECT_EQ(seen.max_planet_level, planet_level{5});
+                EXPECT_EQ(seen.max_planet_level, planet_level{7});
                 EXPECT_EQ(seen.current_health_points, 30.f);
                 EXPECT_EQ(seen.max_health_points, 100.f);
                 EXPECT_EQ(seen.max_shield_points, 40.f);

@@ -6,6 +6,7 @@
 #include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_option.h"
+#include "game/simulations/units/asteroids/asteroid_data.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/health/unit_health.h"
@@ -232,6 +233,8 @@ namespace velk
             unit* const poor = scene.world.create_unit("test_asteroid", scene.well, nullptr, {900.0, 0.0, 0.0});
             unit* const rich = scene.world.create_unit("test_asteroid", scene.well, nullptr, {-900.0, 0.0, 0.0});
             data.asteroids = {poor, rich};
+            poor->get_asteroid_data()->planet_owner = scene.planet;
+            rich->get_asteroid_data()->planet_owner = scene.planet;
             const can_build_structure_query locked =
                 data.make_can_build_structure_query(*scene.owner, extractor, false);
             EXPECT_EQ(locked.free_asteroid, poor) << "equal rates: the first asteroid";
@@ -339,6 +342,7 @@ namespace velk
             // An asteroid yields only through a living, finished extractor of the owner.
             unit* const asteroid = scene.world.create_unit("test_asteroid", scene.well, nullptr, {900.0, 0.0, 0.0});
             data.asteroids = {asteroid};
+            asteroid->get_asteroid_data()->planet_owner = scene.planet;
             EXPECT_EQ(data.get_asteroid_extraction_rate(*asteroid), 2.f);
             data.tracks[static_cast<std::size_t>(planet_track_type::mining)].current_level = planet_track_level{1};
             EXPECT_EQ(data.get_income_rate_sources(asset_type::metal, false).asteroid_extraction, 0.f);
@@ -388,7 +392,7 @@ namespace velk
         {
             structures_scene scene;
             planet_snapshot snapshot;
-            snapshot.update(*scene.planet);
+            snapshot.update(scene.world.sim, *scene.planet);
             // Development max levels 1 + 1 + 0 + 1 + 4; surveying counts the type's levels.
             EXPECT_EQ(snapshot.max_planet_level, planet_level{7});
             EXPECT_EQ(snapshot.max_track_levels[static_cast<std::size_t>(planet_track_type::research)],
@@ -400,7 +404,7 @@ namespace velk
             EXPECT_EQ(snapshot.max_health_points, 100.f);
             EXPECT_EQ(snapshot.max_shield_points, 40.f);
             change_unit_owner_player(scene.world.sim, *scene.planet, nullptr, false, false, false);
-            snapshot.update(*scene.planet);
+            snapshot.update(scene.world.sim, *scene.planet);
             EXPECT_EQ(snapshot.max_planet_level, planet_level{0});
             EXPECT_EQ(snapshot.max_health_points, 0.f);
             EXPECT_EQ(snapshot.max_structure_slots, (std::array<i32, 2>{0, 0}));

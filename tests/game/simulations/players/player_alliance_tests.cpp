@@ -252,21 +252,22 @@ namespace velk
             const auto relationship = [&](const unit& subject) {
                 return get_alliance_relationship_with_gravity_well_owner(world.sim, subject, *well);
             };
-            // Never detected: nothing is known of the owner.
+            // Never detected: nothing is known of the owner. (The owner
+            // change above already showed the planet to every detecting
+            // player, so the record is emptied by hand.)
+            planet_player_data& seen_by_a = *planet->get_planet_data()->get_player_data_for_write(a->get_player_index());
+            seen_by_a.last_detected_tick = simulation_tick{};
             EXPECT_EQ(relationship(*ship), player_alliance_relationship::none);
-            planet->get_planet_data()
-                ->get_player_data_for_write(a->get_player_index())
-                ->update_last_detected(world.sim, *a, *planet);
+            seen_by_a.update_last_detected(world.sim, *a, *planet);
             EXPECT_EQ(relationship(*ship), player_alliance_relationship::enemy);
             make_player_alliance(world.sim, *a, *b, player_alliance_type::cease_fire);
             EXPECT_EQ(relationship(*ship), player_alliance_relationship::ally);
             EXPECT_EQ(relationship(*stray), player_alliance_relationship::none);
             // The owner as last seen counts, not the one now.
             change_unit_owner_player(world.sim, *planet, a, false, true, true);
+            seen_by_a.last_detected_data.owner_player_index = b->get_player_index();
             EXPECT_EQ(relationship(*ship), player_alliance_relationship::ally);
-            planet->get_planet_data()
-                ->get_player_data_for_write(a->get_player_index())
-                ->update_last_detected(world.sim, *a, *planet);
+            seen_by_a.update_last_detected(world.sim, *a, *planet);
             EXPECT_EQ(relationship(*ship), player_alliance_relationship::self);
         }
 
