@@ -154,11 +154,7 @@ namespace velk
 
     float3x3 planet_data::get_plate_orientation(const double3& position) const
     {
-        const double3 difference = position - this_unit->get_position();
-        const float3 vector{static_cast<f32>(difference.x), static_cast<f32>(difference.y),
-                            static_cast<f32>(difference.z)};
-        const f32 vector_length = length(vector);
-        const float3 forward = vector_length > 1e-6f ? vector / vector_length : float3{1.f, 0.f, 0.f};
+        const float3 forward = (position - this_unit->get_position()).to_float3().get_normalized_or_x_axis();
         return float3x3::make_rotation_forward_up(forward, float3{0.f, 1.f, 0.f});
     }
 

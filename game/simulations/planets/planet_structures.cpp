@@ -47,13 +47,6 @@ namespace velk
             return build != nullptr && build->is_unbuilt() && build->can_update_build_progress(check_permission);
         }
 
-        // Facing away from the planet, upright.
-        float3x3 planet_structure_facing_basis(const double3& centre, const double3& position)
-        {
-            const float3 forward = (position - centre).to_float3().get_normalized_or_x_axis();
-            return float3x3::make_rotation_forward_up(forward, float3{0.f, 1.f, 0.f});
-        }
-
         bool planet_owner_has_option(const unit& planet, player_option option)
         {
             const player* owner = planet.get_owner_player();
@@ -271,7 +264,7 @@ namespace velk
         if (position.has_value())
         {
             start.position = *position;
-            start.basis = planet_structure_facing_basis(planet->get_position(), *position);
+            start.basis = get_plate_orientation(*position);
         }
         VELK_ASSERT(!simulation.is_random_stream_locked());
         const u8 random_value = static_cast<u8>(simulation.get_random_stream().next_integer(0, 100));

@@ -131,6 +131,16 @@ namespace velk
         return get_unit().get_transform();
     }
 
+    unit_move_segment unit_move::make_started_segment(const simulation& simulation, unit_move_segment_type type)
+    {
+        unit_move_segment segment;
+        segment.id = take_next_segment_id();
+        segment.type = type;
+        segment.create_tick = simulation.get_current_tick();
+        segment.start_basis = get_start_basis();
+        return segment;
+    }
+
     bool unit_move::start_order_move(simulation& simulation,
                                      const std::optional<unit_physics_move_limits_scalars>& move_limits_scalars,
                                      const velk::destination& destination,
@@ -218,11 +228,7 @@ namespace velk
         unit& mover = get_unit();
         VELK_ASSERT(mover.get_definition()->physics != nullptr && mover.get_definition()->physics->can_move_angular);
         VELK_ASSERT(_segments.empty_or_contains_only_locked_segment_now(mover));
-        unit_move_segment segment;
-        segment.id = take_next_segment_id();
-        segment.type = unit_move_segment_type::face_direction;
-        segment.create_tick = simulation.get_current_tick();
-        segment.start_basis = get_start_basis();
+        unit_move_segment segment = make_started_segment(simulation, unit_move_segment_type::face_direction);
         segment.move_limits_scalars = move_limits_scalars;
         segment.forward = forward;
         segment.up = up;
@@ -240,11 +246,7 @@ namespace velk
         unit& mover = get_unit();
         VELK_ASSERT(mover.get_definition()->physics != nullptr && mover.get_definition()->physics->can_move_linear);
         VELK_ASSERT(_segments.empty_or_contains_only_locked_segment_now(mover));
-        unit_move_segment segment;
-        segment.id = take_next_segment_id();
-        segment.type = unit_move_segment_type::orbit_target;
-        segment.create_tick = simulation.get_current_tick();
-        segment.start_basis = get_start_basis();
+        unit_move_segment segment = make_started_segment(simulation, unit_move_segment_type::orbit_target);
         segment.move_limits_scalars = move_limits_scalars;
         segment.destination = destination;
         segment.range = range;
@@ -259,11 +261,7 @@ namespace velk
         unit& mover = get_unit();
         VELK_ASSERT(mover.get_definition()->physics != nullptr && mover.get_definition()->physics->can_move_linear);
         VELK_ASSERT(_segments.empty_or_contains_only_locked_segment_now(mover));
-        unit_move_segment segment;
-        segment.id = take_next_segment_id();
-        segment.type = unit_move_segment_type::stabilize_linear_velocity;
-        segment.create_tick = simulation.get_current_tick();
-        segment.start_basis = get_start_basis();
+        unit_move_segment segment = make_started_segment(simulation, unit_move_segment_type::stabilize_linear_velocity);
         _segments.insert_last(simulation, mover, std::move(segment));
         return update({simulation, 0.f});
     }

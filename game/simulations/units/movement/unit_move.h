@@ -200,6 +200,9 @@ namespace velk
         unit& get_unit() const;
         unit_move_segment_id take_next_segment_id();
         galaxy_transform get_start_basis() const;
+        // A new segment of the type: the next id, the current tick and the
+        // unit's transform as its start basis.
+        unit_move_segment make_started_segment(const simulation& simulation, unit_move_segment_type type);
         // Steps a whole event-physics or flight-pattern list.
         void update_segment_list(const unit_move_update_params& params, unit_move_segments& list);
         bool update_segments(const unit_move_update_params& params);

@@ -47,6 +47,23 @@ namespace velk
             return well != nullptr &&
                    well->is_unit_limit_reached_for_player(*mover.get_definition(), mover.get_owner_player());
         }
+
+        // A step that hands its segment to a physics goal within the
+        // destination's well: re-plans once the unit is elsewhere, sets the
+        // goal when the segment does not own it yet, and ends with the goal.
+        template <typename SetGoal>
+        result update_goal_in_destination_well(unit& mover, const unit_move_segment& segment, SetGoal set_goal)
+        {
+            if (get_near_gravity_well(segment.destination) != mover.get_current_gravity_well())
+            {
+                return result::replan;
+            }
+            if (!segment.owns_physics_goal(mover))
+            {
+                set_goal();
+            }
+            return mover.get_physics_data().goal.is_done() ? result::finished : result::running;
+        }
     } // namespace unit_move_segment_steps_detail
 
     u32 get_hyperspace_charge_ticks(const unit& mover, const unit_hyperspace_definition& hyperspace,
@@ -452,59 +469,35 @@ namespace velk
     unit_move_segment_update_result unit_move::update_do_flight_pattern(const unit_move_update_params& params,
                                                                         unit_move_segment& segment)
     {
-        using unit_move_segment_steps_detail::result;
         unit& mover = get_unit();
-        if (unit_move_segment_steps_detail::get_near_gravity_well(segment.destination) !=
-            mover.get_current_gravity_well())
-        {
-            return result::replan;
-        }
-        if (!segment.owns_physics_goal(mover))
-        {
+        return unit_move_segment_steps_detail::update_goal_in_destination_well(mover, segment, [&] {
             const unit_move_segment_flight_pattern& pattern = segment.flight_pattern;
             mover.get_physics_data().set_flight_pattern_goal(
                 params.simulation, mover, segment.id, pattern.move_limits_scalars, pattern.forward, pattern.up,
                 pattern.linear_direction, pattern.stop_at_goal, segment.start_basis, segment.destination);
-        }
-        return mover.get_physics_data().goal.is_done() ? result::finished : result::running;
+        });
     }
 
     unit_move_segment_update_result unit_move::update_orbit_target(const unit_move_update_params& params,
                                                                    unit_move_segment& segment)
     {
-        using unit_move_segment_steps_detail::result;
         unit& mover = get_unit();
-        if (unit_move_segment_steps_detail::get_near_gravity_well(segment.destination) !=
-            mover.get_current_gravity_well())
-        {
-            return result::replan;
-        }
-        if (!segment.owns_physics_goal(mover))
-        {
+        return unit_move_segment_steps_detail::update_goal_in_destination_well(mover, segment, [&] {
             mover.get_physics_data().set_orbit_position_goal(
                 params.simulation, mover, segment.id, segment.move_limits_scalars, segment.destination, segment.range,
                 segment.orbit_roll_angle, segment.alignment);
-        }
-        return mover.get_physics_data().goal.is_done() ? result::finished : result::running;
+        });
     }
 
     unit_move_segment_update_result unit_move::update_attract_or_repel(const unit_move_update_params& params,
                                                                        unit_move_segment& segment)
     {
-        using unit_move_segment_steps_detail::result;
         unit& mover = get_unit();
-        if (unit_move_segment_steps_detail::get_near_gravity_well(segment.destination) !=
-            mover.get_current_gravity_well())
-        {
-            return result::replan;
-        }
-        if (!segment.owns_physics_goal(mover))
-        {
+        return unit_move_segment_steps_detail::update_goal_in_destination_well(mover, segment, [&] {
             mover.get_physics_data().set_attract_or_repel_goal(
                 params.simulation, mover, segment.id, segment.type == unit_move_segment_type::attract_to_position,
                 segment.destination, segment.initial_linear_speed, segment.max_linear_speed,
                 segment.time_to_max_linear_speed, unit_move_segment_steps_detail::get_arrival_tolerance(mover));
-        }
-        return mover.get_physics_data().goal.is_done() ? result::finished : result::running;
+        });
     }
 } // namespace velk
