@@ -486,26 +486,25 @@ namespace velk
             return float3x3::make_rotation_axis_angle(unit_spawner_up, angle).r2;
         }
         case unit_spawn_position_kind::toward_fixture:
-        case unit_spawn_position_kind::away_from_fixture: {
-            const unit* fixture =
-                _gravity_well != nullptr ? _gravity_well->get_gravity_well_data()->get_primary_fixture() : nullptr;
-            if (!VELK_CHECK(fixture != nullptr))
-            {
-                return x_axis;
-            }
-            return _position_kind == unit_spawn_position_kind::toward_fixture
-                       ? unit_spawner_direction_to(position, fixture->get_position(), x_axis)
-                       : -unit_spawner_direction_to(position, fixture->get_position(), x_axis);
-        }
+        case unit_spawn_position_kind::away_from_fixture:
         case unit_spawn_position_kind::toward_around_unit:
         case unit_spawn_position_kind::away_from_around_unit: {
-            if (!VELK_CHECK(_around_unit != nullptr))
+            const bool is_fixture = _position_kind == unit_spawn_position_kind::toward_fixture ||
+                                    _position_kind == unit_spawn_position_kind::away_from_fixture;
+            const unit* target = _around_unit;
+            if (is_fixture)
+            {
+                target =
+                    _gravity_well != nullptr ? _gravity_well->get_gravity_well_data()->get_primary_fixture() : nullptr;
+            }
+            if (!VELK_CHECK(target != nullptr))
             {
                 return x_axis;
             }
-            return _position_kind == unit_spawn_position_kind::toward_around_unit
-                       ? unit_spawner_direction_to(position, _around_unit->get_position(), x_axis)
-                       : -unit_spawner_direction_to(position, _around_unit->get_position(), x_axis);
+            const float3 toward = unit_spawner_direction_to(position, target->get_position(), x_axis);
+            const bool is_toward = _position_kind == unit_spawn_position_kind::toward_fixture ||
+                                   _position_kind == unit_spawn_position_kind::toward_around_unit;
+            return is_toward ? toward : -toward;
         }
         case unit_spawn_position_kind::count:
             VELK_CHECK(false);
