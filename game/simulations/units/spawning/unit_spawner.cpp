@@ -11,8 +11,10 @@
 #include "game/simulations/entities/entity_pools.h"
 #include "game/simulations/formations/formation.h"
 #include "game/simulations/formations/simulation_formations.h"
+#include "game/simulations/planets/can_build_structure_query.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/queries/simulation_query_status.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
@@ -202,13 +204,6 @@ namespace velk
 
     bool unit_spawner::is_refused(const unit_definition& definition) const
     {
-        // A structure that takes a slot is built finished at the planet with
-        // the planets' structure builds; until the spawner can ask for such a
-        // build it makes none.
-        if (definition.structure != nullptr && definition.structure->slot_type.has_value())
-        {
-            return true;
-        }
         if (ship_role_filter.has_value() && definition.ship_roles.get_primary_ship_role() != ship_role_filter)
         {
             return true;
@@ -233,6 +228,11 @@ namespace velk
     {
         if (!VELK_CHECK(definition != nullptr) || is_refused(*definition))
         {
+            return;
+        }
+        if (definition->structure != nullptr && definition->structure->slot_type.has_value())
+        {
+            spawn_structure(*definition);
             return;
         }
         random_stream& stream = _simulation.get_random_stream();
@@ -264,6 +264,49 @@ namespace velk
         if (options != nullptr)
         {
             _pending_options.push_back({created, options});
+        }
+    }
+
+    void unit_spawner::spawn_structure(const unit_definition& definition)
+    {
+        unit* const fixture =
+            _gravity_well != nullptr ? _gravity_well->get_gravity_well_data()->get_primary_fixture() : nullptr;
+        if (owner_player == nullptr || fixture == nullptr || fixture->get_planet_data() == nullptr)
+        {
+            return;
+        }
+        planet_data& planet = *fixture->get_planet_data();
+        const simulation_query_status status =
+            planet.make_can_build_structure_query(*owner_player, definition, false).get_full_status();
+        // Spawned structures come free and need no research or room: only a
+        // refusal for another reason keeps them from being built.
+        switch (status.get_type())
+        {
+        case simulation_query_status_type::ok:
+        case simulation_query_status_type::insufficient_credits:
+        case simulation_query_status_type::insufficient_metal:
+        case simulation_query_status_type::insufficient_crystal:
+        case simulation_query_status_type::insufficient_exotics:
+        case simulation_query_status_type::insufficient_civilian_structure_slots:
+        case simulation_query_status_type::insufficient_military_structure_slots:
+        case simulation_query_status_type::research_prerequisites_not_met:
+        case simulation_query_status_type::position_has_overlapped_unit:
+            break;
+        default:
+            return;
+        }
+        unit* const created =
+            planet.create_structure(_simulation, definition, std::nullopt, nullptr, std::nullopt, 1.f);
+        if (created == nullptr)
+        {
+            return;
+        }
+        _created_units.push_back(created);
+        simulation_units& units = _simulation.get_units();
+        units.commit_create_units();
+        if (units.has_any_release_unit_staged())
+        {
+            units.commit_release_units();
         }
     }
 

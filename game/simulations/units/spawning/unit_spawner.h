@@ -118,6 +118,10 @@ namespace velk
         };
 
         void spawn_unit(const unit_definition* definition, const spawn_unit_options* options);
+        // A structure that takes a slot is built at once at the planet,
+        // finished and free, unless the planet refuses it for another reason
+        // than its price, its slots, research or its place.
+        void spawn_structure(const unit_definition& definition);
         bool is_refused(const unit_definition& definition) const;
         void spawn_random_units();
         void place_created_units();

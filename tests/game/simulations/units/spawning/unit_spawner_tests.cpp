@@ -1,13 +1,18 @@
 #include "engine/math/float3x3.h"
 #include "engine/random/random_stream.h"
 #include "game/simulations/formations/formation.h"
+#include "game/simulations/planets/can_build_structure_query.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/build/unit_build_data.h"
+#include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_jump_node.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/spawning/spawn_units_definition.h"
 #include "game/simulations/units/spawning/unit_spawner.h"
+#include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/unit_definition.h"
 #include "tests/game/test_world/test_world.h"
 #include "tests/support/handler_recorder.h"
@@ -405,6 +410,52 @@ namespace velk
             // The jumper starts 4000 beyond the edge (2 s at 2000).
             EXPECT_EQ(created[0]->get_destination_gravity_well(), well);
             EXPECT_NEAR(unit_spawner_planar_distance(created[0]->get_position(), center), edge + 4000.0, 1e-1);
+        }
+
+        TEST(unit_spawner_test, a_structure_short_of_slots_is_built_finished_at_the_planet)
+        {
+            test_world world;
+            velk::player* const owner = world.add_player(0, "test_player_planets");
+            velk::player* const other = world.add_player(1, "test_player_planets");
+            gravity_well_params params;
+            params.move_area_circles = {circle{{0.f, 0.f}, 4000.f}};
+            params.primary_fixture_radius = 400.f;
+            unit* const well = world.place_gravity_well({}, "test_gravity_well", params);
+            unit* const planet = world.place_planet(well, {});
+            change_unit_owner_player(world.sim, *planet, owner, false, false, false);
+            const unit_definition& structure = world.get_unit_definition("test_built_structure");
+            const auto status_for = [&](const velk::player& asking) {
+                return planet->get_planet_data()
+                    ->make_can_build_structure_query(asking, structure, false)
+                    .get_full_status()
+                    .get_type();
+            };
+
+            // The planet has room for one: the second is short of slots and
+            // still built.
+            spawn_units_definition definition;
+            definition.required_units.push_back(unit_spawner_required("test_built_structure", int_range(2, 2)));
+            const auto spawn_for = [&](velk::player* spawner_owner) {
+                unit_spawner spawner(world.sim, definition);
+                spawner._gravity_well = well;
+                spawner.owner_player = spawner_owner;
+                return spawner.spawn_units();
+            };
+            const std::vector<unit*> created = spawn_for(owner);
+            ASSERT_EQ(created.size(), 2u);
+            EXPECT_EQ(status_for(*owner), simulation_query_status_type::insufficient_civilian_structure_slots);
+            for (const unit* each : created)
+            {
+                EXPECT_FALSE(each->get_build_data()->is_unbuilt());
+                EXPECT_EQ(each->get_structure_data()->get_owner_planet(), planet);
+                EXPECT_EQ(each->get_current_gravity_well(), well);
+                EXPECT_EQ(world.sim.get_units().find_unit(each->get_id()), each);
+            }
+            // Another player's planet refuses for a reason other than room;
+            // without an owner there is no build at all.
+            EXPECT_EQ(status_for(*other), simulation_query_status_type::unit_is_not_owned_by_player);
+            EXPECT_TRUE(spawn_for(other).empty());
+            EXPECT_TRUE(spawn_for(nullptr).empty());
         }
 
         TEST(unit_spawner_test, formation_type_of_a_group)
