@@ -343,10 +343,12 @@ namespace velk
         // Rebuilds what the structures give and recounts the unbuilt ones.
         void handle_structures_changed(simulation& simulation);
         // Stages a structure of the definition at the position (or on the
-        // asteroid), owned by the planet's owner; null when none results.
+        // asteroid), owned by the planet's owner, built that far (0 to 1;
+        // spawned structures come finished); null when none results.
         unit* create_structure(simulation& simulation, const unit_definition& definition,
                                const std::optional<double3>& position, unit* asteroid,
-                               const std::optional<player_ai_build_structure_data>& ai_build_data);
+                               const std::optional<player_ai_build_structure_data>& ai_build_data,
+                               f32 build_percentage = 0.f);
         // Moves an unbuilt structure to the index among the unbuilt ones;
         // false for a finished structure or an index past the queue.
         bool move_build_structure(simulation& simulation, unit& structure, u64 index);

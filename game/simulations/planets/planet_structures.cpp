@@ -260,7 +260,8 @@ namespace velk
 
     unit* planet_data::create_structure(simulation& simulation, const unit_definition& definition,
                                         const std::optional<double3>& position, unit* asteroid,
-                                        const std::optional<player_ai_build_structure_data>& ai_build_data)
+                                        const std::optional<player_ai_build_structure_data>& ai_build_data,
+                                        f32 build_percentage)
     {
         unit* const planet = this_unit.get();
         VELK_ASSERT(definition.structure != nullptr);
@@ -289,7 +290,7 @@ namespace velk
         params.is_built_as_structure = true;
         if (definition.build != nullptr)
         {
-            params.build_params.emplace().build_percentage = 0.f;
+            params.build_params.emplace().build_percentage = build_percentage;
         }
         unit* const created = simulation.get_units().stage_create_unit(params);
         if (created == nullptr || created->get_structure_data() == nullptr ||
