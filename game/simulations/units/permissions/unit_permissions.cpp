@@ -8,6 +8,10 @@ namespace velk
 {
     bool unit_permissions::has_permission(const unit_definition& definition, u32 type)
     {
+        if (type == unit_permission_type_can_update_unit_production)
+        {
+            return definition.unit_factory != nullptr || definition.carrier != nullptr || definition.planet != nullptr;
+        }
         return type == unit_permission_type_can_be_colonized && definition.planet != nullptr;
     }
 

@@ -14,15 +14,18 @@ namespace velk
     inline constexpr u32 unit_permission_type_count = 21;
     // The permission a planet needs to be taken by a player.
     inline constexpr u32 unit_permission_type_can_be_colonized = 17;
+    // The permission a unit factory needs to make progress.
+    inline constexpr u32 unit_permission_type_can_update_unit_production = 19;
 
     // What a unit may do now, one record per permission type, recomputed
     // when its mutations change. The rules come with the unit components.
     class unit_permissions
     {
       public:
-        // Whether the definition grants the permission by itself. So far
-        // only a planet's colonization; the other types come with the unit
-        // components.
+        // Whether the definition grants the permission by itself. So far a
+        // planet's colonization and the production of a unit with a unit
+        // factory or carrier part or a planet (whose factory builds through
+        // its structures); the other types come with the unit components.
         static bool has_permission(const unit_definition& definition, u32 type);
         // Recomputes the permission states.
         static void update(simulation&, unit&) {}
