@@ -315,6 +315,12 @@ namespace velk::testing
         unit* const rally_point = world.create_unit("test_rally_point", wells[0], first, {10.0, 0.0, 10.0});
         rally_point->get_rally_point_data()->set_destination(sim, destination{chasers[0], std::nullopt});
         factory->get_unit_factory()->set_own_rally_point(sim, rally_point);
+        // A queue: a ship waiting for supply, and a free one with a destination.
+        unit_factory& queue = *factory->get_unit_factory();
+        queue.build_unit(sim, second, world.get_unit_definition("test_heavy_ship"), nullptr, false);
+        second->buildable_units.build_kind_datas[0].free_unit_count = 1;
+        queue.build_unit(sim, second, world.get_unit_definition("test_ship"), nullptr, false);
+        queue.get_deliverables().back().destination = destination_snapshot{chasers[1]->get_id(), std::nullopt};
         world.create_unit("test_carrier", wells[0], first, {-100.0, 0.0, -100.0})
             ->get_carrier_data()
             ->set_slot_count(1);
