@@ -9,6 +9,8 @@ namespace velk
 {
     class player;
     class unit;
+    class unit_definition;
+    struct unit_factory_deliverable;
     struct player_bookmark_change;
     struct simulation_sync_error;
     struct unit_death_context;
@@ -98,5 +100,20 @@ namespace velk
         virtual void handle_player_bookmark_changed(player_index, const player_bookmark_change&) {}
         // The research of the player's domain changed.
         virtual void handle_research_changed(player&, research_domain) {}
+
+        // A factory's queue changed its content or order.
+        virtual void handle_unit_factory_deliverables_changed(unit&) {}
+        // A deliverable joined the factory's queue.
+        virtual void handle_unit_factory_deliverable_added(unit&, const unit_factory_deliverable&) {}
+        // The player built a definition its player definition does not list.
+        virtual void handle_unit_definition_used(const unit_definition&, player&, bool) {}
+        // The set of deliverables a fleet awaits changed.
+        virtual void handle_unit_factory_queue_changed(unit&) {}
+        // A factory finished a deliverable of the definition.
+        virtual void handle_unit_factory_unit_built(unit&, const unit_definition&) {}
+        // A factory's unit was delivered.
+        virtual void handle_unit_built(unit&) {}
+        // What the unit's selection panel shows changed.
+        virtual void handle_unit_selection_state_changed(unit&) {}
     };
 } // namespace velk

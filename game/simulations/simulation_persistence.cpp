@@ -4,9 +4,13 @@
 #include "engine/utility/assert.h"
 #include "game/simulations/entities/entity_registry_serialization.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/players/player.h"
 #include "game/simulations/serialization/entity_ptr_serialization_fixup_table.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_event_listener.h"
+#include "game/simulations/units/factories/unit_factory.h"
+#include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_definition.h"
 
 #include <fmt/format.h>
 
@@ -274,6 +278,14 @@ namespace velk
             if (player* owner = each->get_owner_player())
             {
                 owner->units.add_unit(*this, *each);
+                // Units queued at a factory count as being built.
+                if (const unit_factory* factory = each->get_unit_factory())
+                {
+                    for (const unit_factory_deliverable& queued : factory->get_deliverables())
+                    {
+                        owner->units.add_unit_counts(*queued._unit_definition, true);
+                    }
+                }
             }
         }
         for (weapon* each : _weapons.get_entities())

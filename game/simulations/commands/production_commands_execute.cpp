@@ -30,7 +30,7 @@ namespace velk
             for (unit* member : fleet.get_fleet_data()->get_units())
             {
                 if (const unit_factory* factory = member->get_unit_factory();
-                    factory != nullptr && factory->is_functional())
+                    factory != nullptr && !member->is_structure() && factory->is_functional)
                 {
                     return member;
                 }
@@ -40,13 +40,15 @@ namespace velk
 
         // The fleet member whose factory holds a build of the definition for
         // the fleet.
-        unit* find_fleet_factory_building(const unit& fleet, const unit_definition& definition, player_index player)
+        unit* find_fleet_factory_building(const simulation& simulation, const unit& fleet,
+                                          const unit_definition& definition, const player* stopper)
         {
             for (unit* member : fleet.get_fleet_data()->get_units())
             {
-                if (const unit_factory* factory = member->get_unit_factory();
-                    factory != nullptr &&
-                    factory->find_stop_build_unit_progress(definition, player, fleet.get_id()).has_value())
+                if (member->get_unit_factory() != nullptr &&
+                    can_stop_build_unit_factory_unit_query(simulation, member, stopper, definition, &fleet)
+                        .get_status()
+                        .is_ok())
                 {
                     return member;
                 }
@@ -64,7 +66,8 @@ namespace velk
     void build_unit_command::execute(simulation& simulation, player_index issuing_player)
     {
         const unit_definition* const definition = find_command_definition<unit_definition>(unit_definition_index);
-        if (definition == nullptr)
+        player* const issuer = find_command_player(simulation, issuing_player);
+        if (definition == nullptr || issuer == nullptr)
         {
             return;
         }
@@ -85,8 +88,7 @@ namespace velk
                 {
                     return;
                 }
-                factory_unit->get_unit_factory()->build_unit(*definition, issuing_player, fleet->get_id(),
-                                                             will_use_market);
+                factory_unit->get_unit_factory()->build_unit(simulation, issuer, *definition, fleet, will_use_market);
             }
             return;
         }
@@ -105,7 +107,8 @@ namespace velk
         {
             unit* const factory_unit = factories[(start + i % size) % size];
             if (!factory_unit->get_unit_factory()
-                     ->build_unit(*definition, issuing_player, entity_id(), will_use_market)
+                     ->build_unit(simulation, issuer, *definition, nullptr, will_use_market)
+                     .get_status()
                      .is_ok())
             {
                 return;
@@ -116,7 +119,8 @@ namespace velk
     void stop_build_unit_command::execute(simulation& simulation, player_index issuing_player)
     {
         const unit_definition* const definition = find_command_definition<unit_definition>(unit_definition_index);
-        if (definition == nullptr)
+        player* const issuer = find_command_player(simulation, issuing_player);
+        if (definition == nullptr || issuer == nullptr)
         {
             return;
         }
@@ -130,13 +134,13 @@ namespace velk
             const u64 repetitions = cap_command_count(count, unit_factory::max_deliverable_count);
             for (u64 i = 0; i < repetitions; ++i)
             {
-                unit* const factory_unit = find_fleet_factory_building(*fleet, *definition, issuing_player);
+                unit* const factory_unit = find_fleet_factory_building(simulation, *fleet, *definition, issuer);
                 if (factory_unit == nullptr)
                 {
                     // Later repetitions would find nothing either.
                     return;
                 }
-                factory_unit->get_unit_factory()->try_stop_build_unit(*definition, issuing_player, fleet->get_id());
+                factory_unit->get_unit_factory()->stop_build_unit(simulation, issuer, *definition, fleet);
             }
             return;
         }
@@ -165,19 +169,18 @@ namespace velk
             f32 chosen_progress = 0.f;
             for (unit* each : factories)
             {
-                const std::optional<f32> progress =
-                    each->get_unit_factory()->find_stop_build_unit_progress(*definition, issuing_player, entity_id());
-                if (progress.has_value() && (chosen == nullptr || *progress < chosen_progress))
+                const can_stop_build_unit_factory_unit_query query(simulation, each, issuer, *definition, nullptr);
+                if (query.get_status().is_ok() && (chosen == nullptr || *query.progress < chosen_progress))
                 {
                     chosen = each->get_unit_factory();
-                    chosen_progress = *progress;
+                    chosen_progress = *query.progress;
                 }
             }
             if (chosen == nullptr)
             {
                 return;
             }
-            chosen->try_stop_build_unit(*definition, issuing_player, entity_id());
+            chosen->stop_build_unit(simulation, issuer, *definition, nullptr);
         }
     }
 
@@ -189,8 +192,13 @@ namespace velk
         {
             return;
         }
-        factory_unit->get_unit_factory()->move_deliverables(to_move_deliverable_id, to_move_count,
-                                                            move_before_deliverable_id);
+        // A structure's factory keeps no queue: nothing there to move.
+        if (factory_unit->is_structure())
+        {
+            return;
+        }
+        factory_unit->get_unit_factory()->move_build_unit(simulation, to_move_deliverable_id, to_move_count,
+                                                          move_before_deliverable_id);
     }
 
     // The player's exotic build queue comes with the players' exotics.
@@ -288,7 +296,7 @@ namespace velk
         {
             for (unit_factory_deliverable& deliverable : each->get_unit_factory()->get_deliverables())
             {
-                if (deliverable.unit_definition_index == definition->get_index())
+                if (deliverable._unit_definition == definition)
                 {
                     set_deliverable_destination_for_production(deliverable, destination);
                 }

@@ -10,6 +10,7 @@
 #include "game/simulations/units/antimatter/unit_antimatter.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/carriers/carrier_data.h"
+#include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/phase_resonance/unit_phase_resonance_data.h"
@@ -101,10 +102,16 @@ namespace velk
                                          suppress_notifications);
             }
         }
-        if (changed.get_unit_factory() != nullptr)
+        if (unit_factory* factory = changed.get_unit_factory())
         {
-            // Deliverables and rally points come with the unit factories.
             const profile_zone zone("handle_in_unit_factory");
+            factory->release_deliverables(simulation, old_owner_player);
+            if (!is_unit_being_created)
+            {
+                // A unit being created gets its default rally point at its commit.
+                factory->set_own_rally_point(simulation, nullptr, 2);
+                factory->set_default_rally_point(simulation, 2);
+            }
         }
         if (changed.get_planet_data() != nullptr)
         {

@@ -406,8 +406,8 @@ namespace velk
             VELK_ASSERT(factory_unit->get_unit_factory() != nullptr);
             if (velk::unit_factory* factory = factory_unit->get_unit_factory())
             {
-                factory->handle_built_unit(_simulation, created, &params.unit_factory_destination,
-                                           params.unit_factory_fleet);
+                factory->deliver_built_unit(_simulation, created, params.unit_factory_destination,
+                                            params.unit_factory_fleet);
             }
         }
         if (velk::unit_factory* factory = created.get_unit_factory(); factory != nullptr && !factory->get_rally_point())
@@ -671,6 +671,12 @@ namespace velk
 
     void simulation_units::detach_unit(unit& released, bool is_in_lists, bool raise_events)
     {
+        if (unit_factory* factory = released.get_unit_factory())
+        {
+            // The queue holds supply and counts of the owner: they go back
+            // whenever the unit goes, also at teardown, while the owner is known.
+            factory->release_deliverables(_simulation, released.get_owner_player());
+        }
         // The death, link and buff bookkeeping of a release come with the
         // units' release. Moves let go of the unit first: its own move ends
         // every segment, and every move heading for it drops those segments,
@@ -1033,6 +1039,10 @@ namespace velk
         {
             const profile_zone event_zone("event_handler");
             _simulation.get_event_listener().handle_unit_made_dead(dead, context);
+        }
+        if (unit_factory* factory = dead.get_unit_factory())
+        {
+            factory->stop_build_units_when_dead(_simulation);
         }
         unit* const gravity_well = dead.is_gravity_well() ? &dead : dead.get_current_gravity_well();
         if (gravity_well != nullptr && gravity_well->get_gravity_well_data() != nullptr)

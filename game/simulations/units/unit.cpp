@@ -293,7 +293,7 @@ namespace velk
         }
         if (_unit_factory != nullptr)
         {
-            _unit_factory->this_unit.set(this);
+            _unit_factory->_this_unit.set(this);
         }
         if (_exotic_factory != nullptr)
         {

@@ -339,6 +339,12 @@ namespace velk::testing
         trader.trade_ship_params = trade_ship_params{trade_port, {}};
         world.stage_unit(trader)->get_trade_ship_data()->status = trade_ship_status::travelling_to_destination;
         world.commit();
+        // A queue: a ship waiting for supply, and a free one with a destination.
+        unit_factory& queue = *factory->get_unit_factory();
+        queue.build_unit(sim, second, world.get_unit_definition("test_heavy_ship"), nullptr, false);
+        second->buildable_units.build_kind_datas[0].free_unit_count = 1;
+        queue.build_unit(sim, second, world.get_unit_definition("test_ship"), nullptr, false);
+        queue.get_deliverables().back().destination = destination_snapshot{chasers[1]->get_id(), std::nullopt};
         unit* const agent = world.create_unit("test_buff_agent", wells[1], nullptr, {5'000.0, 0.0, 0.0});
         sim.get_buffs().create_buff(test_world_data::get().buff("test_buff"), *agent);
         // Two stabilized wells and the lane between them.

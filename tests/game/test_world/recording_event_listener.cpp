@@ -5,7 +5,9 @@
 #include "game/simulations/players/economy/asset_values.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_alliance_offer.h"
+#include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_definition.h"
 
 #include <fmt/format.h>
 
@@ -139,6 +141,45 @@ namespace velk::testing
     {
         _events.push_back(fmt::format("research_changed {} {}", changed_player.get_player_index().raw_value(),
                                       static_cast<u32>(domain)));
+    }
+
+    void recording_event_listener::handle_unit_factory_deliverables_changed(unit& factory)
+    {
+        _events.push_back(fmt::format("deliverables_changed {}", factory.get_id().raw_value()));
+    }
+
+    void recording_event_listener::handle_unit_factory_deliverable_added(unit& factory,
+                                                                         const unit_factory_deliverable& added)
+    {
+        _events.push_back(fmt::format("deliverable_added {} {}", factory.get_id().raw_value(), added.id.raw_value()));
+    }
+
+    void recording_event_listener::handle_unit_definition_used(const unit_definition& definition, player& user,
+                                                               bool value)
+    {
+        _events.push_back(fmt::format("unit_definition_used {} {} {}", definition.get_id().get_text(),
+                                      user.get_player_index().raw_value(), value));
+    }
+
+    void recording_event_listener::handle_unit_factory_queue_changed(unit& fleet)
+    {
+        _events.push_back(fmt::format("queue_changed {}", fleet.get_id().raw_value()));
+    }
+
+    void recording_event_listener::handle_unit_factory_unit_built(unit& factory, const unit_definition& definition)
+    {
+        _events.push_back(
+            fmt::format("unit_factory_unit_built {} {}", factory.get_id().raw_value(), definition.get_id().get_text()));
+    }
+
+    void recording_event_listener::handle_unit_built(unit& built)
+    {
+        _events.push_back(fmt::format("unit_built {}", built.get_id().raw_value()));
+    }
+
+    void recording_event_listener::handle_unit_selection_state_changed(unit& changed)
+    {
+        _events.push_back(fmt::format("selection_state_changed {}", changed.get_id().raw_value()));
     }
 
     namespace

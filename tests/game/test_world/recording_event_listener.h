@@ -35,6 +35,13 @@ namespace velk::testing
         void handle_sync_error_detected(const simulation_sync_error& sync_error) override;
         void handle_player_bookmark_changed(player_index changed_player, const player_bookmark_change& change) override;
         void handle_research_changed(player& changed_player, research_domain domain) override;
+        void handle_unit_factory_deliverables_changed(unit& factory) override;
+        void handle_unit_factory_deliverable_added(unit& factory, const unit_factory_deliverable& added) override;
+        void handle_unit_definition_used(const unit_definition& definition, player& user, bool value) override;
+        void handle_unit_factory_queue_changed(unit& fleet) override;
+        void handle_unit_factory_unit_built(unit& factory, const unit_definition& definition) override;
+        void handle_unit_built(unit& built) override;
+        void handle_unit_selection_state_changed(unit& changed) override;
         void handle_alliance_changed(player& a, player& b, player_alliance_type type, bool is_allied) override;
         void handle_alliance_offer_changed(player& changing, const player_alliance_offer& previous,
                                            const player_alliance_offer& current,

@@ -19,6 +19,9 @@ namespace velk
         // The first build kind of that name; a name the uniforms lack is
         // alerted ("build_kind not found : {}") and resolves to index 0.
         void resolve_uniforms_index(const game_uniforms* uniforms);
+
+        // Both kinds must be resolved; the same entry is the same kind.
+        bool operator==(const unit_build_kind& rhs) const { return is_same_resolved_entry(rhs); }
     };
 
     // The kind as its name under a key or as a string element; reading

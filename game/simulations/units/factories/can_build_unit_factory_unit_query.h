@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/simulations/players/economy/asset_values.h"
 #include "game/simulations/queries/simulation_query_status.h"
 
 namespace velk
@@ -36,6 +37,12 @@ namespace velk
         // As it was when the query was made.
         bool is_factory_functional = false;
         can_build_unit_requirements_query unit_requirements;
+        // The unit comes from one of the player's free units of its kind.
+        bool is_free = false;
+        // The build part's price under the factory's price modifier, each
+        // amount floored at 0.
+        asset_values price;
+        bool will_use_market = false;
 
         // No factory, a structure built on a planet, not the asker's, not
         // the build kind, not functional; ok otherwise.

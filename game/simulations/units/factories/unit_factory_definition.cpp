@@ -5,14 +5,49 @@
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_float3.h"
 #include "engine/serialization/serialize_shapes.h"
+#include "engine/utility/assert.h"
 #include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/abilities/ability_definition.h"
 #include "game/simulations/entities/definition_checks.h"
+#include "game/simulations/units/build/unit_build_definition.h"
+#include "game/simulations/units/unit_definition.h"
 #include "game/uniforms/text_checksum.h"
+
+#include <algorithm>
 
 namespace velk
 {
+    transform unit_factory_definition::get_build_point(const unit_definition& built) const
+    {
+        VELK_ASSERT(built.build != nullptr);
+        if (built.build == nullptr || !built.build->build_point_offset.has_value())
+        {
+            return base_build_point;
+        }
+        const float3 p = base_build_point.position + *built.build->build_point_offset;
+        const float3x3& b = base_build_point.rotation;
+        transform result;
+        result.rotation = b;
+        result.position = float3{p.x * b.r0.x + p.y * b.r1.x + p.z * b.r2.x, p.x * b.r0.y + p.y * b.r1.y + p.z * b.r2.y,
+                                 p.x * b.r0.z + p.y * b.r1.z + p.z * b.r2.z};
+        return result;
+    }
+
+    bool unit_factory_definition::supports_build_kind(u64 uniforms_index) const
+    {
+        return std::any_of(build_kinds.begin(), build_kinds.end(), [uniforms_index](const unit_build_kind& kind) {
+            VELK_ASSERT(kind.has_uniforms_index());
+            return kind.get_uniforms_index() == uniforms_index;
+        });
+    }
+
+    bool unit_factory_definition::has_build_kind(const unit_build_kind& kind) const
+    {
+        return std::any_of(build_kinds.begin(), build_kinds.end(),
+                           [&kind](const unit_build_kind& each) { return each == kind; });
+    }
+
     void serialize(serializer& s, unit_factory_definition& definition)
     {
         serialize_vector(s, "build_kinds", definition.build_kinds);

@@ -15,6 +15,7 @@ namespace velk
     class ability_definition;
     class json_schema_property;
     class serializer;
+    class unit_definition;
     class validation_error_sink;
 
     // The unit-factory part of a unit definition: the kinds of unit it
@@ -30,6 +31,15 @@ namespace velk
         // Seconds.
         f32 spawn_units_in_hyperspace_delay_duration = 0.f;
         transform base_build_point;
+
+        // Where, in the factory's space, a unit of the definition is built:
+        // with the unit's build point offset o, the basis of the base build
+        // point and its position plus o turned by that basis (so the base
+        // position turns too); the base build point unchanged otherwise.
+        transform get_build_point(const unit_definition& built) const;
+        // Whether a listed build kind resolved to the index.
+        bool supports_build_kind(u64 uniforms_index) const;
+        bool has_build_kind(const unit_build_kind& kind) const;
     };
 
     // The keys in field order; the delay only for hyperspace spawning, the

@@ -3,8 +3,12 @@
 #include "engine/collections/collection_functions.h"
 #include "engine/serialization/serialize.h"
 #include "game/simulations/checksums/checksum_terms.h"
+#include "game/simulations/core/stand_in_calls.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_definition.h"
+
+#include <fmt/format.h>
 
 namespace velk
 {
@@ -21,6 +25,32 @@ namespace velk
         {
             _leader = nullptr;
         }
+    }
+
+    void fleet_data::add_deliverable_reference(const unit& factory, u32 deliverable_id,
+                                               const unit_definition& definition)
+    {
+        record_stand_in_call(fmt::format("fleet_add_deliverable {} {} {} {}", this_unit->get_id().raw_value(),
+                                         factory.get_id().raw_value(), deliverable_id, definition.get_id().get_text()));
+    }
+
+    void fleet_data::remove_deliverable_reference(const unit& factory, u32 deliverable_id,
+                                                  const unit_definition& definition)
+    {
+        record_stand_in_call(fmt::format("fleet_remove_deliverable {} {} {} {}", this_unit->get_id().raw_value(),
+                                         factory.get_id().raw_value(), deliverable_id, definition.get_id().get_text()));
+    }
+
+    void fleet_data::add_factory_reference(const unit& factory)
+    {
+        record_stand_in_call(
+            fmt::format("fleet_add_factory {} {}", this_unit->get_id().raw_value(), factory.get_id().raw_value()));
+    }
+
+    void fleet_data::remove_factory_reference(const unit& factory)
+    {
+        record_stand_in_call(
+            fmt::format("fleet_remove_factory {} {}", this_unit->get_id().raw_value(), factory.get_id().raw_value()));
     }
 
     void serialize(serializer& s, fleet_data& data)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/utility/integer_types.h"
 #include "game/simulations/units/this_unit_ptr.h"
 
 #include <vector>
@@ -8,6 +9,7 @@ namespace velk
 {
     class serializer;
     class simulation;
+    class unit_definition;
 
     // The component of a fleet: its leader, its members and whether it waits
     // for its leader. The rest comes with the unit components.
@@ -29,6 +31,17 @@ namespace velk
         // The unit joins the fleet, which becomes its owner fleet.
         void add_unit(unit& member);
         void remove_unit(unit& member);
+
+        // The deliverables the fleet awaits and the factories it may build
+        // at. The references, pip groups and computer-player counts come
+        // with the fleets; until then each call is recorded
+        // (stand_in_calls.h): "fleet_add_deliverable {fleet} {factory}
+        // {deliverable} {definition}", "fleet_remove_deliverable ...",
+        // "fleet_add_factory {fleet} {factory}", "fleet_remove_factory ...".
+        void add_deliverable_reference(const unit& factory, u32 deliverable_id, const unit_definition& definition);
+        void remove_deliverable_reference(const unit& factory, u32 deliverable_id, const unit_definition& definition);
+        void add_factory_reference(const unit& factory);
+        void remove_factory_reference(const unit& factory);
 
         // The fleet's per-run update after physics.
         void update() {}

@@ -49,4 +49,9 @@ namespace velk
                                   [](const auto& entry) { return checksum_text(entry.first) + entry.second; }) +
                mutations._version;
     }
+    bool unit_mutations::holds(std::string_view mutation) const
+    {
+        const auto found = _mutation_ref_counts.find(std::string(mutation));
+        return found != _mutation_ref_counts.end() && found->second > 0;
+    }
 } // namespace velk

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace velk
 {
@@ -20,6 +21,9 @@ namespace velk
 
         u32 get_version() const { return _version; }
         bool empty() const { return _mutation_ref_counts.empty(); }
+        // Whether the unit holds the mutation (a positive count). Suppression
+        // comes with the mutations.
+        bool holds(std::string_view mutation) const;
 
         // "mutation_ref_counts" (an array of entries: "mutation", "count"),
         // then "version". Until the mutations land nothing adds one, and the

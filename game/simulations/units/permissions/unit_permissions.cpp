@@ -16,6 +16,10 @@ namespace velk
             return definition.planet != nullptr;
         case unit_permission_type_can_launch_or_dock_strikecraft:
             return definition.carrier != nullptr;
+        case unit_permission_type_can_update_unit_production:
+            // A planet builds through its structures, so its own factory needs the
+            // permission too.
+            return definition.unit_factory != nullptr || definition.carrier != nullptr || definition.planet != nullptr;
         default:
             return false;
         }

@@ -18,6 +18,8 @@ namespace velk
     inline constexpr u32 unit_permission_type_can_be_colonized = 17;
     // The permission a carrier needs to launch or take its strikecraft.
     inline constexpr u32 unit_permission_type_can_launch_or_dock_strikecraft = 18;
+    // The permission a unit factory needs to make progress.
+    inline constexpr u32 unit_permission_type_can_update_unit_production = 19;
 
     // What a unit may do now, one record per permission type, recomputed
     // when its mutations change. The rules come with the unit components.
@@ -25,8 +27,10 @@ namespace velk
     {
       public:
         // Whether the definition grants the permission by itself. So far
-        // hyperspace, a planet's colonization and a carrier's strikecraft
-        // launches; the other types come with the unit components.
+        // hyperspace, a planet's colonization, a carrier's strikecraft launches
+        // and the production of a unit with a unit factory or carrier part or a
+        // planet (whose factory builds through its structures); the other types
+        // come with the unit components.
         static bool has_permission(const unit_definition& definition, u32 type);
         // Recomputes the permission states.
         static void update(simulation&, unit&) {}

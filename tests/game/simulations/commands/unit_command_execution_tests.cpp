@@ -80,6 +80,13 @@ namespace velk
                 structure.build_params.emplace().build_percentage = 1.f;
                 factory = world.stage_unit(structure);
                 world.commit();
+                // The planets build through the structure.
+                for (unit* planet : planets)
+                {
+                    planet->get_planet_data()->usable_unit_factory_structures = {factory};
+                    planet->get_planet_data()->usable_unit_factory_structures_in_future = {factory};
+                    planet->get_unit_factory()->is_functional = true;
+                }
                 for (int i = 0; i < 3; ++i)
                 {
                     fleets.push_back(world.create_unit("test_fleet", well, own));
@@ -289,9 +296,11 @@ namespace velk
             scene.execute(rename);
             EXPECT_EQ(scene.named->get_name_data()->name, "Hammerof the " + std::string(19, 'x'));
             // A lone surrogate is replaced, never alerted on.
-            rename.name = u"\xdc00" u"A";
+            rename.name = u"\xdc00"
+                          u"A";
             scene.execute(rename);
-            EXPECT_EQ(scene.named->get_name_data()->name, "\xef\xbf\xbd" "A");
+            EXPECT_EQ(scene.named->get_name_data()->name, "\xef\xbf\xbd"
+                                                          "A");
 
             toggle_scuttle_units_command scuttle;
             scuttle.unit_ids = {scene.ships[2]->get_id()};
@@ -373,7 +382,8 @@ namespace velk
                 unit_command_scene scene;
                 if (each.refusing >= 0)
                 {
-                    scene.planets[each.refusing]->get_unit_factory()->set_is_functional(false);
+                    scene.planets[each.refusing]->get_unit_factory()->is_functional = false;
+                    scene.planets[each.refusing]->get_planet_data()->usable_unit_factory_structures_in_future.clear();
                 }
                 build_unit_command build;
                 build.factory_ids = ids_of(scene.planets);
@@ -398,8 +408,7 @@ namespace velk
             scene.execute(build);
             EXPECT_EQ(queued_at(scene.factory), 0u);
 
-            // Queued by the factory itself, stopped by the command.
-            ASSERT_TRUE(scene.factory->get_unit_factory()->build_unit(ship, player_index(0), {}, false).is_ok());
+            // A stop at the structure finds nothing to stop.
             stop_build_unit_command stop;
             stop.factory_ids = {scene.factory->get_id()};
             stop.unit_definition_index = ship.get_index();
@@ -410,10 +419,13 @@ namespace velk
             // Equal progress: the first factory's build stops.
             for (unit* planet : scene.planets)
             {
-                ASSERT_TRUE(planet->get_unit_factory()->build_unit(ship, player_index(0), {}, false).is_ok());
-                planet->get_unit_factory()->get_deliverables().back().build_progress = 0.5f;
+                ASSERT_TRUE(planet->get_unit_factory()
+                                ->build_unit(scene.world.sim, scene.own, ship, nullptr, false)
+                                .get_status()
+                                .is_ok());
+                planet->get_unit_factory()->get_deliverables().back().percentage_progress = 0.5f;
             }
-            scene.planets[0]->get_unit_factory()->get_deliverables().back().build_progress = 0.75f;
+            scene.planets[0]->get_unit_factory()->get_deliverables().back().percentage_progress = 0.75f;
             stop.factory_ids = ids_of(scene.planets);
             stop.count = 1;
             scene.execute(stop);
@@ -485,11 +497,11 @@ namespace velk
         {
             unit_command_scene scene;
             const unit_definition& ship = scene.world.get_unit_definition("test_ship");
-            const unit_definition& carrier = scene.world.get_unit_definition("test_carrier");
+            const unit_definition& carrier = scene.world.get_unit_definition("test_heavy_ship");
             unit_factory& factory = *scene.planets[0]->get_unit_factory();
             for (const unit_definition* each : {&ship, &ship, &carrier})
             {
-                ASSERT_TRUE(factory.build_unit(*each, player_index(0), {}, false).is_ok());
+                ASSERT_TRUE(factory.build_unit(scene.world.sim, scene.own, *each, nullptr, false).get_status().is_ok());
             }
             // Ids 0, 1 (ships), 2 (carrier): both ships go behind the carrier.
             move_build_unit_command move;

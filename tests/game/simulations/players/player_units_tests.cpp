@@ -123,6 +123,8 @@ namespace velk
                 EXPECT_EQ(owner->units.get_unit_count_of_definition(*owned->get_definition()), 1u) << each.definition;
 
                 change_unit_owner_player(world.sim, *owned, nullptr, false, true, true);
+                // A factory's rally point goes with the next commit.
+                world.commit();
                 EXPECT_EQ(player_lists_holding(owner->units, owned), std::vector<std::string>{}) << each.definition;
                 expect_player_units_empty(owner->units);
             }
@@ -154,6 +156,8 @@ namespace velk
             {
                 change_unit_owner_player(world.sim, *each, nullptr, false, true, true);
             }
+            // The factories' rally points go with the next commit.
+            world.commit();
             expect_player_units_empty(owner->units);
             EXPECT_EQ(owner->units.get_highest_used_supply(), 15);
             EXPECT_NE(owner->units.make_checksum(), empty_checksum);
