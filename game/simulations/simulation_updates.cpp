@@ -249,20 +249,11 @@ namespace velk
     {
         const profile_zone zone("update_player_influence");
         const f32 dt = _time_constants.player_unity_mana_update_interval.get_seconds();
-        for (player* each : _players.get_playable_players())
+        for (player* each : _players.get_all_players())
         {
-            if (each->get_definition()->unity == nullptr)
+            if (each->get_definition()->unity != nullptr)
             {
-                continue;
-            }
-            player_unity& unity = each->unity;
-            if (unity.current_mana < unity.max_mana)
-            {
-                unity.current_mana = std::min(unity.current_mana + dt * unity.mana_restore_rate, unity.max_mana);
-            }
-            else
-            {
-                unity.current_mana = unity.max_mana;
+                each->unity.restore_mana(dt);
             }
         }
     }

@@ -7,16 +7,34 @@ namespace velk
 {
     class simulation;
 
-    // An ability of a unit, used by hand or cast automatically.
-    // Its state comes with its own subsystem.
+    // An ability of a unit or a player, used by hand or cast automatically.
+    // So far its level; its actions come with the abilities.
     class ability final : public definition_entity<ability_definition>
     {
       public:
+        static constexpr u8 no_level = 255;
+
         using definition_entity::definition_entity;
+
+        // "level", written when the ability has one.
+        void serialize(serializer& s) override;
+        // The level + 1, 0 without one.
+        void make_checksum(u32& checksum, checksum_trace* trace) const override;
 
         // The passive actions' run; the flag is false on the tick's run.
         void update_passive(simulation&, bool) {}
         // The active actions' run.
         void update_active(simulation&) {}
+
+        // 255 when the ability has no level.
+        u8 get_level() const { return _level; }
+        bool has_level() const { return _level != no_level; }
+        void set_level(simulation&, u8 level) { _level = level; }
+        // The highest level: the data source's level count - 1, 0 without
+        // levels.
+        u8 get_max_level() const;
+
+      private:
+        u8 _level = no_level;
     };
 } // namespace velk

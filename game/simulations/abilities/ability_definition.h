@@ -1,20 +1,43 @@
 #pragma once
 
+#include "engine/resources/resource_ptr.h"
+#include "game/simulations/abilities/ability_level_source.h"
+#include "game/simulations/actions/action_data_source_definition.h"
 #include "game/simulations/entities/entity_definition.h"
+
+#include <vector>
 
 namespace velk
 {
     // An ability a unit can use.
-    // Read from its ".ability" file; its fields come with its own subsystem.
+    // Read from its ".ability" file. So far where its levels come from and
+    // what each unity level requires; the actions and the interface come
+    // with the abilities.
     class ability_definition : public entity_definition
     {
       public:
         static constexpr velk::entity_type entity_type = velk::entity_type::ability;
+        // An ability has at most five levels.
+        static constexpr u64 max_level_count = 5;
 
         ability_definition(const resource_id& id, const resource_address& address);
 
         velk::entity_type get_entity_type() const override { return entity_type; }
+        // "action_data_source" (none when absent), "level_source" (by name,
+        // written when not fixed_level_0) and, for a unity ability,
+        // "total_required_unity_points" (at most five).
         void serialize(serializer& s) override;
         void make_checksum(u32& checksum) const override;
+        // So far the level rule of a unity ability: one stated requirement
+        // per level of its data source.
+        void validate(entity_definition_validation_params& params) const override;
+
+        // The data source's level count, 1 without a data source.
+        u64 get_level_count() const;
+
+        resource_ptr<action_data_source_definition> action_data_source;
+        ability_level_source level_source = ability_level_source::fixed_level_0;
+        // The cumulative unity points that owning each level requires.
+        std::vector<u64> total_required_unity_points;
     };
 } // namespace velk

@@ -8,6 +8,11 @@
 
 namespace velk
 {
+    ability* simulation_abilities::create_ability(const ability_definition& definition)
+    {
+        return _registry.try_create_entity(&definition, _registry.allocate_entity_id());
+    }
+
     void simulation_abilities::release_ability(ability* released)
     {
         VELK_ASSERT(!released->is_released());

@@ -23,6 +23,10 @@ namespace velk
         simulation_abilities(const simulation_abilities&) = delete;
         simulation_abilities& operator=(const simulation_abilities&) = delete;
 
+        // A new ability of the definition, none when it cannot be made. Its
+        // owner keeps it; the action lists follow once abilities have actions.
+        ability* create_ability(const ability_definition& definition);
+
         // Releases and destroys the ability, taking it off both lists.
         void release_ability(ability* released);
 

@@ -8,7 +8,7 @@ namespace velk
 {
     // What the commands do when they execute, kept apart from their fields.
     // The NPC markets, auctions and reputations, the home planet, phase
-    // resonance and unity act through owners that come with the NPCs and
+    // resonance and unity abilities' use act through owners that come with the NPCs and
     // the players; until then those bodies change nothing.
 
     void change_npc_auction_influence_points_bid_command::execute(simulation&, player_index) {}
@@ -40,5 +40,17 @@ namespace velk
 
     void use_player_unity_ability_command::execute(simulation&, player_index) {}
 
-    void increase_player_unity_ability_level_command::execute(simulation&, player_index) {}
+    void increase_player_unity_ability_level_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const buying = find_command_player(simulation, issuing_player);
+        if (buying == nullptr || !ability_index.has_value())
+        {
+            return;
+        }
+        const can_increase_player_unity_ability_level_query query(*buying, ability_index.value());
+        if (query.get_status().is_ok())
+        {
+            buying->unity.increase_ability_level(simulation, *buying, ability_index.value());
+        }
+    }
 } // namespace velk

@@ -127,13 +127,10 @@ namespace velk
                                                                       player_index issuing_player)
     {
         player* changed = find_command_player(simulation, issuing_player);
-        const auto index = static_cast<std::size_t>(feature);
-        if (changed == nullptr || index >= changed->command_state.automation_features.size())
+        if (changed != nullptr && feature < player_automation_feature::count)
         {
-            return;
+            changed->automation.toggle_feature(feature);
         }
-        bool& is_enabled = changed->command_state.automation_features[index];
-        is_enabled = !is_enabled;
     }
 
     void change_planet_garrison_behavior_command::execute(simulation&, player_index) {}

@@ -32,6 +32,7 @@
 #include "game/simulations/players/rankings/player_rankings.h"
 #include "game/simulations/players/research/player_research.h"
 #include "game/simulations/players/statistics/player_statistics.h"
+#include "game/simulations/players/territory/player_home_planet.h"
 #include "game/simulations/players/unity/player_unity.h"
 #include "game/simulations/players/victory/player_victory.h"
 #include "game/simulations/players/victory/player_victory_state.h"
@@ -69,7 +70,8 @@ namespace velk
         // "influence", "unity", "modifiers", "statistics", "detection",
         // "command_state", "phase_resonance", "control_groups"), and
         // the entities it holds as ids ("detection_sharing_players",
-        // "research_subjects", "unity_abilities", "npc_reward_abilities").
+        // "research_subjects", "unity_abilities", "npc_reward_abilities",
+        // "home_planet").
         void serialize(serializer& s) override;
         // The sum of those parts' checksums; the name is not part of it.
         void make_checksum(u32& checksum, checksum_trace* trace) const override;
@@ -233,6 +235,7 @@ namespace velk
         // What the commands change until the players' own records land.
         player_command_state command_state;
         player_phase_resonance phase_resonance;
+        player_home_planet home_planet;
         std::vector<research_subject*> research_subjects;
         // The abilities the player's unity holds and those its NPC rewards
         // hold; the simulation releases them when it is torn down.

@@ -15,7 +15,6 @@ namespace velk
         serialize(s, "assets", state.assets);
         serialize(s, "exotic_counts", state.exotic_counts);
         serialize(s, "bonus_max_supply", state.bonus_max_supply);
-        serialize(s, "automation_features", state.automation_features);
         serialize(s, "trade_export_points", state.trade_export_points);
         serialize(s, "trade_export_allocations", state.trade_export_allocations);
         serialize(s, "trade_export_caps", state.trade_export_caps);
@@ -37,10 +36,6 @@ namespace velk
             add(count != 0 ? fletcher32_of(count) : 0u);
         }
         add(static_cast<u32>(state.bonus_max_supply));
-        for (const bool is_enabled : state.automation_features)
-        {
-            add(is_enabled ? 1u : 0u);
-        }
         add(state.trade_export_points);
         for (const u32 points : state.trade_export_allocations)
         {

@@ -13,7 +13,7 @@ namespace velk
     class serializer;
 
     // The parts of a player's state that its commands change before the
-    // economy, research and automation of the players bring their own
+    // economy and research of the players bring their own
     // records: the least of each, replaced when those land.
     struct player_command_state
     {
@@ -22,8 +22,6 @@ namespace velk
         // One count per exotic kind; the game defines at most ten kinds.
         std::array<u64, 10> exotic_counts{};
         i32 bonus_max_supply = 0;
-        // One switch per automation feature.
-        std::array<bool, 6> automation_features{};
         // Trade export points: the player's total, the points allocated to
         // each asset type and each type's cap.
         u32 trade_export_points = 0;
@@ -36,7 +34,7 @@ namespace velk
         friend bool operator==(const player_command_state&, const player_command_state&) = default;
     };
 
-    // "assets", "exotic_counts", "bonus_max_supply", "automation_features",
+    // "assets", "exotic_counts", "bonus_max_supply",
     // "trade_export_points", "trade_export_allocations",
     // "trade_export_caps", "research_queues".
     void serialize(serializer& s, player_command_state& state);

@@ -6,6 +6,7 @@
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/research/research_subject.h"
+#include "game/simulations/units/unit.h"
 
 namespace velk
 {
@@ -56,10 +57,12 @@ namespace velk
         serialize_raw_id(s, "next_culture_tick", next_culture_tick);
         serialize_with_default(s, "command_state", command_state, player_command_state{});
         serialize_with_default(s, "phase_resonance", phase_resonance, player_phase_resonance{});
+        velk::serialize(s, "automation", automation);
         serialize_entity_ptr_vector(s, "detection_sharing_players", detection_sharing_players);
         serialize_entity_ptr_vector(s, "research_subjects", research_subjects);
         serialize_entity_ptr_vector(s, "unity_abilities", unity_abilities);
         serialize_entity_ptr_vector(s, "npc_reward_abilities", npc_reward_abilities);
+        serialize_entity_ptr(s, "home_planet", home_planet._home_planet);
     }
 
     void player::make_checksum(u32& checksum, checksum_trace*) const
@@ -74,14 +77,16 @@ namespace velk
             });
         const u32 never_detected = make_list_checksum(_other_never_detected_playable_player_indices,
                                                       [](velk::player_index index) { return index.raw_value(); });
-        checksum += _player_index.raw_value() + _team_index.raw_value() + checksum_bool(_is_npc) +
-                    checksum_bool(_is_random) + control_groups.make_checksum() + velk::make_checksum(detection) +
-                    velk::make_checksum(modifiers) + alliances.make_checksum() + velk::make_checksum(influence) +
-                    velk::make_checksum(ai) + velk::make_checksum(unity) + velk::make_checksum(statistics) +
-                    velk::make_checksum(options) + static_cast<u32>(_human_state) + victory + other_players +
-                    never_detected + next_culture_tick.raw_value() + velk::make_checksum(command_state) +
-                    velk::make_checksum(phase_resonance) + checksum_entity_ids(detection_sharing_players) +
-                    checksum_entity_ids(research_subjects) + checksum_entity_ids(unity_abilities) +
-                    checksum_entity_ids(npc_reward_abilities);
+        checksum +=
+            _player_index.raw_value() + _team_index.raw_value() + checksum_bool(_is_npc) + checksum_bool(_is_random) +
+            control_groups.make_checksum() + velk::make_checksum(detection) + velk::make_checksum(modifiers) +
+            alliances.make_checksum() + velk::make_checksum(influence) + velk::make_checksum(ai) +
+            velk::make_checksum(unity) + velk::make_checksum(statistics) + velk::make_checksum(options) +
+            static_cast<u32>(_human_state) + victory + other_players + never_detected + next_culture_tick.raw_value() +
+            velk::make_checksum(command_state) + velk::make_checksum(phase_resonance) +
+            velk::make_checksum(automation) + checksum_entity_ids(detection_sharing_players) +
+            checksum_entity_ids(research_subjects) + checksum_entity_ids(unity_abilities) +
+            checksum_entity_ids(npc_reward_abilities) +
+            (home_planet.get_home_planet() != nullptr ? home_planet.get_home_planet()->get_id().raw_value() : 0u);
     }
 } // namespace velk

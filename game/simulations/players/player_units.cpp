@@ -161,9 +161,10 @@ namespace velk
             _potential_ruler_ships.push_back(&owned);
             update_ruler_ships(simulation);
         }
+        update_unity_after_change(simulation, owned);
         // The item modifier sources, the automation's units, research points
-        // and buffs, the computer player's lists, garrisons, trade,
-        // influence and unity follow with their subsystems.
+        // and buffs, the computer player's lists, garrisons, trade and
+        // influence follow with their subsystems.
     }
 
     void player_units::remove_owned_unit(simulation& simulation, unit& owned)
@@ -171,6 +172,7 @@ namespace velk
         VELK_ASSERT(owned.get_owner_player() == _this_player);
         const unit_definition& definition = *owned.get_definition();
         const bool has_items = owned.get_items() != nullptr;
+        _this_player->home_planet.on_unit_left_player(owned);
         if (definition.rally_point == nullptr && !owned.is_fleet())
         {
             const profile_zone zone("find_and_erase");
@@ -264,6 +266,17 @@ namespace velk
         if (try_remove_value(_temporary_ruler_ships, &owned))
         {
             update_ruler_ships(simulation);
+        }
+        update_unity_after_change(simulation, owned);
+    }
+
+    void player_units::update_unity_after_change(simulation& simulation, const unit& changed)
+    {
+        const unit_definition& definition = *changed.get_definition();
+        if (_this_player->get_definition()->unity != nullptr &&
+            (changed.is_planet() || changed.get_items() != nullptr || definition.unity_provider != nullptr))
+        {
+            _this_player->unity.update_unity_points(simulation, *_this_player);
         }
     }
 

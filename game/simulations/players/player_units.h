@@ -42,6 +42,9 @@ namespace velk
         void add_unit(simulation& simulation, unit& owned);
         // The mirror of add_unit, before the owner changes.
         void remove_owned_unit(simulation& simulation, unit& owned);
+        // A planet, a unit with items or a unity provider joined or left:
+        // the unity points of a player with unity are computed again.
+        void update_unity_after_change(simulation& simulation, const unit& changed);
 
         // The counters for one unit of the definition: supply, tags, the
         // definition and its build kind, ships and structures. in_future for

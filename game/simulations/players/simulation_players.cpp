@@ -49,7 +49,7 @@ namespace velk
         created->set_is_npc(is_npc);
         if (definition.unity != nullptr)
         {
-            created->unity.update_mana_limits(*definition.unity);
+            created->unity.update_mana_limits(*created);
         }
         if (created->is_playable())
         {
@@ -229,6 +229,13 @@ namespace velk
         for (player* each : _registry.get_entities())
         {
             each->setup_after_generation(simulation);
+        }
+        for (player* each : _playable_players)
+        {
+            if (each->get_definition()->unity != nullptr)
+            {
+                each->unity.create_abilities(simulation, *each);
+            }
         }
     }
 

@@ -179,7 +179,7 @@ namespace velk::testing
     {
         simulation& sim = world.sim;
         velk::player* const first = world.add_player(0);
-        velk::player* const second = world.add_player(1);
+        velk::player* const second = world.add_player(1, "test_player_with_unity");
         velk::player* const npc = world.add_npc_player(10);
         sim.get_players().set_market_npc_player(npc_market_type::crystal, npc);
         // Export points for the trade commands to move.
@@ -198,6 +198,11 @@ namespace velk::testing
         unit* const home = world.place_planet(wells[0], {300.0, 0.0, 0.0});
         change_unit_owner_player(sim, *home, first, false, true, true);
         unit* const free_planet = world.place_planet(wells[1], {5'400.0, 0.0, 0.0});
+        // The unity player: its abilities on a home planet and a provider of
+        // 12.5 points, which the commands below spend and the deaths take.
+        second->home_planet.set_home_planet(free_planet);
+        second->unity.create_abilities(sim, *second);
+        world.create_unit("test_unity_provider", wells[1], second, {5'200.0, 0.0, 0.0});
         world.place_lane(wells[0], wells[1]);
         world.place_lane(wells[1], wells[2]);
         world.place_lane(wells[0], wells[2], phase_lane_type::star);
@@ -551,6 +556,15 @@ namespace velk::testing
         if (now % 30 == 10)
         {
             run_determinism_unit_commands(world, now);
+        }
+        if (now % 50 == 5 && !players.empty())
+        {
+            increase_player_unity_ability_level_command buying;
+            buying.ability_index = named_integral<u8>(static_cast<u8>((now / 50) % 2));
+            buying.execute(sim, players.back()->get_player_index());
+            toggle_is_player_automation_feature_enabled_command toggling;
+            toggling.feature = static_cast<player_automation_feature>((now / 50) % 6);
+            toggling.execute(sim, players.front()->get_player_index());
         }
     }
 

@@ -1,29 +1,43 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/players/automation/player_automation_feature.h"
 
+#include <array>
 #include <vector>
 
 namespace velk
 {
+    class serializer;
     class simulation;
     class unit;
 
-    // What a human player lets the game do for it. The automation comes with the players.
+    // What a human player lets the game do for it: one switch per feature,
+    // and the units whose free ability points it spends.
     class player_automation
     {
       public:
+        // One automation step for the player's planets. Upgrading a track
+        // comes with the planets' track upgrades.
         void auto_upgrade_planet_tracks(simulation&) {}
-        // Whether unspent ability points of the listed units are spent automatically.
-        bool is_auto_spend_ability_points_enabled() const { return _is_auto_spend_ability_points_enabled; }
-        void set_auto_spend_ability_points_enabled(bool is_enabled)
-        {
-            _is_auto_spend_ability_points_enabled = is_enabled;
-        }
-        const std::vector<unit*>& get_units() const { return _units; }
+
+        bool is_feature_enabled(player_automation_feature feature) const;
+        void set_feature_enabled(player_automation_feature feature, bool is_enabled);
+        // Inverts the feature's switch; the count changes nothing.
+        void toggle_feature(player_automation_feature feature);
+
+        const std::vector<unit*>& get_auto_level_up_abilities_units() const { return _auto_level_up_abilities_units; }
+
+        // "is_feature_enabled" (exactly six), "auto_level_up_abilities_units".
+        friend void serialize(serializer& s, player_automation& automation);
+        // The switches weighted by their position, then the units' ids.
+        friend u32 make_checksum(const player_automation& automation);
 
       private:
-        bool _is_auto_spend_ability_points_enabled = false;
-        std::vector<unit*> _units;
+        std::array<bool, static_cast<std::size_t>(player_automation_feature::count)> _is_feature_enabled{};
+        std::vector<unit*> _auto_level_up_abilities_units;
     };
+
+    void serialize(serializer& s, player_automation& automation);
+    u32 make_checksum(const player_automation& automation);
 } // namespace velk

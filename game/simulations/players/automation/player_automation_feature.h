@@ -2,6 +2,8 @@
 
 #include "engine/utility/integer_types.h"
 
+#include <string_view>
+
 namespace velk
 {
     // The chores a player can leave to the game, one switch each.
@@ -15,4 +17,8 @@ namespace velk
         auto_level_up_abilities = 5,
         count = 6,
     };
+
+    // The feature's name; the count asserts and gives "???", anything beyond
+    // it gives "".
+    std::string_view to_string(player_automation_feature feature);
 } // namespace velk

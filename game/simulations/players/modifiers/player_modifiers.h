@@ -44,6 +44,17 @@ namespace velk
         }
         modifier_values max_supply_values;
         modifier_values max_supply_in_future_values;
+        // The empire modifiers of the unity points (now and counting the
+        // future contributions), of the unity mana maximum and of its
+        // restore rate; filled like the supply ones.
+        modifier_values get_unity_points_modifier_values(bool in_future) const
+        {
+            return in_future ? unity_points_in_future_values : unity_points_values;
+        }
+        modifier_values unity_points_values;
+        modifier_values unity_points_in_future_values;
+        modifier_values unity_max_mana_points_values;
+        modifier_values unity_mana_restore_rate_values;
 
         // "timed_modifiers" (each "source", "type", "value", "expire_tick"),
         // "update_count".

@@ -195,9 +195,11 @@ namespace velk
             toggle_is_player_automation_feature_enabled_command toggle;
             toggle.feature = player_automation_feature::auto_level_up_abilities;
             fixture.execute(toggle);
-            EXPECT_TRUE(fixture.first->command_state.automation_features[5]);
+            EXPECT_TRUE(
+                fixture.first->automation.is_feature_enabled(player_automation_feature::auto_level_up_abilities));
             fixture.execute(toggle);
-            EXPECT_FALSE(fixture.first->command_state.automation_features[5]);
+            EXPECT_FALSE(
+                fixture.first->automation.is_feature_enabled(player_automation_feature::auto_level_up_abilities));
 
             change_player_bookmark_command bookmark;
             bookmark.change.type = player_bookmark_change_type::remove;

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace velk
+{
+    class unit;
+
+    // The player's home planet: the unit that stands for the player's home,
+    // none when it has none. It is cleared when that planet leaves the
+    // player. So far the record; how a home planet is chosen and what it
+    // gives come with the player territory.
+    class player_home_planet
+    {
+      public:
+        unit* get_home_planet() const { return _home_planet; }
+        void set_home_planet(unit* planet) { _home_planet = planet; }
+        // A unit left the player: the home planet is cleared when it is that unit.
+        void on_unit_left_player(const unit& left)
+        {
+            if (_home_planet == &left)
+            {
+                _home_planet = nullptr;
+            }
+        }
+
+        // Read and written with the player as the planet's id.
+        unit* _home_planet = nullptr;
+    };
+} // namespace velk
