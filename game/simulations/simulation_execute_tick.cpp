@@ -421,23 +421,7 @@ namespace velk
         const profile_zone zone("update_torpedos");
         for (unit* each : _units._torpedos)
         {
-            if (each->get_operational_status(false) != 1)
-            {
-                continue;
-            }
-            torpedo_data& torpedo = *each->get_torpedo_data();
-            if (torpedo.get_target() == nullptr || torpedo.get_target()->get_health().is_dead())
-            {
-                torpedo.set_target(*this, nullptr);
-            }
-            if (torpedo.is_target_destination_pending())
-            {
-                torpedo.set_target_destination(*this);
-            }
-            if (torpedo.get_target() != nullptr)
-            {
-                torpedo.steer_to_target(*this);
-            }
+            each->get_torpedo_data()->update(*this);
         }
     }
 

@@ -452,6 +452,18 @@ namespace velk
             if (torpedo.target_destination.has_value())
             {
                 VELK_ASSERT(created.get_torpedo_data() != nullptr);
+                if (torpedo_data* data = created.get_torpedo_data())
+                {
+                    // The steering delay is taken before the move starts, so
+                    // that the first goal already waits for it.
+                    data->enable_steering_time_offset = torpedo.enable_steering_time_offset;
+                    data->can_retarget = torpedo.can_retarget;
+                    data->change_target_destination(_simulation, torpedo.target_destination);
+                    if (data->get_target_destination().has_value())
+                    {
+                        data->start_move_to_target(_simulation);
+                    }
+                }
             }
             created.get_health().ignore_player_options_with_make_dead = true;
             created.set_torpedo_value(torpedo.value);

@@ -208,7 +208,7 @@ namespace velk
         }
         if (definition->strikecraft != nullptr && params.owner_carrier != nullptr)
         {
-            _strikecraft_data = std::make_unique<strikecraft_data>(params.owner_carrier);
+            _strikecraft_data = std::make_unique<strikecraft_data>();
         }
         if (definition->trade_port != nullptr)
         {

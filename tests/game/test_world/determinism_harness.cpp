@@ -36,6 +36,8 @@
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/torpedos/torpedo_data.h"
+#include "game/simulations/units/trade/trade_ship_data.h"
+#include "game/uniforms/game_uniforms.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <fmt/format.h>
@@ -307,7 +309,7 @@ namespace velk::testing
         world.create_unit("test_torpedo", wells[1], second, {5'050.0, 10.0, 0.0})
             ->get_torpedo_data()
             ->set_target(sim, chasers[1]);
-        world.create_unit("test_trade_port", wells[2], first, {0.0, 0.0, 7'100.0});
+        unit* const trade_port = world.create_unit("test_trade_port", wells[2], first, {0.0, 0.0, 7'100.0});
         // An asteroid of the free planet.
         unit* const asteroid = world.create_unit("test_asteroid", wells[2], nullptr, {50.0, 0.0, 7'050.0});
         asteroid->get_asteroid_data()->planet_owner = free_planet;
@@ -315,9 +317,28 @@ namespace velk::testing
         unit* const rally_point = world.create_unit("test_rally_point", wells[0], first, {10.0, 0.0, 10.0});
         rally_point->get_rally_point_data()->set_destination(sim, destination{chasers[0], std::nullopt});
         factory->get_unit_factory()->set_own_rally_point(sim, rally_point);
-        world.create_unit("test_carrier", wells[0], first, {-100.0, 0.0, -100.0})
-            ->get_carrier_data()
-            ->set_slot_count(1);
+        unit* const carrier = world.create_unit("test_carrier", wells[0], first, {-100.0, 0.0, -100.0});
+        carrier->get_carrier_data()->set_slot_count(1);
+        // A launched strikecraft of the carrier, a raider on a special
+        // operation and a trade ship of the port on its way.
+        create_unit_params fighter = world.make_params("test_strikecraft", {-160.0, 0.0, -100.0});
+        fighter.current_gravity_well = wells[0];
+        fighter.owner_player = first;
+        fighter.owner_carrier = carrier;
+        fighter.carrier_slot_index = 0;
+        world.stage_unit(fighter);
+        create_unit_params raider = world.make_params("test_ship", {-300.0, 0.0, 40.0});
+        raider.current_gravity_well = wells[0];
+        raider.owner_player = second;
+        raider.special_operation_unit_kind_index =
+            named_integral<u64>(*test_world_data::get().uniforms().special_operation_unit.find_index("raider"));
+        world.stage_unit(raider);
+        create_unit_params trader = world.make_params("test_ship", {60.0, 0.0, 7'100.0});
+        trader.current_gravity_well = wells[2];
+        trader.owner_player = first;
+        trader.trade_ship_params = trade_ship_params{trade_port, {}};
+        world.stage_unit(trader)->get_trade_ship_data()->status = trade_ship_status::travelling_to_destination;
+        world.commit();
         unit* const agent = world.create_unit("test_buff_agent", wells[1], nullptr, {5'000.0, 0.0, 0.0});
         sim.get_buffs().create_buff(test_world_data::get().buff("test_buff"), *agent);
         // Two stabilized wells and the lane between them.
@@ -432,6 +453,20 @@ namespace velk::testing
         spin.planet_id = planets.empty() ? entity_id() : planets.front();
         spin.destination_spin = static_cast<f32>(now) * 0.1f;
         spin.execute(sim, first);
+        // Track upgrades: surveying (its rewards draw from the stream) and
+        // defense queued, the newest moved to the front.
+        for (const planet_track_type track : {planet_track_type::surveying, planet_track_type::defense})
+        {
+            upgrade_planet_track_command upgrade;
+            upgrade.planet_id = spin.planet_id;
+            upgrade.track_type = track;
+            upgrade.execute(sim, first);
+        }
+        move_upgrade_planet_track_command move_upgrade;
+        move_upgrade.planet_id = spin.planet_id;
+        move_upgrade.from_upgrade_index = 1;
+        move_upgrade.to_upgrade_index = 0;
+        move_upgrade.execute(sim, first);
     }
 
     void run_determinism_commands(test_world& world, simulation_tick tick)

@@ -95,6 +95,17 @@ namespace velk
         _strikecraft.clear();
     }
 
+    void carrier_data::add_strikecraft(unit& strikecraft, u32 slot_index)
+    {
+        _strikecraft.push_back(&strikecraft);
+        if (strikecraft_data* data = strikecraft.get_strikecraft_data())
+        {
+            // All ones: no slot was asked for.
+            data->assign_slot(*this_unit.get(),
+                              slot_index == 0xFFFFFFFFu ? named_integral<u32>{} : named_integral<u32>(slot_index));
+        }
+    }
+
     bool carrier_data::detach_strikecraft(unit& strikecraft)
     {
         const auto found = std::find(_strikecraft.begin(), _strikecraft.end(), &strikecraft);

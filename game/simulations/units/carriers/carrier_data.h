@@ -40,8 +40,9 @@ namespace velk
         void update(simulation&, f32) {}
         // Creates the slots from the definition.
         void setup_slots(simulation&, u32) {}
-        // Takes a strikecraft into a slot.
-        void add_strikecraft(unit& strikecraft, u32) { _strikecraft.push_back(&strikecraft); }
+        // Takes a strikecraft into a slot: the strikecraft is tied to this
+        // carrier and the slot.
+        void add_strikecraft(unit& strikecraft, u32 slot_index);
         const std::vector<unit*>& get_strikecraft() const { return _strikecraft; }
         // Lets go of every strikecraft: each keeps flying without a carrier
         // from this tick on.

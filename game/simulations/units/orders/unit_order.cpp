@@ -13,6 +13,19 @@ namespace velk
     void serialize(serializer& s, unit_order& order)
     {
         serialize_enum_by_value(s, "type", order.type);
+        u32 source_type = static_cast<u32>(order.source_type);
+        serialize_with_default(s, "source_type", source_type, 0u);
+        if (s.is_reading())
+        {
+            if (source_type < static_cast<u32>(unit_order_source_type::count))
+            {
+                order.source_type = static_cast<unit_order_source_type>(source_type);
+            }
+            else
+            {
+                s.get_reader().add_enum_out_of_range_error("source_type", static_cast<i32>(source_type));
+            }
+        }
         serialize(s, "unit_ai_override", order.unit_ai_override);
         serialize(s, "is_exclusive", order.is_exclusive);
         serialize(s, "focus_fire", order.focus_fire);
@@ -34,8 +47,8 @@ namespace velk
         const std::optional<galaxy_offset>& offset = order.destination.offset;
         const u32 offset_terms =
             offset.has_value() ? static_cast<u32>(offset->space) + fletcher32_of(offset->offset) : 0u;
-        return static_cast<u32>(order.type) + 32u * order.unit_ai_override + flags +
-               order.destination.unit_id.raw_value() + offset_terms +
+        return static_cast<u32>(order.type) + 64u * static_cast<u32>(order.source_type) + 32u * order.unit_ai_override +
+               flags + order.destination.unit_id.raw_value() + offset_terms +
                make_list_checksum(order.target_ids, [](entity_id id) { return id.raw_value(); }) +
                fletcher32_of(order.forward) + order.ability_id.raw_value() + fletcher32_of(order.arrival_range);
     }

@@ -8,6 +8,8 @@
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/units/unit.h"
 
+#include <algorithm>
+
 namespace velk
 {
     void unit_orders::update(simulation&, f32 time_elapsed)
@@ -30,6 +32,17 @@ namespace velk
     void unit_orders::clear_orders()
     {
         _orders.clear();
+    }
+
+    void unit_orders::remove_orders_of_source(unit_order_source_type source_type)
+    {
+        std::erase_if(_orders, [&](const unit_order& each) { return each.source_type == source_type; });
+    }
+
+    bool unit_orders::has_order_of_source(unit_order_source_type source_type) const
+    {
+        return std::any_of(_orders.begin(), _orders.end(),
+                           [&](const unit_order& each) { return each.source_type == source_type; });
     }
 
     void serialize(serializer& s, unit_orders& orders)

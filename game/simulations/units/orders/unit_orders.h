@@ -32,6 +32,11 @@ namespace velk
         void add_order(unit_order order, add_unit_order_location location);
         // Empties the queue.
         void clear_orders();
+        // Takes every order of the source out of the queue, the others
+        // keeping their order.
+        void remove_orders_of_source(unit_order_source_type source_type);
+        // Whether an order of the source is queued.
+        bool has_order_of_source(unit_order_source_type source_type) const;
         // The queued orders, the current one first.
         const std::vector<unit_order>& get_orders() const { return _orders; }
 

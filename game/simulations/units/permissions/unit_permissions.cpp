@@ -8,7 +8,17 @@ namespace velk
 {
     bool unit_permissions::has_permission(const unit_definition& definition, u32 type)
     {
-        return type == unit_permission_type_can_be_colonized && definition.planet != nullptr;
+        switch (type)
+        {
+        case unit_permission_type_can_hyperspace:
+            return definition.hyperspace != nullptr;
+        case unit_permission_type_can_be_colonized:
+            return definition.planet != nullptr;
+        case unit_permission_type_can_launch_or_dock_strikecraft:
+            return definition.carrier != nullptr;
+        default:
+            return false;
+        }
     }
 
     void serialize(serializer& s, unit_permissions& permissions)

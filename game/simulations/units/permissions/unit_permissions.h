@@ -12,8 +12,12 @@ namespace velk
     class unit_definition;
 
     inline constexpr u32 unit_permission_type_count = 21;
+    // The permission to jump through hyperspace.
+    inline constexpr u32 unit_permission_type_can_hyperspace = 0;
     // The permission a planet needs to be taken by a player.
     inline constexpr u32 unit_permission_type_can_be_colonized = 17;
+    // The permission a carrier needs to launch or take its strikecraft.
+    inline constexpr u32 unit_permission_type_can_launch_or_dock_strikecraft = 18;
 
     // What a unit may do now, one record per permission type, recomputed
     // when its mutations change. The rules come with the unit components.
@@ -21,8 +25,8 @@ namespace velk
     {
       public:
         // Whether the definition grants the permission by itself. So far
-        // only a planet's colonization; the other types come with the unit
-        // components.
+        // hyperspace, a planet's colonization and a carrier's strikecraft
+        // launches; the other types come with the unit components.
         static bool has_permission(const unit_definition& definition, u32 type);
         // Recomputes the permission states.
         static void update(simulation&, unit&) {}

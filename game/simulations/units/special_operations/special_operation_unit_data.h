@@ -23,8 +23,11 @@ namespace velk
         named_integral<u64> get_kind_index() const { return _kind_index; }
         player* get_npc_player() const { return _npc_player; }
 
-        // The special operation unit's per-run update.
-        void update(simulation&, unit&) {}
+        // The per-tick rule: while the unit counts as idle under its kind's
+        // start condition for longer than the kind's duration, its operation
+        // is over and it retreats (once, when it may jump); when the
+        // condition stops holding, the over flag and that retreat order go.
+        void update(simulation& simulation, unit& owner);
 
         bool is_special_operation_over = false;
         // When the unit became idle; none while it is not.

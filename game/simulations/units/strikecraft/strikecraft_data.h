@@ -9,6 +9,7 @@ namespace velk
 {
     class serializer;
     class simulation;
+    class unit;
     class unit_definition;
 
     // The component of a strikecraft: its carrier and slot, whether it is
@@ -27,8 +28,22 @@ namespace velk
         void clear_owner_carrier() { _owner_carrier = nullptr; }
         named_integral<u32> get_slot_index() const { return _slot_index; }
 
-        // The strikecraft's per-run update.
-        void update(simulation&) {}
+        // Ties the strikecraft to the carrier's slot; it must have neither.
+        void assign_slot(unit& carrier, named_integral<u32> slot_index);
+
+        // Launches into the gravity well (docked false; can_launch must hold)
+        // or docks (docked true, no well): a docked strikecraft leaves every
+        // well and lane and stops existing for other units.
+        void set_is_docked(simulation& simulation, unit* gravity_well, bool docked);
+
+        // Docked with a carrier that is operational in a gravity well, holds
+        // the launch permission and is not preparing to jump.
+        bool can_launch() const;
+
+        // The per-tick rule of a living strikecraft: self-destruct once its
+        // carrier has been gone too long, return to a carrier that is about
+        // to jump, or launch when asked to.
+        void update(simulation& simulation);
 
         // The carrier's definition, kept when the carrier is gone.
         const unit_definition* owner_carrier_definition = nullptr;
@@ -43,6 +58,8 @@ namespace velk
         friend void serialize(serializer& s, strikecraft_data& data);
 
       private:
+        void update_auto_return(simulation& simulation);
+
         unit* _owner_carrier;
         named_integral<u32> _slot_index;
     };

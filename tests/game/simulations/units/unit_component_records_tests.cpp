@@ -1,11 +1,14 @@
 #include "engine/serialization/json/json_string_reader.h"
 #include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/serialize.h"
+#include "game/simulations/players/player.h"
 #include "game/simulations/serialization/simulation_serializer_params.h"
 #include "game/simulations/units/special_operations/special_operation_unit_data.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/torpedos/torpedo_data.h"
+#include "game/simulations/units/trade/trade_ship_data.h"
+#include "game/simulations/units/unit.h"
 #include "game/uniforms/game_uniforms.h"
 #include "tests/game/test_world/test_world.h"
 
@@ -124,6 +127,62 @@ namespace velk
             EXPECT_TRUE(read_state(world, torpedo_text, read_torpedo).empty());
             EXPECT_EQ(read_torpedo.get_target(), nullptr);
             EXPECT_TRUE(read_torpedo.can_retarget);
+        }
+
+        TEST(unit_component_records_test, trade_ship_status_and_escort_type_are_checked_when_read)
+        {
+            test_world world;
+            trade_ship_data written(named_integral<u32>(1));
+            written.status = trade_ship_status::returning_to_owner_port;
+            const std::string text = write_state(world, written);
+            EXPECT_EQ(text, "{\n    \"escort_type_index\": 1,\n    \"status\": 2\n}");
+            trade_ship_data read;
+            EXPECT_TRUE(read_state(world, text, read).empty());
+            EXPECT_EQ(read.get_escort_type_index(), named_integral<u32>(1));
+            EXPECT_EQ(read.status, trade_ship_status::returning_to_owner_port);
+            EXPECT_EQ(make_checksum(read), make_checksum(written));
+
+            // A status past the last one and an escort type past the port's
+            // two escort records are reader errors that leave the defaults.
+            for (const char* refused : {"{\"status\": 3}", "{\"escort_type_index\": 2}"})
+            {
+                SCOPED_TRACE(refused);
+                trade_ship_data refused_read;
+                EXPECT_EQ(read_state(world, refused, refused_read).size(), 1u);
+                EXPECT_EQ(refused_read.status, trade_ship_status::idle);
+                EXPECT_FALSE(refused_read.is_escort());
+            }
+        }
+
+        TEST(unit_component_records_test, trade_ship_death_assets_go_to_enemy_killers_only)
+        {
+            test_world world;
+            player* const owner = world.add_player(0, "test_player_trader");
+            player* const enemy = world.add_player(1);
+            player* const truce = world.add_player(2);
+            truce->alliances.set_is_allied(world.sim, player_alliance_type::cease_fire, *owner, true);
+            unit* const port = world.create_unit("test_trade_port", nullptr, owner);
+            const auto make_ship = [&](named_integral<u32> escort_type_index, player* ship_owner) {
+                create_unit_params params = world.make_params("test_ship");
+                params.owner_player = ship_owner;
+                params.trade_ship_params = trade_ship_params{port, escort_type_index};
+                unit* const ship = world.stage_unit(params);
+                world.commit();
+                return ship->get_trade_ship_data();
+            };
+            const trade_ship_data& ship = *make_ship({}, owner);
+            ASSERT_TRUE(ship.get_death_assets().has_value());
+            EXPECT_EQ(ship.get_death_assets()->credits, 30.f);
+            EXPECT_EQ(ship.get_death_assets()->metal, 5.f);
+            EXPECT_TRUE(ship.gives_death_assets_to(enemy));
+            EXPECT_FALSE(ship.gives_death_assets_to(truce));
+            EXPECT_FALSE(ship.gives_death_assets_to(owner));
+            EXPECT_FALSE(ship.gives_death_assets_to(nullptr));
+            EXPECT_FALSE(make_ship(named_integral<u32>(0), owner)->gives_death_assets_to(enemy));
+            // An owner without a trade part sets no death assets.
+            const trade_ship_data& plain = *make_ship({}, enemy);
+            EXPECT_FALSE(plain.get_death_assets().has_value());
+            EXPECT_FALSE(plain.gives_death_assets_to(owner));
         }
     } // namespace
 } // namespace velk
