@@ -192,6 +192,15 @@ namespace velk
             }
             each->setup_this_unit();
             each->set_simulation(_simulation);
+            // Pips are not saved: their groups are sized again for the players.
+            if (gravity_well_data* well = each->get_gravity_well_data())
+            {
+                well->pip_groups.setup(_simulation.get_players());
+            }
+            if (phase_lane_data* lane = each->get_phase_lane_data())
+            {
+                lane->pip_groups.setup(_simulation.get_players());
+            }
             add_unit_to_lists(*each);
             if (each->get_health().is_dead())
             {

@@ -355,6 +355,20 @@ namespace velk::testing
         // Two stabilized wells and the lane between them.
         world.create_unit("test_stabilizer", wells[0], first, {-200.0, 0.0, 0.0});
         world.create_unit("test_stabilizer", wells[2], second, {0.0, 0.0, 7'200.0});
+        // The culture of the second well, shared with its players, and what
+        // the second player last saw of it.
+        {
+            gravity_well_data& culture_well = *wells[1]->get_gravity_well_data();
+            const simulation_tick now = sim.get_current_tick();
+            culture_well.culture_data.player_culture_rates.add_rate(now, second->get_player_index(), 1.5f);
+            culture_well.culture_data.player_culture_rates.add_rate(now, npc->get_player_index(), 0.5f);
+            culture_well.culture_data.player_culture_resistance_rates.add_rate(now, first->get_player_index(), 0.25f);
+            culture_well.culture_data.dominant_player_index = second->get_player_index();
+            culture_well.culture_data.dominant_percentage = 0.4f;
+            culture_well.share_culture_data_with_players(sim, now, first->get_player_index());
+            gravity_well_player_data& seen = *culture_well.get_player_data(first->get_player_index());
+            seen.last_detected_data.update(first, *wells[1], seen);
+        }
         // Statistics the events would have added to.
         first->statistics.add(player_statistic_type::damage_dealt, 3.5f);
         first->statistics.gross_damage_dealt = 2.f;

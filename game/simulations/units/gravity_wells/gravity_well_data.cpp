@@ -86,22 +86,6 @@ namespace velk
             return checksum_entity_ids(units);
         }
 
-        void serialize_culture_data(serializer& s, gravity_well_culture_data& data)
-        {
-            begin_object(s, "culture_data");
-            serialize_with_default(s, "dominant_player_index", data.dominant_player_index, player_index());
-            serialize_finite(s, "dominant_percentage", data.dominant_percentage);
-            serialize_finite(s, "next_dominant_percentage", data.next_dominant_percentage);
-            serialize(s, "is_dominant_player_established", data.is_dominant_player_established);
-            end_object(s);
-        }
-
-        u32 make_checksum_gravity_well_culture_data(const gravity_well_culture_data& data)
-        {
-            return data.dominant_player_index.raw_value() + fletcher32_of(data.dominant_percentage) +
-                   fletcher32_of(data.next_dominant_percentage) + checksum_bool(data.is_dominant_player_established);
-        }
-
         u32 make_checksum_circle_cluster(const circle_cluster& cluster)
         {
             return make_list_checksum(cluster.circles, [](const circle& each) {
@@ -165,6 +149,7 @@ namespace velk
         {
             add_player(*each, params.is_existence_known_to_all);
         }
+        pip_groups.setup(players);
         if (!params.move_area_circles.empty())
         {
             for (gravity_well_move_area_data& area : _move_area_datas)
@@ -202,6 +187,7 @@ namespace velk
         VELK_ASSERT(record.get_player() == nullptr);
         record.set_player(&joined);
         record.is_existence_known = is_existence_known;
+        pip_groups.grow_to_cover(joined.get_player_index());
     }
 
     gravity_well_player_data* gravity_well_data::get_player_data(player_index index)
@@ -323,6 +309,10 @@ namespace velk
                     try_remove_value(_spatial_data.dead_units, value);
                 }
             }
+        }
+        if (can_unit_have_pips(simulation, removed))
+        {
+            pip_groups.remove_unit(removed);
         }
         if (removed.get_gravity_well_fixture_data() != nullptr)
         {
@@ -567,6 +557,57 @@ namespace velk
     {
         culture_data.dominant_player_index = velk::player_index(player_index.raw_value());
         culture_data.is_dominant_player_established = is_owned;
+    }
+
+    void gravity_well_data::share_culture_data_with_players(simulation& simulation, simulation_tick tick,
+                                                            player_index previous_dominant_player_index)
+    {
+        for (const player* each : simulation.get_players().get_playable_players())
+        {
+            const player_index index = each->get_player_index();
+            gravity_well_player_data* record = get_player_data(index);
+            if (record == nullptr)
+            {
+                continue;
+            }
+            const bool has_contributed = culture_data.player_culture_rates._update_tick == tick &&
+                                         culture_data.player_culture_rates.find_rate(index).has_value();
+            if (index == previous_dominant_player_index || index == culture_data.dominant_player_index ||
+                has_contributed || record->is_fully_detected() || each->culture.is_all_culture_known)
+            {
+                record->last_detected_data.culture_data = culture_data;
+            }
+        }
+    }
+
+    void gravity_well_data::on_dominant_culture_changed(simulation&)
+    {
+        // The planet's culture modifiers, the players' detection of the well
+        // and the weapons' cached values come with planets, detection and
+        // weapon modifiers.
+        for (unit* each : _all_units)
+        {
+            each->get_modifiers().update_modifier_values();
+        }
+    }
+
+    void gravity_well_data::rebuild_pip_groups_for_player(const simulation& simulation, const player* viewer)
+    {
+        const gravity_well_player_data* record = viewer != nullptr ? get_player_data(viewer->get_player_index())
+                                                                   : nullptr;
+        if (record != nullptr && !record->is_fully_detected())
+        {
+            if (record->last_detected_tick.has_value())
+            {
+                pip_groups.rebuild_from_last_detected_data(simulation, get_primary_fixture(), *record, viewer);
+            }
+            else
+            {
+                pip_groups.reset();
+            }
+            return;
+        }
+        pip_groups.rebuild_from_units(simulation, get_primary_fixture(), _all_units, viewer);
     }
 
     void gravity_well_data::update_player_datas(simulation& simulation, f32)

@@ -9,8 +9,10 @@
 #include "game/simulations/core/gravity_well_position.h"
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/queries/simulation_query_status.h"
+#include "game/simulations/units/gravity_wells/gravity_well_culture_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_jump_node.h"
 #include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
+#include "game/simulations/units/gravity_wells/pip_group.h"
 #include "game/simulations/units/phase_lanes/phase_lane_type.h"
 #include "game/simulations/units/this_unit_ptr.h"
 
@@ -46,16 +48,6 @@ namespace velk
         f32 scalar = 0.f;
         friend bool operator==(const gravity_well_radius_modifier_values&,
                                const gravity_well_radius_modifier_values&) = default;
-    };
-
-    // Whose culture dominates the well. So far the dominant player and its
-    // share; the culture rates come with culture.
-    struct gravity_well_culture_data
-    {
-        player_index dominant_player_index;
-        f32 dominant_percentage = 0.f;
-        f32 next_dominant_percentage = 0.f;
-        bool is_dominant_player_established = false;
     };
 
     // The units of the well that take part in collisions, and those of them
@@ -189,6 +181,14 @@ namespace velk
         }
         bool is_owned() const { return culture_data.is_dominant_player_established; }
         void set_owner(named_integral<u16> player_index, bool is_owned);
+        // The culture update's hand-off: each playable player that was or is
+        // dominant, contributed this tick, fully detects the well or knows
+        // all culture takes a copy of the culture; the others keep theirs.
+        void share_culture_data_with_players(simulation& simulation, simulation_tick tick,
+                                             player_index previous_dominant_player_index);
+        // A dominant culture was established or lost: the units here
+        // re-apply their modifiers.
+        void on_dominant_culture_changed(simulation& simulation);
 
         // Move areas: 0 the inner one, 1 the outer one.
         const gravity_well_move_area_data& get_move_area_data(std::size_t index) const;
@@ -272,6 +272,13 @@ namespace velk
         std::optional<float2> find_direction_away_from_phase_lanes() const;
         unit* find_most_threatened_phase_lane(const player* viewer) const;
         std::optional<double3> get_edge_point_toward_most_threatened_phase_lane(const player* viewer) const;
+
+        // The HUD's pips of the well for the viewer: the live units when the
+        // viewer fully detects the well (or for nobody), its recorded counts
+        // when it detected the well before, nothing when it never did.
+        void rebuild_pip_groups_for_player(const simulation& simulation, const player* viewer);
+        // A view for the client: neither saved nor checksummed.
+        pip_group_set pip_groups;
 
         // Refreshes each player's status of the well.
         void update_player_datas(simulation& simulation, f32 dt);

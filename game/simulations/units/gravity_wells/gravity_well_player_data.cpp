@@ -8,6 +8,7 @@
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/simulation_players.h"
 #include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/target_filters/target_filter_unit_type.h"
@@ -499,7 +500,7 @@ namespace velk
         entry.gravity_well_offset = (dead_unit.get_position() - gravity_well.get_position()).to_float3();
     }
 
-    std::optional<gravity_well_player_status> gravity_well_player_data::get_status(simulation&,
+    std::optional<gravity_well_player_status> gravity_well_player_data::get_status(simulation& simulation,
                                                                                    unit& gravity_well) const
     {
         const gravity_well_data& well = *gravity_well.get_gravity_well_data();
@@ -525,8 +526,30 @@ namespace velk
                 return gravity_well_player_status::enemy_units_detected_at_unowned_planet;
             }
         }
-        // The culture statuses come with culture.
-        return std::nullopt;
+        return get_culture_status(simulation);
+    }
+
+    std::optional<gravity_well_player_status> gravity_well_player_data::get_culture_status(
+        const simulation& simulation) const
+    {
+        const gravity_well_culture_data& culture = last_detected_data.culture_data;
+        if (!culture.dominant_player_index.has_value() || culture.is_dominant_player_established)
+        {
+            return std::nullopt;
+        }
+        const player* dominant = simulation.get_players().get_player(culture.dominant_player_index);
+        const bool is_enemy = dominant != nullptr &&
+                              dominant->get_alliance_relationship(simulation, _player->get_player_index()) ==
+                                  player_alliance_relationship::enemy;
+        const std::optional<f32> rate = culture.player_culture_rates.find_rate(culture.dominant_player_index);
+        if (!culture.player_culture_rates.are_player_rates_recently_updated(simulation) || !rate.has_value() ||
+            !(*rate > 0.f))
+        {
+            return is_enemy ? gravity_well_player_status::enemy_culture_being_lost
+                            : gravity_well_player_status::friendly_culture_being_lost;
+        }
+        return is_enemy ? gravity_well_player_status::enemy_culture_being_established
+                        : gravity_well_player_status::friendly_culture_being_established;
     }
 
     void gravity_well_player_data::update_status(std::optional<gravity_well_player_status> status)
@@ -543,7 +566,8 @@ namespace velk
         const auto fields = [](gravity_well_player_data& data) {
             return std::tie(
                 data._player, data.is_existence_known, data.best_detection_provided_by_this_player,
-                data.best_detection_provided_by_allied_players, data.last_detected_tick, data._alive_owned_units,
+                data.best_detection_provided_by_allied_players, data.last_detected_tick, data.last_detected_data,
+                data._alive_owned_units,
                 data._alive_owned_full_detection_provided_units, data._alive_owned_notification_providing_units,
                 data._alive_owned_detached_from_planet_unit_factories, data._alive_owned_mission_roster_units,
                 data._alive_owned_envoys, data._alive_owned_trade_ships, data._alive_owned_non_strikecraft,
@@ -598,6 +622,7 @@ namespace velk
         serialize(s, "best_detection_provided_by_allied_players", data.best_detection_provided_by_allied_players);
         end_object(s);
         serialize_with_default(s, "last_detected_tick", data.last_detected_tick, simulation_tick());
+        serialize_gravity_well_last_detected_data(s, "last_detected_data", data.last_detected_data);
         serialize_entity_ptr_vector(s, "alive_owned_units", data._alive_owned_units);
         serialize_entity_ptr_vector(s, "alive_owned_full_detection_provided_units",
                                     data._alive_owned_full_detection_provided_units);
@@ -651,6 +676,7 @@ namespace velk
         sum += checksum_bool(data.is_existence_known);
         sum += data.best_detection_provided_by_this_player + data.best_detection_provided_by_allied_players;
         sum += data.last_detected_tick.raw_value();
+        sum += make_checksum(data.last_detected_data);
         for (const std::vector<unit*>* list :
              {&data._alive_owned_units, &data._alive_owned_full_detection_provided_units,
               &data._alive_owned_notification_providing_units, &data._alive_owned_detached_from_planet_unit_factories,

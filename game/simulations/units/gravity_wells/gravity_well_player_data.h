@@ -4,6 +4,7 @@
 #include "engine/utility/integer_types.h"
 #include "game/simulations/fleets/fleet_info.h"
 #include "game/simulations/players/player_index.h"
+#include "game/simulations/units/gravity_wells/gravity_well_last_detected_data.h"
 #include "game/simulations/time/simulation_tick.h"
 #include "game/simulations/units/spatial/attackable_unit_grid.h"
 #include "game/simulations/units/tags/unit_counts_by_tag.h"
@@ -76,6 +77,8 @@ namespace velk
         u32 best_detection_provided_by_allied_players = 0;
         bool is_fully_detected() const;
         simulation_tick last_detected_tick;
+        // What the player saw when it last fully detected the well.
+        gravity_well_last_detected_data last_detected_data;
 
         // A unit entered the well (or changed owner while in it).
         void add_unit(simulation& simulation, unit& gravity_well, unit& added, player* owner, bool is_built);
@@ -91,6 +94,10 @@ namespace velk
         void add_resurrectable_unit(simulation& simulation, unit& gravity_well, unit& dead_unit);
         // The status the player sees of the well, if any.
         std::optional<gravity_well_player_status> get_status(simulation& simulation, unit& gravity_well) const;
+        // The culture status from the culture last shared with the player:
+        // a dominant culture not yet established is being established while
+        // its player adds culture this interval, else being lost.
+        std::optional<gravity_well_player_status> get_culture_status(const simulation& simulation) const;
         // Stores a new status when it differs from the current one.
         void update_status(std::optional<gravity_well_player_status> status);
 
@@ -194,7 +201,8 @@ namespace velk
         std::vector<gravity_well_dead_unit_data> _dead_unit_data;
     };
 
-    // "player" (index), "is_existence_known", "detection_state", "last_detected_tick", the unit lists,
+    // "player" (index), "is_existence_known", "detection_state", "last_detected_tick", "last_detected_data",
+    // the unit lists,
     // the counts, "status_summary", "dead_unit_data", "mission_roster_idle_start_tick".
     void serialize(serializer& s, gravity_well_player_data& data);
     u32 make_checksum(const gravity_well_player_data& data);

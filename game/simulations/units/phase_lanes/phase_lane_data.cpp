@@ -74,6 +74,7 @@ namespace velk
         }
         VELK_ASSERT(slot_count <= 0xFFFFu);
         _player_data_array.resize(slot_count);
+        pip_groups.setup(players);
         for (player* each : players.get_all_players())
         {
             add_player(*each);
@@ -90,6 +91,7 @@ namespace velk
         VELK_ASSERT(record.get_player() == nullptr);
         record.set_player(&joined);
         record.is_existence_known = _initial_is_existence_known;
+        pip_groups.grow_to_cover(joined.get_player_index());
     }
 
     phase_lane_player_data* phase_lane_data::get_player_data(player_index index)
@@ -195,6 +197,8 @@ namespace velk
     {
         const auto iter = std::find(_units.begin(), _units.end(), &removed);
         VELK_ASSERT(iter != std::end(_units));
+        // The lane's pips never keep a unit that left it.
+        pip_groups.remove_unit(removed);
         if (iter != _units.end())
         {
             _units.erase(iter);

@@ -4,6 +4,7 @@
 #include "game/simulations/time/simulation_tick.h"
 #include "game/simulations/units/phase_lanes/phase_lane_params.h"
 #include "game/simulations/units/phase_lanes/phase_lane_player_data.h"
+#include "game/simulations/units/gravity_wells/pip_group.h"
 #include "game/simulations/units/phase_lanes/phase_lane_unit_group.h"
 #include "game/simulations/units/this_unit_ptr.h"
 
@@ -56,6 +57,9 @@ namespace velk
         bool is_blocked_for_player(simulation& simulation, player_index index) const;
 
         const std::vector<unit*>& get_units() const { return _units; }
+        // The HUD's pips of the lane for the client's viewer: neither saved
+        // nor checksummed.
+        pip_group_set pip_groups;
         void add_unit(unit& added);
         void remove_unit(unit& removed);
         const std::vector<phase_lane_unit_group>& get_unit_groups() const { return _unit_groups; }

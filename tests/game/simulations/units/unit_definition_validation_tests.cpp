@@ -97,6 +97,21 @@ namespace velk
             {"broken_spawn_debris_without_health",
              R"("spawn_debris": {"spawn_debris_time": 1})",
              {"spawn_debris requires health"}},
+            {"broken_user_interface_rules",
+             R"("user_interface": {"can_be_controlled_by_selected_planet": true, "can_move": true, "can_rotate": true,
+                                   "can_show_max_weapon_range_in_tactical_view": true,
+                                   "selection_group_unit_type": "torpedo"})",
+             {"user_interface.can_be_controlled_by_selected_planet=true only needed for "
+              "[carrier,unit_factory,exotic_factory,trade_port] units",
+              "physics is required by user_interface.can_move", "physics is required by user_interface.can_rotate",
+              "attack is required by 'user_interface.can_show_max_weapon_range_in_tactical_view'",
+              "weapons are required by 'user_interface.can_show_max_weapon_range_in_tactical_view'",
+              "selection_group_unit_type.torpedo must have can_be_controlled=false"}},
+            {"broken_user_interface_pip_without_supply",
+             R"("user_interface": {"pip_type": "frigate"})",
+             {"pip_type requires a supply_cost. use 'virtual_supply_cost' if the unit does not actually take up "
+              "supply.",
+              "At least one skin with gui is required by 'user_interface.pip_type'."}},
             {"broken_unknown_skin",
              R"("skin_groups": [{"skins": ["unit_skin_nothing"]}], "action_effect_size": "small_unit")",
              {"unit_skin_definition with id 'unit_skin_nothing' does not exist. source={path} : "
