@@ -176,9 +176,7 @@ namespace velk
         using formation_update_detail::is_linear_mover;
         // A member moved to another formation stays listed until the commit;
         // its new formation's update owns it now.
-        const auto is_member = [this](unit& member) {
-            return member.get_formation_member().get_formation() == this;
-        };
+        const auto is_member = [this](unit& member) { return member.get_formation_member().get_formation() == this; };
 
         // The common speed: the slowest of the members' top speeds.
         f32 formation_speed = std::numeric_limits<f32>::max();
