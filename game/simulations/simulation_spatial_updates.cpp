@@ -3,6 +3,8 @@
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_parallel_section.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/spatial/unit_collision_avoidance.h"
+#include "game/simulations/units/spatial/unit_spatial_and_collision_manager.h"
 #include "game/simulations/units/spatial/unit_spatial_functions.h"
 
 namespace velk

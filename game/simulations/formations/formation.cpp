@@ -11,7 +11,11 @@
 #include "game/simulations/simulation_sort_orders.h"
 #include "game/simulations/units/formations/unit_formation_definition.h"
 #include "game/simulations/units/levels/unit_levels.h"
+#include "game/simulations/units/movement/unit_move.h"
+#include "game/simulations/units/physics/unit_physics_data.h"
+#include "game/simulations/units/physics/unit_physics_definition.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_queries.h"
 
 #include <algorithm>
 #include <limits>
@@ -139,24 +143,133 @@ namespace velk
         return best;
     }
 
-    void formation::update(simulation&)
+    namespace formation_update_detail
     {
-        // The formation speed, the members' synchronized segments and the
-        // order's direction come with the unit moves; a leader without a
-        // formation member waiting is ready.
+        bool is_linear_mover(const unit& member)
+        {
+            const unit_physics_definition* physics = member.get_definition()->physics.get();
+            return physics != nullptr && physics->can_move_linear;
+        }
+
+        // The segment the member's plan is carrying out, when it moves with
+        // this formation.
+        const unit_move_segment* find_synchronized_segment(const unit& member, const formation& owner)
+        {
+            const unit_move_segments& segments = member.get_move().get_segments();
+            if (segments.empty())
+            {
+                return nullptr;
+            }
+            const unit_move_segment& current = segments.first_segment();
+            if (!current.synchronized_formation_id.has_value() ||
+                current.synchronized_formation_id.raw_value() != owner.get_id().raw_value())
+            {
+                return nullptr;
+            }
+            return &current;
+        }
+    } // namespace formation_update_detail
+
+    void formation::update(simulation& simulation)
+    {
+        using formation_update_detail::find_synchronized_segment;
+        using formation_update_detail::is_linear_mover;
+        // A member moved to another formation stays listed until the commit;
+        // its new formation's update owns it now.
+        const auto is_member = [this](unit& member) { return member.get_formation_member().get_formation() == this; };
+
+        // The common speed: the slowest of the members' top speeds.
+        f32 formation_speed = std::numeric_limits<f32>::max();
+        for (unit* member : _units)
+        {
+            if (!is_member(*member) || !is_linear_mover(*member) || !VELK_CHECK(member->has_physics_data()))
+            {
+                continue;
+            }
+            const f32 own = std::max(member->get_physics_data().move_limits.max_linear_speed,
+                                     member->get_definition()->physics->max_linear_speed);
+            formation_speed = std::min(formation_speed, own);
+        }
+        // Only members flying a go-to with the formation in their own well
+        // keep to it.
+        for (unit* member : _units)
+        {
+            if (!is_member(*member) || !is_linear_mover(*member) || !member->has_physics_data())
+            {
+                continue;
+            }
+            const unit_move_segment* segment = find_synchronized_segment(*member, *this);
+            const bool keeps_pace = segment != nullptr && segment->type == unit_move_segment_type::go_to_target &&
+                                    segment->destination.has_value() &&
+                                    segment->destination.get_gravity_well() == member->get_current_gravity_well();
+            unit_physics_data& physics = member->get_physics_data();
+            if (keeps_pace)
+            {
+                physics.formation_speed = formation_speed;
+            }
+            else
+            {
+                physics.formation_speed.reset();
+            }
+            physics.recompute_move_limits(simulation, *member->get_definition()->physics);
+        }
+
         if (!VELK_CHECK(_leader != nullptr))
         {
             return;
         }
+        // The leader's order turning the formation comes with the orders'
+        // own kinds; until then the direction stays as it was set.
+
+        update_jump_readiness();
+
+        _is_formation_leader_at_jump_position = false;
+        if (const unit_move_segment* segment = find_synchronized_segment(*_leader, *this))
+        {
+            _is_formation_leader_at_jump_position =
+                segment->owns_physics_goal(*_leader) &&
+                segment->exit_gravity_well_status >= unit_move_segment_exit_gravity_well_status::rotate_to_charge;
+        }
+    }
+
+    void formation::update_jump_readiness()
+    {
+        using formation_update_detail::find_synchronized_segment;
+        VELK_ASSERT(_leader != nullptr);
         if (_leader->get_definition()->rally_point != nullptr)
         {
             _is_ready_to_jump = true;
             return;
         }
+        const unit* const well = _leader->is_gravity_well() ? _leader : _leader->get_current_gravity_well();
         std::vector<formation_member_key> waiting;
-        _is_ready_to_jump = true;
+        u32 total = 0;
+        u32 ready = 0;
+        for (unit* member : _units)
+        {
+            if (member->get_formation_member().get_formation() != this ||
+                !member->get_move().is_jump_with_formation_enabled || member->get_current_gravity_well() != well)
+            {
+                continue;
+            }
+            waiting.push_back({member, member->get_move().angle_dist_to_charge});
+            const unit_move_segment* segment = find_synchronized_segment(*member, *this);
+            if (segment == nullptr)
+            {
+                continue;
+            }
+            const u32 supply = get_unit_definition_supply_cost(*member->get_definition());
+            total += supply;
+            const unit_physics_data* physics = member->get_physics_data_handle().try_get_ptr();
+            if (physics != nullptr && segment->id.has_value() && physics->goal.move_segment_id == segment->id &&
+                segment->exit_gravity_well_status ==
+                    unit_move_segment_exit_gravity_well_status::wait_for_formation_ready_to_jump)
+            {
+                ready += supply;
+            }
+        }
+        _is_ready_to_jump = total == ready;
         rank_formation_jump_candidates(waiting);
-        _is_formation_leader_at_jump_position = false;
     }
 
     void formation::purge_departed_units()

@@ -45,8 +45,13 @@ namespace velk
         // The member that ranks first; none without members.
         unit* find_best_leader() const;
 
-        // The per-bucket update: the leader's jump readiness and whether it
-        // reached its jump position.
+        // The per-bucket update: members flying a go-to with the formation
+        // in their own well keep to the slowest member's top speed (the
+        // others go at their own), then the jump readiness (supply-weighted:
+        // every member waiting to jump with the formation in the leader's
+        // well has reached the wait; a rally point leader is always ready),
+        // the jump ranks and whether the leader reached its jump position.
+        // Members whose record names another formation are left to it.
         void update(simulation& simulation);
 
         // Drops the members whose record names another formation or none (the
@@ -66,6 +71,8 @@ namespace velk
         void forget_units();
 
       private:
+        void update_jump_readiness();
+
         unit* _leader = nullptr;
         std::vector<unit*> _units;
         std::optional<float3> _direction;

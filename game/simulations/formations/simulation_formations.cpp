@@ -1,5 +1,8 @@
 #include "game/simulations/formations/simulation_formations.h"
 
+#include "game/simulations/units/physics/unit_physics_data.h"
+#include "game/simulations/units/physics/unit_physics_definition.h"
+
 #include "engine/debugging/profile_zone.h"
 #include "game/scripting/unit_direction_to_destination.h"
 #include "game/simulations/entities/entity_registry_serialization.h"
@@ -17,6 +20,14 @@ namespace velk
     simulation_formations::simulation_formations(simulation& owner, entity_pools& pools)
         : _simulation(owner), _registry("formations", pools), _update_buckets(std::chrono::milliseconds(1'000))
     {
+    }
+
+    simulation_formations::~simulation_formations()
+    {
+        // Teardown ends by releasing every formation, which also forgets the
+        // pending removals; anything left here was never committed.
+        VELK_ASSERT(!_is_within_teardown);
+        VELK_ASSERT(_formations_with_unit_removed.empty());
     }
 
     formation* simulation_formations::create_formation(u32 type)
@@ -68,6 +79,7 @@ namespace velk
 
     void simulation_formations::release_all_formations()
     {
+        _is_within_teardown = true;
         {
             const std::lock_guard lock(_formations_with_unit_removed_mutex);
             _formations_with_unit_removed.clear();
@@ -77,6 +89,7 @@ namespace velk
             release_formation(_registry.get_entities().back());
         }
         _registry.set_next_entity_id(entity_id(0));
+        _is_within_teardown = false;
     }
     void simulation_formations::try_remove_unit_from_current_formation_any_thread(unit& leaving)
     {
@@ -88,6 +101,7 @@ namespace velk
             return;
         }
         member.clear_formation();
+        VELK_ASSERT(!_is_within_teardown);
         {
             const std::lock_guard lock(_formations_with_unit_removed_mutex);
             if (std::find(_formations_with_unit_removed.begin(), _formations_with_unit_removed.end(), left) ==
@@ -96,8 +110,15 @@ namespace velk
                 _formations_with_unit_removed.push_back(left);
             }
         }
-        // The formation speed and the move limits it sets come with the unit
-        // physics.
+        // Out of the formation, the unit goes at its own speed again.
+        if (unit_physics_data* physics = leaving.get_physics_data_handle().try_get_ptr())
+        {
+            physics->formation_speed.reset();
+            if (const unit_physics_definition* definition = leaving.get_definition()->physics.get())
+            {
+                physics->recompute_move_limits(_simulation, *definition);
+            }
+        }
     }
 
     void simulation_formations::commit_formations_with_unit_removed()

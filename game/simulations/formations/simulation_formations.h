@@ -25,6 +25,8 @@ namespace velk
     {
       public:
         simulation_formations(simulation& owner, entity_pools& pools);
+        // Asserts that teardown ended and that no removal is left uncommitted.
+        ~simulation_formations();
 
         simulation_formations(const simulation_formations&) = delete;
         simulation_formations& operator=(const simulation_formations&) = delete;
@@ -76,6 +78,8 @@ namespace velk
         simulation& _simulation;
         entity_registry<formation> _registry;
         entity_update_buckets<formation> _update_buckets;
+        // True while release_all_formations runs; no unit leaves then.
+        bool _is_within_teardown = false;
         std::mutex _formations_with_unit_removed_mutex;
         std::vector<formation*> _formations_with_unit_removed;
     };

@@ -243,6 +243,18 @@ namespace velk::testing
             world.create_unit("test_ship", wells[1], second, {5'000.0 + 80.0 * i, 0.0, -40.0});
         }
 
+        // Ships whose way runs through the planet: one flies round it, one
+        // was sent into it and waits outside.
+        for (const f32 goal_x : {1'200.f, 350.f})
+        {
+            unit* const traveller = world.create_unit("test_ship", wells[1], second, {4'300.0, 0.0, 0.0});
+            destination goal;
+            goal.target = wells[1];
+            goal.offset = galaxy_offset{galaxy_offset_space::global, {goal_x, 0.f, 0.f}};
+            traveller->get_move().start_order_move(sim, std::nullopt, goal, {}, std::nullopt, 0.f, false, true, false,
+                                                   false, false, false, {});
+        }
+
         // Enemies on top of each other, to collide and fight.
         for (int i = 0; i < 3; ++i)
         {

@@ -2,6 +2,7 @@
 
 #include "engine/debugging/profile_zone.h"
 #include "engine/utility/assert.h"
+#include "game/simulations/buffs/buff_triggers.h"
 #include "game/simulations/simulation_parallel_section.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/spatial/unit_spatial_functions.h"
@@ -36,7 +37,20 @@ namespace velk
         return {_collision_displacements->displacements.begin(), _collision_displacements->displacements.end()};
     }
 
-    void unit_spatial_and_collision_manager::process_collision_displacements(simulation&)
+    namespace unit_spatial_and_collision_manager_detail
+    {
+        // The owner's buffs hear of a collision with the other unit; true when
+        // they keep the owner from being pushed by it. Only active buffs run
+        // the trigger. Buffs carry neither a first spawner nor trigger
+        // actions yet, so none blocks a push so far.
+        bool do_buffs_block_collision_displacement(simulation& simulation, unit& owner, unit&)
+        {
+            run_unit_buff_trigger(simulation, owner, "on_current_spawner_collision_detected", false);
+            return false;
+        }
+    } // namespace unit_spatial_and_collision_manager_detail
+
+    void unit_spatial_and_collision_manager::process_collision_displacements(simulation& simulation)
     {
         const profile_zone zone("process_collision_displacements");
         tbb::concurrent_vector<collision_displacement>& displacements = _collision_displacements->displacements;
@@ -54,17 +68,35 @@ namespace velk
         }
         for (const collision_displacement& each : displacements)
         {
+            bool is_blocked = false;
             {
-                // The spawner hooks that may take a collision come with the
-                // unit factories; until then none does.
                 const profile_zone hook_zone("on_current_spawner_collision_detected");
+                is_blocked = unit_spatial_and_collision_manager_detail::do_buffs_block_collision_displacement(
+                    simulation, *each.displaced_unit, *each.displacer_unit);
+                unit_spatial_and_collision_manager_detail::do_buffs_block_collision_displacement(
+                    simulation, *each.displacer_unit, *each.displaced_unit);
+            }
+            if (is_blocked)
+            {
+                continue;
             }
             const profile_zone add_zone("add_collision_displacement");
-            if (unit_physics_data* data = each.displaced_unit->get_physics_data_handle().try_get_ptr())
+            unit& displaced = *each.displaced_unit;
+            unit_physics_data* data = displaced.get_physics_data_handle().try_get_ptr();
+            if (data == nullptr)
             {
-                data->collision_displacement = data->collision_displacement + each.displacement;
-                // The physics goal hears of it once goals come with the unit
-                // physics.
+                continue;
+            }
+            data->collision_displacement = data->collision_displacement + each.displacement;
+            const unit* const well = displaced.is_gravity_well() ? &displaced : displaced.get_current_gravity_well();
+            if (well != nullptr)
+            {
+                // A go-to goal that the push keeps from its point gives up.
+                const float3 goal_in_well = (data->goal.goal_destination_position - well->get_position()).to_float3();
+                data->goal.update_blocked_by_collision(displaced.get_position(), each.displacer_unit->get_position(),
+                                                       each.displacement, goal_in_well,
+                                                       displaced.get_spatial_data().spatial_sphere,
+                                                       each.displacer_unit->get_spatial_data().spatial_sphere);
             }
         }
         displacements.clear();
@@ -107,15 +139,6 @@ namespace velk
                     }
                 }
             });
-    }
-
-    void update_all_units_collision_avoidance(simulation&, const std::vector<unit*>& units, bool is_parallel)
-    {
-        // Steering around the well's primary fixture comes with the unit
-        // movement's segments; each unit would write only itself.
-        unit_spatial_and_collision_manager_detail::run_well_unit_pass(
-            units.size(), is_parallel, "update_all_units_collision_avoidance_parallel",
-            "update_all_units_collision_avoidance_serial", "update_unit_collision_avoidance", [](u64, u64) {});
     }
 
     namespace unit_spatial_and_collision_manager_detail

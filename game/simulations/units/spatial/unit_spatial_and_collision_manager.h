@@ -45,9 +45,13 @@ namespace velk
 
         // Sorts the proposals by displacer id, then displaced id, and applies
         // them in that order (a unit displaced several times gets its pushes
-        // added in that order): a displaced unit with physics data takes the
-        // push into its physics data's collision displacement; one without
-        // is never pushed. Then the list is empty. Tick thread only.
+        // added in that order): the buffs of the displaced unit, then those
+        // of the displacer, hear of the collision, and unless the displaced
+        // unit's buffs block it, a displaced unit with physics data takes the
+        // push into its physics data's collision displacement and its physics
+        // goal hears whether the push keeps it from its point; one without
+        // physics data is never pushed. Then the list is empty. Tick thread
+        // only.
         void process_collision_displacements(simulation& simulation);
 
       private:
@@ -56,13 +60,11 @@ namespace velk
         std::unique_ptr<displacement_list> _collision_displacements;
     };
 
-    // The per-well work of the spatial-and-collision phase for the units
-    // its spatial update lists: the collision pass (proposals), then the
-    // avoidance pass, each in parallel (automatic chunks) or in list order.
+    // The collision pass of one well for the units its spatial update
+    // lists: each proposes pushes for the units the sweep gave it, in
+    // parallel (automatic chunks) or in list order.
     void update_all_units_collision(unit_spatial_and_collision_manager& manager, const std::vector<unit*>& units,
                                     bool is_parallel);
-    void update_all_units_collision_avoidance(simulation& simulation, const std::vector<unit*>& units,
-                                              bool is_parallel);
 
     // The variances of the units' x and y positions (components 0 and 2):
     // with n units (fewer than 2 give 0 and 0) the means, then the sums of

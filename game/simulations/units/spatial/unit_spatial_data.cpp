@@ -6,6 +6,7 @@
 #include "engine/serialization/serialize_shapes.h"
 #include "engine/utility/assert.h"
 #include "engine/utility/fletcher32.h"
+#include "game/simulations/units/movement/unit_move.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/unit.h"
 
@@ -38,7 +39,7 @@ namespace velk
         _potential_units_to_displace->units.clear();
     }
 
-    void unit_spatial_data::make(simulation&, unit& owner)
+    void unit_spatial_data::make(simulation& simulation, unit& owner)
     {
         current_collision_aabb = {};
         projected_collision_aabb = {};
@@ -84,9 +85,25 @@ namespace velk
         }
         spatial_sphere = {relative, definition.radius};
         line_of_sight_sphere = {relative, definition.line_of_sight_radius};
-        // The weapon box and cells, and the capsules toward the move's
-        // destination and the order's target, come with the weapons' ranges,
-        // the move segments and the orders.
+        // The weapon box and cells and the capsule toward the order's target
+        // come with the weapons' ranges and the orders' targets.
+
+        const unit_move& move = owner.get_move();
+        if (move.get_segments().empty())
+        {
+            return;
+        }
+        const destination target = move.get_segments().first_segment().calculate_destination(simulation, owner, move);
+        if (!target.has_value() || target.get_gravity_well() != well)
+        {
+            return;
+        }
+        const double3 target_position = target.get_position();
+        const float3 to_target = (target_position - well->get_position()).to_float3() - relative;
+        if (dot(to_target, to_target) > 0.f)
+        {
+            destination_capsule = capsule{line_segment{relative, to_target}, definition.radius};
+        }
     }
 
     namespace

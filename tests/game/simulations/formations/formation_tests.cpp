@@ -3,6 +3,8 @@
 #include "game/simulations/formations/formation_offset_builder.h"
 #include "game/simulations/formations/simulation_formations.h"
 #include "game/simulations/simulation_sort_orders.h"
+#include "game/simulations/units/movement/unit_move.h"
+#include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/unit.h"
 #include "tests/game/test_world/test_world.h"
 
@@ -213,5 +215,76 @@ namespace velk
         EXPECT_EQ(b->get_formation_member().ready_to_jump_rank, 0u);
         EXPECT_EQ(a->get_formation_member().ready_to_jump_rank, 1u);
         EXPECT_EQ(c->get_formation_member().ready_to_jump_rank, 2u);
+    }
+
+    TEST(formation_test, the_update_sets_the_common_speed_and_weighs_jump_readiness_by_supply)
+    {
+        test_world world;
+        unit* const well = world.place_gravity_well({});
+        simulation_formations& formations = world.sim.get_units().get_formations();
+        // Both of speed 200 by definition; the fast one's limit is raised.
+        unit* const fast = world.create_unit("test_formation_ship", well, nullptr, {0.0, 0.0, 0.0});
+        unit* const slow = world.create_unit("test_formation_ship", well, nullptr, {50.0, 0.0, 0.0});
+        unit* const idle = world.create_unit("test_formation_ship", well, nullptr, {100.0, 0.0, 0.0});
+        formation* const group = formations.create_formation(formation_type::ships_and_structures);
+        for (unit* each : {fast, slow, idle})
+        {
+            group->add_unit(*each);
+        }
+        group->set_leader(fast);
+        fast->get_physics_data().move_limits.max_linear_speed = 500.f;
+        const unit_move_formation_id synchronized(group->get_id().raw_value());
+        const destination goal{well, galaxy_offset{galaxy_offset_space::global, {0.f, 0.f, 1'000.f}}};
+        for (unit* each : {fast, slow})
+        {
+            ASSERT_TRUE(each->get_move().start_order_move(world.sim, std::nullopt, goal, {}, std::nullopt, 0.f, false,
+                                                          true, false, false, false, false, synchronized));
+        }
+
+        group->update(world.sim);
+        // The slowest top speed, for the members flying with the formation.
+        for (unit* each : {fast, slow})
+        {
+            EXPECT_EQ(each->get_physics_data().formation_speed, std::optional<f32>(200.f));
+            EXPECT_EQ(each->get_physics_data().move_limits.max_linear_speed, 200.f);
+        }
+        EXPECT_FALSE(idle->get_physics_data().formation_speed.has_value());
+        // Nobody waits to jump: ready; the leader is at no jump position.
+        EXPECT_TRUE(group->is_ready_to_jump());
+        EXPECT_FALSE(group->is_formation_leader_at_jump_position());
+
+        // Waiting to jump: the idle member (no segment with the formation)
+        // adds no supply, the flying ones add theirs but have not reached the
+        // wait. Ranks go by angle.
+        for (unit* each : {fast, slow, idle})
+        {
+            each->get_move().is_jump_with_formation_enabled = true;
+        }
+        fast->get_move().angle_dist_to_charge = 0.3f;
+        slow->get_move().angle_dist_to_charge = 0.1f;
+        idle->get_move().angle_dist_to_charge = 0.2f;
+        group->update(world.sim);
+        EXPECT_FALSE(group->is_ready_to_jump());
+        EXPECT_EQ(slow->get_formation_member().ready_to_jump_rank, 0u);
+        EXPECT_EQ(idle->get_formation_member().ready_to_jump_rank, 1u);
+        EXPECT_EQ(fast->get_formation_member().ready_to_jump_rank, 2u);
+
+        // Once only the idle member waits, nothing is owed.
+        for (unit* each : {fast, slow})
+        {
+            each->get_move().stop(world.sim);
+        }
+        group->update(world.sim);
+        EXPECT_TRUE(group->is_ready_to_jump());
+        EXPECT_FALSE(fast->get_physics_data().formation_speed.has_value());
+
+        // Leaving the formation gives the unit its own speed back.
+        ASSERT_TRUE(slow->get_move().start_order_move(world.sim, std::nullopt, goal, {}, std::nullopt, 0.f, false, true,
+                                                      false, false, false, false, synchronized));
+        group->update(world.sim);
+        ASSERT_TRUE(slow->get_physics_data().formation_speed.has_value());
+        formations.try_remove_unit_from_current_formation_any_thread(*slow);
+        EXPECT_FALSE(slow->get_physics_data().formation_speed.has_value());
+        formations.commit_formations_with_unit_removed();
     }
 } // namespace velk

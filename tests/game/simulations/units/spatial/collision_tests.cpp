@@ -1,3 +1,4 @@
+#include "game/simulations/buffs/buff_triggers.h"
 #include "game/simulations/units/orders/unit_order.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/spatial/unit_spatial_and_collision_manager.h"
@@ -113,5 +114,35 @@ namespace velk
         physics.rigid_body.linear_velocity = {0.f, 0.f, 100.f};
         physics.rigid_body.linear_speed = 100.f;
         EXPECT_EQ(refine_edge_to_edge_distance_for_torpedo(39.f, *target, *torpedo), 39.f);
+    }
+
+    TEST(collision_test, applied_pushes_tell_both_units_buffs_and_stop_a_goal_pushed_back_from_its_point)
+    {
+        test_world world;
+        unit* const well = world.place_gravity_well({});
+        unit* const pusher = world.create_unit("test_ship", well, nullptr, {0.0, 0.0, 0.0});
+        unit* const pushed = world.create_unit("test_ship", well, nullptr, {12.0, 0.0, 0.0});
+        // The pushed ship wants to go where the pusher stands.
+        destination onto_pusher;
+        onto_pusher.target = pusher;
+        pushed->get_physics_data().set_go_to_position_goal(world.sim, *pushed, unit_move_segment_id(1), std::nullopt,
+                                                           onto_pusher, {0.f, 1.f, 0.f}, true, 1.f, 0.f);
+        ASSERT_FALSE(pushed->get_physics_data().goal.is_done());
+        update_gravity_well_spatial_data(world.sim, *well, false);
+        unit_spatial_and_collision_manager& manager = world.sim.get_spatial_and_collision_manager();
+        collide(manager, *pusher, *pushed);
+        const float3 push = manager.get_collision_displacements().at(0).displacement;
+
+        const buff_trigger_recorder recorder;
+        manager.process_collision_displacements(world.sim);
+        EXPECT_EQ(recorder.runs, (std::vector<std::string>{
+                                     "on_current_spawner_collision_detected " + pushed->to_string(),
+                                     "on_current_spawner_collision_detected " + pusher->to_string(),
+                                 }));
+        EXPECT_EQ(pushed->get_physics_data().collision_displacement, push);
+        EXPECT_EQ(pusher->get_physics_data().collision_displacement, float3{});
+        EXPECT_TRUE(pushed->get_physics_data().goal.is_at_closest_blocked_position);
+        EXPECT_TRUE(pushed->get_physics_data().goal.is_done());
+        EXPECT_TRUE(manager.get_collision_displacements().empty());
     }
 } // namespace velk
