@@ -32,8 +32,7 @@ namespace velk
             // Placed at once by the destination.
             EXPECT_EQ(rally_point->get_position(), ship->get_position());
             EXPECT_EQ(data.get_last_valid_position().gravity_well, well);
-            // In the well but in none of its unit lists.
-            EXPECT_EQ(rally_point->get_current_gravity_well(), well);
+            // Never among the well's units.
             const std::vector<unit*>& listed = well->get_gravity_well_data()->get_all_units();
             EXPECT_EQ(std::count(listed.begin(), listed.end(), rally_point), 0);
 

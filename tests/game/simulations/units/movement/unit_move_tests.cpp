@@ -285,8 +285,9 @@ namespace velk
     {
         test_world world;
         // The ship faces +z; its target lies 1000 behind it.
-        unit* const ship = world.create_unit("test_figure_ship");
-        unit* const target = world.create_unit("test_ship", nullptr, nullptr, {0.0, 0.0, -1000.0});
+        unit* const well = world.place_gravity_well({});
+        unit* const ship = world.create_unit("test_figure_ship", well);
+        unit* const target = world.create_unit("test_ship", well, nullptr, {0.0, 0.0, -1000.0});
         unit_move& move = ship->get_move();
         ASSERT_TRUE(unit_move_test_order(world, *ship, target, false));
         // The start's own update has no calculated destination yet.
@@ -307,7 +308,7 @@ namespace velk
         EXPECT_EQ(figure.get_array().front().flight_pattern.linear_direction, (float3{0.f, 0.f, -1.f}));
         EXPECT_FALSE(figure.get_array().front().move_limits_scalars.has_value());
         // From the next update the figure owns the goal over the plan.
-        world.run_tick();
+        ASSERT_TRUE(move.update({world.sim, 0.f}));
         ASSERT_FALSE(figure.empty());
         EXPECT_EQ(ship->get_physics_data().goal.move_segment_id, figure.first_segment().id);
         const std::vector<const unit_move_segment*> all = move.get_all_segments();
