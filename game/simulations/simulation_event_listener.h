@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/exotics/exotic_counts.h"
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/research/research_domain.h"
 
@@ -14,6 +15,7 @@ namespace velk
     enum class player_alliance_type : u32;
     enum class player_alliance_offer_change_type : u32;
     struct player_alliance_offer;
+    struct asset_values;
 
     // Why a unit stopped existing in space: released, or a strikecraft
     // docked into its carrier (it lives on inside).
@@ -74,6 +76,19 @@ namespace velk
         }
         // The offer ran out of time (or lost a side) and was cleared.
         virtual void handle_alliance_offer_expired(const player_alliance_offer&) {}
+
+        // The planets' events; a listener hears those it overrides.
+        // The planet's structures or what they give changed.
+        virtual void handle_planet_changed(unit&) {}
+        // The planet's queue of track upgrades changed.
+        virtual void handle_planet_track_upgrade_started(unit&) {}
+        // One of the planet's tracks gained a level from its queue.
+        virtual void handle_planet_track_upgrade_completed(unit&) {}
+        // Surveying the planet gave the player assets, or exotics.
+        virtual void handle_planet_assets_surveyed(unit&, player&, const asset_values&) {}
+        virtual void handle_planet_exotics_surveyed(unit&, player&, const exotic_counts&) {}
+        // The player received exotics at the planet.
+        virtual void handle_exotics_received(unit&, player&, const exotic_counts&) {}
 
         // The commands' events; a listener hears those it overrides.
         // Two peers' checksums disagreed: the client reports it.

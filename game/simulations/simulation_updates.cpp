@@ -101,17 +101,7 @@ namespace velk
             data.update_track_upgrades(*this, dt);
             if (!data.is_recovering_from_bombing)
             {
-                const f32 max_health = data.get_max_health_points();
-                if (data.current_health_points < max_health)
-                {
-                    data.current_health_points =
-                        std::min(data.current_health_points + data.health_points_restore_rate * dt, max_health);
-                }
-                if (data.current_shield_points < data.max_shield_points)
-                {
-                    data.current_shield_points = std::min(
-                        data.current_shield_points + data.shield_points_restore_rate * dt, data.max_shield_points);
-                }
+                data.restore_health_and_shields(dt);
             }
             data.refresh_derived_values();
             data.update_scuttle(*this);

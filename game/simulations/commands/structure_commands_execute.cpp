@@ -3,6 +3,7 @@
 #include "game/simulations/commands/structure_commands.h"
 #include "game/simulations/planets/can_build_structure_query.h"
 #include "game/simulations/planets/can_stop_build_structure_query.h"
+#include "game/simulations/planets/can_upgrade_planet_track_query.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
@@ -87,6 +88,29 @@ namespace velk
             }
             target.planet->get_planet_data()->stop_build_structure(simulation, *target.owner, query);
             return true;
+        }
+
+        // What the track commands name: the planet the player commands, the
+        // player, and a track type within the list.
+        struct track_command_target
+        {
+            unit* planet = nullptr;
+            player* owner = nullptr;
+        };
+
+        std::optional<track_command_target> find_track_command_target(simulation& simulation, entity_id planet_id,
+                                                                      planet_track_type track_type,
+                                                                      player_index issuing_player)
+        {
+            track_command_target found;
+            found.planet =
+                get_commanded_unit(simulation, planet_id, issuing_player, has_planet_data_for_structure_command);
+            found.owner = find_command_player(simulation, issuing_player);
+            if (found.planet == nullptr || found.owner == nullptr || track_type >= planet_track_type::count)
+            {
+                return std::nullopt;
+            }
+            return found;
         }
     } // namespace
 
@@ -200,12 +224,36 @@ namespace velk
         }
     }
 
-    // Track upgrades come with the planets' tracks.
-    void upgrade_planet_track_command::execute(simulation&, player_index) {}
+    void upgrade_planet_track_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        if (const std::optional<track_command_target> target =
+                find_track_command_target(simulation, planet_id, track_type, issuing_player))
+        {
+            target->planet->get_planet_data()->try_upgrade_track(simulation, *target->owner, track_type,
+                                                                 will_use_market);
+        }
+    }
 
-    void stop_upgrade_planet_track_command::execute(simulation&, player_index) {}
+    void stop_upgrade_planet_track_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        if (const std::optional<track_command_target> target =
+                find_track_command_target(simulation, planet_id, track_type, issuing_player))
+        {
+            const can_stop_upgrade_planet_track_query query(*target->planet, simulation, target->owner, track_type);
+            target->planet->get_planet_data()->stop_track_upgrade(simulation, *target->owner, query);
+        }
+    }
 
-    void move_upgrade_planet_track_command::execute(simulation&, player_index) {}
+    void move_upgrade_planet_track_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        unit* const planet =
+            get_commanded_unit(simulation, planet_id, issuing_player, has_planet_data_for_structure_command);
+        if (planet == nullptr)
+        {
+            return;
+        }
+        planet->get_planet_data()->move_track_upgrade(simulation, from_upgrade_index, to_upgrade_index);
+    }
 
     void set_planet_structure_plate_spin_command::execute(simulation& simulation, player_index issuing_player)
     {

@@ -16,6 +16,7 @@
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/territory/player_territory_definitions.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/simulation_event_listener.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/change_unit_owner_player.h"
@@ -319,6 +320,48 @@ namespace velk
         return std::max(0.f, total.apply(defense->max_shield_points));
     }
 
+    namespace
+    {
+        // A restore rate of the owner's defense level with its modifier,
+        // never below 0.
+        f32 get_planet_defense_restore_rate(const planet_data& data, f32 planet_track_level_definition::*rate,
+                                            planet_modifier_type type)
+        {
+            const planet_track_level_definition* defense =
+                data.get_owner_level_definition(planet_track_type::defense, false);
+            const f32 base = defense != nullptr ? defense->*rate : 0.f;
+            return std::max(0.f, data.get_modifier_value_sources(type, false).get_total().apply(base));
+        }
+    } // namespace
+
+    f32 planet_data::compute_health_points_restore_rate() const
+    {
+        return get_planet_defense_restore_rate(*this, &planet_track_level_definition::health_points_restore_rate,
+                                               planet_modifier_type::health_points_restore_rate);
+    }
+
+    f32 planet_data::compute_shield_points_restore_rate() const
+    {
+        return get_planet_defense_restore_rate(*this, &planet_track_level_definition::shield_points_restore_rate,
+                                               planet_modifier_type::shield_points_restore_rate);
+    }
+
+    void planet_data::restore_health_and_shields(f32 seconds)
+    {
+        const f32 max_health = compute_max_health_points(false);
+        if (current_health_points < max_health)
+        {
+            current_health_points =
+                std::min(current_health_points + compute_health_points_restore_rate() * seconds, max_health);
+        }
+        const f32 max_shields = compute_max_shield_points(false);
+        if (current_shield_points < max_shields)
+        {
+            current_shield_points =
+                std::min(current_shield_points + compute_shield_points_restore_rate() * seconds, max_shields);
+        }
+    }
+
     void planet_data::apply_modifier_value_changes()
     {
         current_health_points = std::min(current_health_points, compute_max_health_points(false));
@@ -342,6 +385,7 @@ namespace velk
         track_upgrades.clear();
         if (planet != nullptr)
         {
+            simulation.get_event_listener().handle_planet_track_upgrade_started(*planet);
             planet->get_health().scuttle_timer = simulation_tick{};
         }
         const std::vector<unit*> planet_asteroids = asteroids;

@@ -23,6 +23,9 @@
 namespace velk
 {
     class can_build_structure_query;
+    class can_upgrade_planet_track_query;
+    class can_stop_upgrade_planet_track_query;
+    struct planet_surveying_rewards;
     class can_stop_build_structure_query;
     class can_colonize_planet_query;
     struct asteroid_group;
@@ -269,9 +272,52 @@ namespace velk
 
         void update_bombing_recovery(simulation&) {}
         void update_owned_planet(simulation&) {}
-        void update_track_upgrades(simulation&, f32) {}
         void refresh_derived_values() {}
         void update_scuttle(simulation&) {}
+
+        // Track upgrades.
+
+        // Queues the track's next level when the query allows it: the price
+        // is paid now and the planet's buffs hear of it. The query is
+        // returned either way.
+        can_upgrade_planet_track_query try_upgrade_track(simulation& simulation, player& player,
+                                                         planet_track_type track_type, bool will_use_market);
+        // Cancels the query's upgrade: its refund goes to the player and the
+        // record leaves the queue.
+        void stop_track_upgrade(simulation& simulation, player& player,
+                                const can_stop_upgrade_planet_track_query& query);
+        // Moves a queued upgrade; false when either index is not in the queue.
+        bool move_track_upgrade(simulation& simulation, u64 from_index, u64 to_index);
+        // Advances the first queued upgrade that may progress by the
+        // seconds over its modified duration and completes it at 1.
+        void update_track_upgrades(simulation& simulation, f32 seconds);
+        // Surveying always; otherwise the owner meets the research of the
+        // track's next level.
+        bool can_track_upgrade_progress(const planet_track_upgrade& upgrade) const;
+        // The track gains a level (a development track raises the planet's
+        // level too, and with raise_price_offset leaves the next price as
+        // it was); surveying levels hand out their rewards.
+        void complete_track_upgrade(simulation& simulation, planet_track_type track_type, bool raise_price_offset,
+                                    bool notify);
+        // Each track with a requested level is raised toward it, capped at
+        // its top and, with respect_research, at the levels whose research
+        // the owner meets; the invalid level leaves a track as it is.
+        void set_track_levels(simulation& simulation, const std::array<planet_track_level, planet_track_count>& levels,
+                              bool respect_research, bool raise_price_offset);
+        // One more level of the track, without price or time, when there is
+        // an owner, the track is below its top and (unless ignored) the
+        // owner meets the next level's research.
+        void try_increase_track_level(simulation& simulation, planet_track_type track_type, bool raise_price_offset,
+                                      bool ignore_research);
+        // The highest level of the development track the owner reaches
+        // walking up from 0 while it meets each next level's research; 0
+        // without an owner or levels.
+        planet_track_level get_research_reachable_track_level(planet_track_type track_type) const;
+        // One reward of the level picked by weight goes to the owner.
+        void give_surveying_reward(simulation& simulation, const planet_surveying_rewards& level);
+        // The surveying level's reward, the hidden artifact at the last
+        // level and the level's exotics, for the owner.
+        void apply_surveying_level(simulation& simulation, planet_track_level level);
 
         // The most per-player records a saved planet may hold.
         static constexpr u64 max_player_data_count = 1024;
@@ -372,9 +418,16 @@ namespace velk
         // Rebuilds the structure tables from the structures of the owner.
         void update_structure_modifier_values(simulation& simulation);
         u32 get_max_structure_slots(structure_slot_type type, bool is_future) const;
+        // The slots of the slot track's highest level the owner's research
+        // reaches, with the future modifiers; 0 without an owner.
+        u32 get_reachable_max_structure_slots(structure_slot_type type) const;
         bool is_slot_track_at_max_level(structure_slot_type type) const;
         u64 get_max_planet_component_slots(bool is_future) const;
         u64 get_max_possible_planet_component_slots() const;
+        // The first logistics level whose component slots (with the current
+        // modifiers, at most 6) exceed the count; none without an owner or
+        // when no level does.
+        std::optional<planet_track_level> get_logistics_level_for_planet_component_slots(u64 count) const;
         u64 get_structure_builder_count(bool is_future) const;
 
         bool is_structure_plate_spin_changing() const { return _is_structure_plate_spin_changing; }
@@ -407,13 +460,15 @@ namespace velk
         f32 destination_structure_plate_spin = 0.f;
 
         // The maxima and restore rates (per second) of the planet's health
-        // and shields; the development tracks and planet modifiers will give
-        // them.
-        f32 get_max_health_points() const { return max_health_points; }
-        f32 max_health_points = 0.f;
-        f32 health_points_restore_rate = 0.f;
-        f32 max_shield_points = 0.f;
-        f32 shield_points_restore_rate = 0.f;
+        // and shields come from the development tracks and the planet
+        // modifiers as they are now.
+        f32 get_max_health_points() const { return compute_max_health_points(false); }
+        // The defense track's restore rates with their modifiers, never below 0.
+        f32 compute_health_points_restore_rate() const;
+        f32 compute_shield_points_restore_rate() const;
+        // Health and shields below their maxima grow by their restore rates
+        // over the seconds, up to the maxima.
+        void restore_health_and_shields(f32 seconds);
 
         planet_modifier_values_array buff_modifier_values{};
         planet_modifier_values_array structure_modifier_values{};

@@ -8,7 +8,9 @@
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/units/asteroids/asteroid_definition.h"
+#include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/providers/passive_income_rate.h"
+#include "game/simulations/units/providers/unit_research_provider_definition.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
@@ -40,6 +42,40 @@ namespace velk
             return each.get_owner_player() == owner && each.get_operational_status(false) == 1;
         }
 
+        // The research points of the owner's structures with a research
+        // provider in the domain (0 civilian, 1 military); now, only the
+        // finished real ones. The unit's own modifiers on those points come
+        // with the unit modifiers.
+        f32 get_planet_structure_research_points(const planet_data& data, std::size_t domain, bool is_future)
+        {
+            const unit* const planet = data.this_unit.get();
+            const player* const owner = planet != nullptr ? planet->get_owner_player() : nullptr;
+            f32 sum = 0.f;
+            if (owner == nullptr)
+            {
+                return sum;
+            }
+            for (const unit* each : data.structures)
+            {
+                const unit_research_provider_definition* provider = each->get_definition()->research_provider.get();
+                if (provider == nullptr || each->get_owner_player() != owner)
+                {
+                    continue;
+                }
+                if (!is_future)
+                {
+                    const structure_data* structure = each->get_structure_data();
+                    const unit_build_data* build = each->get_build_data();
+                    if (structure == nullptr || structure->is_pseudo_structure() ||
+                        (build != nullptr && build->is_unbuilt()))
+                    {
+                        continue;
+                    }
+                }
+                sum += provider->provided_research_points[domain];
+            }
+            return sum;
+        }
     } // namespace
 
     f32 planet_modified_value::get_value() const
@@ -170,7 +206,7 @@ namespace velk
                 domain.track_points =
                     static_cast<f32>(is_civilian ? level->civilian_research_points : level->military_research_points);
             }
-            // The structures' research points come with the research providers.
+            domain.structure_points = get_planet_structure_research_points(*this, i, is_future);
             domain.modifier_sources =
                 get_modifier_value_sources(is_civilian ? planet_modifier_type::civilian_research_points
                                                        : planet_modifier_type::military_research_points,

@@ -13,6 +13,8 @@
 #include "game/simulations/units/unit_definition.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace velk
 {
@@ -88,6 +90,27 @@ namespace velk
         return static_cast<u32>(total.apply_to_int(base));
     }
 
+    u32 planet_data::get_reachable_max_structure_slots(structure_slot_type type) const
+    {
+        const planet_track_type track = planet_slot_track_of(type);
+        const planet_development_tracks_definition* definition = get_owner_tracks_definition();
+        if (this_unit.get()->get_owner_player() == nullptr || definition == nullptr)
+        {
+            return 0;
+        }
+        const std::vector<planet_track_level_definition>& levels = definition->get_levels(track);
+        const planet_track_level reached = get_research_reachable_track_level(track);
+        if (!reached.has_value() || static_cast<u64>(reached.value()) >= levels.size())
+        {
+            return 0;
+        }
+        const planet_track_level_definition& level = levels[static_cast<std::size_t>(reached.value())];
+        const i32 base = type == structure_slot_type::military ? level.max_military_structure_slots
+                                                               : level.max_civilian_structure_slots;
+        const modifier_values total = get_modifier_value_sources(planet_slot_modifier_of(type), true).get_total();
+        return static_cast<u32>(total.apply_to_int(base));
+    }
+
     bool planet_data::is_slot_track_at_max_level(structure_slot_type type) const
     {
         const planet_track_type track = planet_slot_track_of(type);
@@ -118,6 +141,27 @@ namespace velk
         const modifier_values total =
             get_modifier_value_sources(planet_modifier_type::max_planet_component_slots, false).get_total();
         return std::min(max_planet_component_slot_count, total.apply_to_count(base));
+    }
+
+    std::optional<planet_track_level> planet_data::get_logistics_level_for_planet_component_slots(u64 count) const
+    {
+        const planet_development_tracks_definition* definition = get_owner_tracks_definition();
+        if (this_unit.get()->get_owner_player() == nullptr || definition == nullptr)
+        {
+            return std::nullopt;
+        }
+        const modifier_values total =
+            get_modifier_value_sources(planet_modifier_type::max_planet_component_slots, false).get_total();
+        const std::vector<planet_track_level_definition>& levels = definition->get_levels(planet_track_type::logistics);
+        for (std::size_t i = 0; i < levels.size(); ++i)
+        {
+            if (std::min(max_planet_component_slot_count, total.apply_to_count(levels[i].max_planet_component_slots)) >
+                count)
+            {
+                return planet_track_level{static_cast<i32>(i)};
+            }
+        }
+        return std::nullopt;
     }
 
     u64 planet_data::get_structure_builder_count(bool is_future) const

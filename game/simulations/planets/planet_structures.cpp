@@ -8,10 +8,12 @@
 #include "game/simulations/planets/can_stop_build_structure_query.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
+#include "game/simulations/players/economy/player_asset_balance.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_option.h"
 #include "game/simulations/players/territory/player_territory_definitions.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/simulation_event_listener.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/create_unit_params.h"
@@ -21,6 +23,8 @@
 #include "game/simulations/units/structures/structure_definition.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
+#include "game/uniforms/exotic_uniforms.h"
+#include "game/uniforms/game_uniforms.h"
 
 #include <algorithm>
 
@@ -249,8 +253,9 @@ namespace velk
                 ++building_unity_provider_count;
             }
         }
-        // The functional state of the planet's factory and the planet's
-        // change event come with the unit factories and the client.
+        // The functional state of the planet's factory comes with the unit
+        // factories.
+        simulation.get_event_listener().handle_planet_changed(*this_unit.get());
     }
 
     unit* planet_data::create_structure(simulation& simulation, const unit_definition& definition,
@@ -520,12 +525,29 @@ namespace velk
     void planet_data::stop_build_structure(simulation& simulation, player& player,
                                            const can_stop_build_structure_query& query)
     {
-        (void)player;
         if (!query.is_ok())
         {
             return;
         }
         unit& structure = *query.structure;
+        // The exotics it consumed go back; a kind the uniforms do not know
+        // gives nothing.
+        exotic_counts exotics;
+        const unit_build_definition* build_definition = structure.get_definition()->build.get();
+        if (structure.get_build_data()->has_consumed_exotics() && build_definition != nullptr)
+        {
+            for (const exotic_type_count& entry : build_definition->exotic_price)
+            {
+                const std::optional<u64> index =
+                    entry.exotic_type.uniforms_index.has_value()
+                        ? std::optional<u64>(entry.exotic_type.uniforms_index.value())
+                        : simulation.get_uniforms().exotic.find_exotic_type(entry.exotic_type.id.get_text());
+                if (index.has_value() && entry.count > 0)
+                {
+                    exotics.push_back({exotic_type_index{*index}, entry.count});
+                }
+            }
+        }
         if (structure.get_build_data()->is_fully_unbuilt())
         {
             simulation.get_units().stage_release_unit(structure);
@@ -534,7 +556,10 @@ namespace velk
         {
             structure.get_health().try_make_dead(simulation, {});
         }
-        // The refund and the exotic price go back with the player's assets
-        // and exotics.
+        if (query.refund.has_value())
+        {
+            give_player_assets(player, *query.refund);
+        }
+        give_player_exotics(player, exotics);
     }
 } // namespace velk

@@ -3,6 +3,7 @@
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/antimatter/unit_antimatter.h"
+#include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "support/handler_recorder.h"
 #include "tests/game/test_world/test_world.h"
@@ -124,8 +125,9 @@ namespace velk
                 f32 health_after;
                 f32 shield_after;
             };
-            // Maxima 100 health and 40 shields, restoring 10 and 5 per second;
-            // a planet run covers 1 s.
+            // The owner's defense level gives maxima of 100 health and 40
+            // shields; modifiers restore 10 and 5 per second; a planet run
+            // covers 1 s.
             const planet_case cases[] = {
                 {false, 50.f, 20.f, 60.f, 25.f},   {false, 95.f, 38.f, 100.f, 40.f}, {false, 100.f, 40.f, 100.f, 40.f},
                 {false, 120.f, 50.f, 120.f, 50.f}, {true, 50.f, 20.f, 50.f, 20.f},
@@ -133,18 +135,22 @@ namespace velk
             for (const planet_case& each : cases)
             {
                 test_world world;
+                player* const owner = world.add_player(0, "test_player_planets");
                 unit* const well = world.place_gravity_well({});
                 unit* const planet = world.place_planet(well, {});
+                change_unit_owner_player(world.sim, *planet, owner, false, true, true);
                 planet_data& data = *planet->get_planet_data();
-                data.max_health_points = 100.f;
-                data.health_points_restore_rate = 10.f;
-                data.max_shield_points = 40.f;
-                data.shield_points_restore_rate = 5.f;
+                data.buff_modifier_values[static_cast<std::size_t>(planet_modifier_type::health_points_restore_rate)] =
+                    {10.f, 0.f};
+                data.buff_modifier_values[static_cast<std::size_t>(planet_modifier_type::shield_points_restore_rate)] =
+                    {5.f, 0.f};
+                ASSERT_EQ(data.get_max_health_points(), 100.f);
+                ASSERT_EQ(data.compute_max_shield_points(false), 40.f);
                 data.is_recovering_from_bombing = each.is_recovering;
                 data.current_health_points = each.health_before;
                 data.current_shield_points = each.shield_before;
-                // The planet (id 1) is in bucket 1 of 100.
-                world.run_until_tick(1);
+                // Every planet is in one bucket of 100: one run in 100 ticks.
+                world.run_until_tick(100);
                 EXPECT_FLOAT_EQ(data.current_health_points, each.health_after) << each.health_before;
                 EXPECT_FLOAT_EQ(data.current_shield_points, each.shield_after) << each.health_before;
             }

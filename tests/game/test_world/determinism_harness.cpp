@@ -425,6 +425,20 @@ namespace velk::testing
         spin.planet_id = planets.empty() ? entity_id() : planets.front();
         spin.destination_spin = static_cast<f32>(now) * 0.1f;
         spin.execute(sim, first);
+        // Track upgrades: surveying (its rewards draw from the stream) and
+        // defense queued, the newest moved to the front.
+        for (const planet_track_type track : {planet_track_type::surveying, planet_track_type::defense})
+        {
+            upgrade_planet_track_command upgrade;
+            upgrade.planet_id = spin.planet_id;
+            upgrade.track_type = track;
+            upgrade.execute(sim, first);
+        }
+        move_upgrade_planet_track_command move_upgrade;
+        move_upgrade.planet_id = spin.planet_id;
+        move_upgrade.from_upgrade_index = 1;
+        move_upgrade.to_upgrade_index = 0;
+        move_upgrade.execute(sim, first);
     }
 
     void run_determinism_commands(test_world& world, simulation_tick tick)

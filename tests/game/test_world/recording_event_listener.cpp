@@ -2,6 +2,7 @@
 
 #include "game/simulations/commands/player_commands.h"
 #include "game/simulations/players/bookmarks/player_bookmark_change.h"
+#include "game/simulations/players/economy/asset_values.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_alliance_offer.h"
 #include "game/simulations/units/unit.h"
@@ -138,6 +139,58 @@ namespace velk::testing
     {
         _events.push_back(fmt::format("research_changed {} {}", changed_player.get_player_index().raw_value(),
                                       static_cast<u32>(domain)));
+    }
+
+    namespace
+    {
+        std::string recording_event_listener_exotics_text(const exotic_counts& exotics)
+        {
+            std::string text;
+            for (const exotic_count& pair : exotics)
+            {
+                text += fmt::format(" {}x{}", pair.type.has_value() ? pair.type.value() : 0, pair.count);
+            }
+            return text;
+        }
+    } // namespace
+
+    void recording_event_listener::handle_planet_changed(unit& planet)
+    {
+        _events.push_back("planet_changed " + planet.to_string());
+    }
+
+    void recording_event_listener::handle_planet_track_upgrade_started(unit& planet)
+    {
+        _events.push_back("planet_track_upgrade_started " + planet.to_string());
+    }
+
+    void recording_event_listener::handle_planet_track_upgrade_completed(unit& planet)
+    {
+        _events.push_back("planet_track_upgrade_completed " + planet.to_string());
+    }
+
+    void recording_event_listener::handle_planet_assets_surveyed(unit& planet, player& surveying,
+                                                                 const asset_values& assets)
+    {
+        _events.push_back(fmt::format("planet_assets_surveyed {} {} {} {} {}", planet.to_string(),
+                                      surveying.get_player_index().raw_value(), assets.credits, assets.metal,
+                                      assets.crystal));
+    }
+
+    void recording_event_listener::handle_planet_exotics_surveyed(unit& planet, player& surveying,
+                                                                  const exotic_counts& exotics)
+    {
+        _events.push_back(fmt::format("planet_exotics_surveyed {} {}{}", planet.to_string(),
+                                      surveying.get_player_index().raw_value(),
+                                      recording_event_listener_exotics_text(exotics)));
+    }
+
+    void recording_event_listener::handle_exotics_received(unit& planet, player& receiving,
+                                                           const exotic_counts& exotics)
+    {
+        _events.push_back(fmt::format("exotics_received {} {}{}", planet.to_string(),
+                                      receiving.get_player_index().raw_value(),
+                                      recording_event_listener_exotics_text(exotics)));
     }
 
     std::vector<std::string> recording_event_listener::events_starting_with(const std::string& prefix) const

@@ -41,6 +41,13 @@ namespace velk::testing
                                            player_alliance_offer_change_type type) override;
         void handle_alliance_offer_expired(const player_alliance_offer& offer) override;
 
+        void handle_planet_changed(unit& planet) override;
+        void handle_planet_track_upgrade_started(unit& planet) override;
+        void handle_planet_track_upgrade_completed(unit& planet) override;
+        void handle_planet_assets_surveyed(unit& planet, player& surveying, const asset_values& assets) override;
+        void handle_planet_exotics_surveyed(unit& planet, player& surveying, const exotic_counts& exotics) override;
+        void handle_exotics_received(unit& planet, player& receiving, const exotic_counts& exotics) override;
+
         const std::vector<std::string>& events() const { return _events; }
         // The recorded events that start with the prefix ("created ").
         std::vector<std::string> events_starting_with(const std::string& prefix) const;

@@ -71,6 +71,10 @@ namespace velk
                 static_cast<f32>(owner.units.get_used_supply_in_future());
             snapshot.get(player_statistic_type::completed_research_subjects) =
                 static_cast<f32>(owner.research.completed_research_subjects.size());
+            const asset_values& balance = owner.command_state.assets;
+            snapshot.get(player_statistic_type::credit_balance) = balance.credits;
+            snapshot.get(player_statistic_type::metal_balance) = balance.metal;
+            snapshot.get(player_statistic_type::crystal_balance) = balance.crystal;
             const asset_values& income = owner.assets.get_income_rates();
             snapshot.get(player_statistic_type::credit_total_income_rate) = income.credits;
             snapshot.get(player_statistic_type::metal_total_income_rate) = income.metal;

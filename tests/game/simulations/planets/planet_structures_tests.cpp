@@ -9,17 +9,20 @@
 #include "game/simulations/units/asteroids/asteroid_data.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/change_unit_owner_player.h"
+#include "game/simulations/units/create_unit_params.h"
 #include "game/simulations/units/health/unit_health.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/structures/structure_slot_type.h"
 #include "game/simulations/units/unit.h"
+#include "tests/game/simulations/planets/owned_planet_scene.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace velk
@@ -28,29 +31,11 @@ namespace velk
     {
         using velk::testing::test_world;
 
-        // A planet of the planets' test faction in its own well, owned by
-        // player 0, with the build ring's middle as a free place.
-        struct structures_scene
+        // A planet of the planets' test faction, with the build ring's
+        // middle as a free place.
+        struct structures_scene : velk::testing::owned_planet_scene
         {
-            test_world world;
-            velk::player* owner = nullptr;
-            velk::player* other = nullptr;
-            unit* well = nullptr;
-            unit* planet = nullptr;
-
-            structures_scene()
-            {
-                owner = world.add_player(0, "test_player_planets");
-                other = world.add_player(1, "test_player_planets");
-                gravity_well_params params;
-                params.move_area_circles = {circle{{0.f, 0.f}, 4000.f}};
-                params.primary_fixture_radius = 400.f;
-                well = world.place_gravity_well({}, "test_gravity_well", params);
-                planet = world.place_planet(well, {});
-                change_unit_owner_player(world.sim, *planet, owner, false, false, false);
-            }
-
-            planet_data& data() const { return *planet->get_planet_data(); }
+            structures_scene() : owned_planet_scene("test_player_planets") {}
 
             // A place in the ring at the heading's angle (radians).
             double3 ring_position(const unit_definition& definition, f32 heading) const
@@ -184,6 +169,36 @@ namespace velk
             // A dead structure is no longer one to stop.
             EXPECT_EQ(can_stop_build_structure_query(*scene.planet, scene.owner, definition).get_status().get_type(),
                       simulation_query_status_type::planet_is_not_building_structure);
+            EXPECT_EQ(scene.owner->command_state.exotic_counts[0], 0u);
+        }
+
+        TEST(planet_structures_test, stopping_gives_back_the_exotics_a_structure_consumed)
+        {
+            structures_scene scene;
+            planet_data& data = scene.data();
+            const unit_definition& station = scene.world.get_unit_definition("test_research_station");
+            for (const bool has_consumed : {false, true})
+            {
+                create_unit_params params = scene.world.make_params(
+                    "test_research_station", scene.ring_position(station, has_consumed ? 1.f : 0.f));
+                params.owner_player = scene.owner;
+                params.current_gravity_well = scene.well;
+                params.is_built_as_structure = true;
+                unit_build_params& build = params.build_params.emplace();
+                build.build_percentage = 0.f;
+                build.has_consumed_exotics = has_consumed;
+                unit* const structure = scene.world.stage_unit(params);
+                ASSERT_NE(structure, nullptr);
+                data.add_structure(scene.world.sim, *structure, nullptr);
+                scene.world.commit();
+                const can_stop_build_structure_query query =
+                    can_stop_build_structure_query::make_for_structure(*scene.planet, scene.owner, *structure);
+                ASSERT_TRUE(query.is_ok());
+                data.stop_build_structure(scene.world.sim, *scene.owner, query);
+                scene.world.commit();
+                // Its price of 2 exotics comes back only when it was consumed.
+                EXPECT_EQ(scene.owner->command_state.exotic_counts[0], has_consumed ? 2u : 0u) << has_consumed;
+            }
         }
 
         TEST(planet_structures_test, the_build_query_checks_in_order_and_research_may_come_first)
@@ -366,6 +381,28 @@ namespace velk
             EXPECT_EQ(data.get_structure_builder_count(false), 0u);
         }
 
+        TEST(planet_structures_test, research_stations_add_their_points_once_finished_and_each_change_is_told)
+        {
+            structures_scene scene;
+            planet_data& data = scene.data();
+            scene.world.listener.clear();
+            unit* const station = scene.build("test_research_station", 0.f);
+            const std::vector<std::string> changes = scene.world.listener.events_starting_with("planet_changed ");
+            ASSERT_FALSE(changes.empty());
+            EXPECT_EQ(changes, std::vector<std::string>(changes.size(), "planet_changed " + scene.planet->to_string()));
+            // Unfinished: only the future counts it.
+            EXPECT_EQ(data.get_research_points_sources(false).domains[0].structure_points, 0.f);
+            EXPECT_EQ(data.get_research_points_sources(true).domains[0].structure_points, 3.f);
+            EXPECT_EQ(data.get_research_points_sources(true).domains[1].structure_points, 1.f);
+            scene.owner->options.set_enabled(player_option::instant_build, true);
+            data.update_building_structures(scene.world.sim, 1.f);
+            EXPECT_EQ(data.get_research_points_sources(false).domains[0].structure_points, 3.f);
+            // Another player's station counts for nobody here.
+            change_unit_owner_player(scene.world.sim, *station, scene.other, false, false, false);
+            EXPECT_EQ(data.get_research_points_sources(false).domains[0].structure_points, 0.f);
+            EXPECT_EQ(data.get_research_points_sources(true).domains[1].structure_points, 0.f);
+        }
+
         TEST(planet_structures_test, maxima_follow_levels_and_component_slots_stop_at_six)
         {
             structures_scene scene;
@@ -378,14 +415,27 @@ namespace velk
             EXPECT_EQ(data.get_max_structure_slots(structure_slot_type::civilian, true), 2u);
             EXPECT_TRUE(data.is_slot_track_at_max_level(structure_slot_type::civilian));
             EXPECT_FALSE(data.is_slot_track_at_max_level(structure_slot_type::military));
+            // Logistics level 1 needs no research: its 2 slots are in reach;
+            // it is the first level with more than 0 (or 3) component slots.
+            EXPECT_EQ(data.get_reachable_max_structure_slots(structure_slot_type::civilian), 2u);
+            using level_answer = std::optional<planet_track_level>;
+            EXPECT_EQ(data.get_logistics_level_for_planet_component_slots(0), level_answer{planet_track_level{1}});
+            EXPECT_EQ(data.get_logistics_level_for_planet_component_slots(3), level_answer{planet_track_level{1}});
+            EXPECT_EQ(data.get_logistics_level_for_planet_component_slots(4), level_answer{});
             const std::size_t components = static_cast<std::size_t>(planet_modifier_type::max_planet_component_slots);
             data.buff_modifier_values[components] = {0.f, 1.f};
             EXPECT_EQ(data.get_max_planet_component_slots(true), 6u);
             EXPECT_EQ(data.get_max_possible_planet_component_slots(), 6u);
+            EXPECT_EQ(data.get_logistics_level_for_planet_component_slots(5), level_answer{planet_track_level{1}});
+            EXPECT_EQ(data.get_logistics_level_for_planet_component_slots(6), level_answer{});
             // Counts round down: 1 slot x 1.5.
             const std::size_t civilian = static_cast<std::size_t>(planet_modifier_type::max_civilian_structure_slots);
             data.buff_modifier_values[civilian] = {0.f, 0.5f};
             EXPECT_EQ(data.get_max_structure_slots(structure_slot_type::civilian, false), 1u);
+            EXPECT_EQ(data.get_reachable_max_structure_slots(structure_slot_type::civilian), 3u);
+            change_unit_owner_player(scene.world.sim, *scene.planet, nullptr, false, false, false);
+            EXPECT_EQ(data.get_reachable_max_structure_slots(structure_slot_type::civilian), 0u);
+            EXPECT_EQ(data.get_logistics_level_for_planet_component_slots(0), level_answer{});
         }
 
         TEST(planet_structures_test, a_snapshot_holds_the_maxima_of_the_owners_tracks)

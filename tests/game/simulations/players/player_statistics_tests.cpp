@@ -117,6 +117,8 @@ namespace velk
             owner->statistics.highest_unit_level = unit_level_index{4};
             owner->statistics.add(player_statistic_type::planets, 99.f);
             owner->statistics.add(player_statistic_type::auctions_won, 2.f);
+            owner->statistics.add(player_statistic_type::metal_balance, 50.f);
+            owner->command_state.assets = {125.f, 0.f, 3.5f};
 
             owner->statistics.take_snapshot(*owner, simulation_tick(9), 6);
             const player_statistics_snapshot& snapshot = owner->statistics.get_snapshots().back();
@@ -134,6 +136,9 @@ namespace velk
                 {player_statistic_type::max_influence_points, 12.f},
                 {player_statistic_type::highest_experience_level, 5.f},
                 {player_statistic_type::auctions_won, 2.f},
+                {player_statistic_type::credit_balance, 125.f},
+                {player_statistic_type::metal_balance, 0.f},
+                {player_statistic_type::crystal_balance, 3.5f},
             };
             for (const auto& [type, value] : expected)
             {
