@@ -1,3 +1,4 @@
+#include "benchmarks/counting_allocator.h"
 #include "benchmarks/silence_logs.h"
 #include "engine/serialization/bitbuffer_reader.h"
 #include "engine/serialization/serialize.h"
@@ -17,48 +18,6 @@
 #include <new>
 #include <optional>
 #include <vector>
-
-// Every heap allocation of the program is counted, so that the benchmarks can
-// show that writing and reading a packet allocates nothing once warmed up.
-namespace packet_codec_benchmark_detail
-{
-    std::atomic<std::uint64_t> allocation_count{0};
-} // namespace packet_codec_benchmark_detail
-
-void* operator new(std::size_t size)
-{
-    packet_codec_benchmark_detail::allocation_count.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-    {
-        return memory;
-    }
-    std::abort();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace
 {
@@ -139,7 +98,7 @@ namespace
         std::uint64_t bytes = 0;
         for (auto _ : state)
         {
-            const std::uint64_t before = packet_codec_benchmark_detail::allocation_count.load();
+            const std::uint64_t before = velk::benchmarks::allocation_count.load();
             buffers.create_packet_writer(writer, nullptr);
             const velk::packet_write_result message = writer->write_packet(written);
             velk::packet_reader reader(nullptr, pool, buffers.decompression_buffer,
@@ -152,7 +111,7 @@ namespace
                 read.serialize(s);
             }
             benchmark::DoNotOptimize(read.frames.data());
-            allocations += packet_codec_benchmark_detail::allocation_count.load() - before;
+            allocations += velk::benchmarks::allocation_count.load() - before;
             bytes += message->size();
         }
         state.counters["allocations_per_packet"] =

@@ -1,3 +1,4 @@
+#include "benchmarks/counting_allocator.h"
 #include "game/simulations/units/physics/unit_physics_data_manager.h"
 #include "game/simulations/units/unit.h"
 #include "tests/game/test_world/test_world.h"
@@ -5,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <tbb/task_arena.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -57,11 +59,17 @@ namespace
     {
         unit_physics_step_world stepped(state.range(0), state.range(1));
         velk::simulation& sim = stepped.world.sim;
+        std::uint64_t allocations = 0;
         for (auto _ : state)
         {
+            const std::uint64_t before = velk::benchmarks::allocation_count.load();
             stepped.arena.execute(
                 [&] { sim.get_unit_physics_data_manager().update_physics_data(sim, sim.get_current_tick(), 0.1f); });
+            allocations += velk::benchmarks::allocation_count.load() - before;
         }
+        // A step is expected to allocate nothing.
+        state.counters["allocations_per_step"] =
+            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
         state.SetItemsProcessed(state.iterations() * state.range(0));
     }
 

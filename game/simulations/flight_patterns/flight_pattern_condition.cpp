@@ -4,6 +4,10 @@
 #include "engine/serialization/json/json_schema.h"
 #include "game/simulations/flight_patterns/flight_pattern_condition_definition.h"
 #include "game/simulations/flight_patterns/flight_pattern_definition.h"
+#include "game/simulations/simulation.h"
+#include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_definition.h"
+#include "game/simulations/units/unit_queries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +63,21 @@ namespace velk::flight_pattern_condition
         default:
             return false;
         }
+    }
+
+    bool is_satisfied(const flight_pattern_condition_definition& condition, const simulation& simulation,
+                      const unit& of, const destination& to)
+    {
+        flight_pattern_condition_inputs inputs;
+        inputs.distance_to_destination = get_distance_to_destination(of, to);
+        inputs.unit_position = of.get_position();
+        inputs.unit_forward = of.get_transform().basis.r2;
+        inputs.destination_position = to.get_position();
+        inputs.has_health = of.get_definition()->health != nullptr;
+        // Units keep no tick of their last damage yet: "taking_fire" waits
+        // for the damage record.
+        inputs.current_tick = simulation.get_current_tick();
+        return is_satisfied(condition, inputs);
     }
 
     flight_pattern_definition* pick_random(const flight_pattern_condition_definition& condition, random_stream& stream)

@@ -8,6 +8,9 @@ namespace velk
 {
     class json_schema_property;
     class random_stream;
+    class simulation;
+    class unit;
+    struct destination;
     class flight_pattern_definition;
     struct flight_pattern_condition_definition;
 
@@ -36,6 +39,10 @@ namespace velk
         // vector, "taking_fire" for damage within the last 5 seconds.
         bool is_satisfied(const flight_pattern_condition_definition& condition,
                           const flight_pattern_condition_inputs& inputs);
+        // The same with the inputs read from the unit, its destination and
+        // the simulation's current tick.
+        bool is_satisfied(const flight_pattern_condition_definition& condition, const simulation& simulation,
+                          const unit& of, const destination& to);
 
         // One flight pattern of the condition picked by weight with one draw
         // of the stream; none when the condition has none.

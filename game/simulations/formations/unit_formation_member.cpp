@@ -1,5 +1,6 @@
 #include "game/simulations/formations/unit_formation_member.h"
 
+#include "engine/math/float3x3.h"
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_float3.h"
 #include "engine/utility/assert.h"
@@ -22,6 +23,11 @@ namespace velk
     {
         _formation = nullptr;
         ready_to_jump_rank = 0;
+    }
+
+    float3 formation_member_offset_rotation(const unit_formation_member& member, const float3& front)
+    {
+        return member.offset * float3x3::make_rotation_forward_up(front, float3{0.f, 1.f, 0.f});
     }
 
     entity_id unit_formation_member::get_thread_safe_formation_id() const

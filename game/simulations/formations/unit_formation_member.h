@@ -37,6 +37,10 @@ namespace velk
         this_unit_ptr this_unit;
     };
 
+    // The member's offset turned so that its front is the direction (up
+    // toward +y): where it flies relative to a leader heading that way.
+    float3 formation_member_offset_rotation(const unit_formation_member& member, const float3& front);
+
     // "thread_safe_formation_id", "formation" (its id), "offset",
     // "ready_to_jump_rank".
     void serialize(serializer& s, unit_formation_member& member);

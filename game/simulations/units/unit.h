@@ -251,6 +251,7 @@ namespace velk
         const unit_weapons& get_weapons() const { return _weapons; }
         unit_weapons& get_weapons() { return _weapons; }
         unit_formation_member& get_formation_member() { return _formation_member; }
+        const unit_formation_member& get_formation_member() const { return _formation_member; }
         unit_health& get_health() { return _health; }
         const unit_health& get_health() const { return _health; }
         player_mission_roster_member& get_mission_roster_member() { return _mission_roster_member; }

@@ -15,6 +15,7 @@
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
 #include "game/simulations/units/user_interface/unit_user_interface_definition.h"
+#include "game/uniforms/game_uniforms.h"
 
 #include <array>
 #include <cmath>
@@ -222,8 +223,9 @@ namespace velk
         return static_cast<u64>(of.get_id().raw_value()) + convert_seed_coordinate(x * 10.0);
     }
 
-    unit_dialogue_emotion_type get_dialogue_emotion_type(const unit& of, const unit_dialogue_thresholds& thresholds)
+    unit_dialogue_emotion_type get_dialogue_emotion_type(const simulation& simulation, const unit& of)
     {
+        const unit_uniforms& thresholds = simulation.get_uniforms().unit;
         const unit* well = of.get_current_gravity_well();
         const player* owner = of.get_owner_player();
         if (well == nullptr || owner == nullptr)
@@ -240,16 +242,16 @@ namespace velk
         const f32 enemy = static_cast<f32>(record.get_enemy_supply());
         const f32 friendly = static_cast<f32>(record.get_friendly_supply());
         if (of.get_definition()->health != nullptr && unit_query_is_crippled(of) &&
-            enemy > thresholds.scared_when_crippled_enemy_supply)
+            enemy > static_cast<f32>(thresholds.dialogue_scared_when_crippled_enemy_supply_threshold))
         {
             return unit_dialogue_emotion_type::scared;
         }
         const f32 ratio = enemy > 0.f ? friendly / enemy : 1.f;
-        if (ratio > thresholds.smug_supply_ratio)
+        if (ratio > thresholds.dialogue_smug_supply_ratio_threshold)
         {
             return unit_dialogue_emotion_type::smug;
         }
-        if (ratio < thresholds.scared_supply_ratio)
+        if (ratio < thresholds.dialogue_scared_supply_ratio_threshold)
         {
             return unit_dialogue_emotion_type::scared;
         }

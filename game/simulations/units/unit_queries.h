@@ -28,14 +28,6 @@ namespace velk
         operational_in_future = 2,
     };
 
-    // The supply thresholds of the units' voice lines.
-    struct unit_dialogue_thresholds
-    {
-        f32 scared_when_crippled_enemy_supply = 0.f;
-        f32 smug_supply_ratio = 2.f;
-        f32 scared_supply_ratio = 0.5f;
-    };
-
     // The unit itself when it is a gravity well, else its current well.
     unit* get_gravity_well(const unit* of);
     unit* get_gravity_well_primary_fixture(const unit* of);
@@ -73,7 +65,9 @@ namespace velk
     // bit; NaN and values outside the 64-bit range give 0.
     u64 convert_seed_coordinate(f64 value);
 
-    unit_dialogue_emotion_type get_dialogue_emotion_type(const unit& of, const unit_dialogue_thresholds& thresholds);
+    // The mood of the unit's voice lines from the supply of both sides in
+    // its well, against the unit uniforms' dialogue thresholds.
+    unit_dialogue_emotion_type get_dialogue_emotion_type(const simulation& simulation, const unit& of);
 
     // The user interface's selection priority plus the unit's level.
     i64 get_selection_priority(const unit& of);

@@ -1,10 +1,13 @@
 #include "engine/math/easing_function.h"
 #include "engine/math/inverse_lerp_clamped.h"
+#include "engine/math/remap_clamped.h"
 #include "support/handler_recorder.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace velk
 {
@@ -74,5 +77,25 @@ namespace velk
         EXPECT_EQ(inverse_lerp_clamped(10.f, 0.f, 15.f), 0.f);
         EXPECT_EQ(inverse_lerp_clamped(2.f, 2.f, 5.f), 0.f);
         EXPECT_EQ(inverse_lerp_clamped(std::numeric_limits<f32>::quiet_NaN(), 2.f, 5.f), 0.f);
+    }
+
+    TEST(remap_clamped, maps_the_range_ends_onto_the_values_and_clamps)
+    {
+        struct
+        {
+            f32 t, r, s, a, b, expected;
+        } const cases[] = {
+            {0.f, 0.f, 4.f, 10.f, 30.f, 10.f}, {4.f, 0.f, 4.f, 10.f, 30.f, 30.f},  {1.f, 0.f, 4.f, 10.f, 30.f, 15.f},
+            {9.f, 0.f, 4.f, 10.f, 30.f, 30.f}, {-1.f, 0.f, 4.f, 10.f, 30.f, 10.f}, {1.f, 0.f, 4.f, 30.f, 10.f, 25.f},
+            {4.f, 4.f, 0.f, 10.f, 30.f, 10.f}, {1.f, 4.f, 0.f, 10.f, 30.f, 25.f},  {7.f, 4.f, 0.f, 10.f, 30.f, 10.f},
+        };
+        for (const auto& c : cases)
+        {
+            EXPECT_FLOAT_EQ(remap_clamped(c.t, c.r, c.s, c.a, c.b), c.expected) << c.t << " " << c.r << " " << c.s;
+        }
+        // An empty range asserts and gives the first value.
+        velk::testing::handler_recorder recorder;
+        EXPECT_EQ(remap_clamped(3.f, 2.f, 2.f, 10.f, 30.f), 10.f);
+        EXPECT_EQ(recorder.assert_texts(), std::vector<std::string>{"std::abs(t_range) > 0.f"});
     }
 } // namespace velk

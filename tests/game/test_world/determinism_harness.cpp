@@ -237,6 +237,13 @@ namespace velk::testing
             unit* orbiter = world.create_unit("test_ship", wells[0], first, {0.0, 0.0, -400.0});
             target.target = chasers[1];
             orbiter->get_move().start_orbit(sim, std::nullopt, target, 100.f, 0.3f, {});
+            // Its target behind it: it flies figures (drawn from its own
+            // seed) before it gives chase, again once each figure's time is
+            // up.
+            unit* figure = world.create_unit("test_figure_ship", wells[0], first, {0.0, 0.0, 600.0});
+            target.target = chasers[2];
+            figure->get_move().start_order_move(sim, std::nullopt, target, {}, std::nullopt, 30.f, false, true, false,
+                                                false, false, true, {});
         }
         for (int i = 0; i < 3; ++i)
         {

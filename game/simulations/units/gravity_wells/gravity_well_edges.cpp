@@ -5,6 +5,7 @@
 #include "engine/math/intersections.h"
 #include "engine/math/line_segment.h"
 #include "engine/utility/assert.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_definition.h"
@@ -137,11 +138,12 @@ namespace velk
                     !viewer->alliances.has_alliance(player_alliance_type::cease_fire,
                                                     owner->get_player_index().raw_value()))
                 {
-                    // The planet's level comes with the planets.
-                    score = 100;
+                    // An enemy planet weighs more the more it is developed.
+                    const planet_level level = fixture->get_planet_data()->get_current_level();
+                    score = 100 + (level.has_value() ? static_cast<i64>(level.raw_value()) : 0);
                 }
-                // The NPC threat scored by path length comes with the
-                // strategic path finder.
+                // The NPC threat scored by path length needs the NPC's home
+                // planet, which players do not keep yet.
             }
             if (best == nullptr || score > best_score)
             {

@@ -481,6 +481,7 @@ namespace velk
         {
             return true;
         }
+        start_flight_pattern_segments(params.simulation);
         return update_segments(params);
     }
 

@@ -5,7 +5,10 @@
 #include "engine/math/sphere.h"
 #include "engine/utility/integer_types.h"
 #include "game/simulations/core/gravity_well_position.h"
+#include "game/simulations/path_finding/global_path_finder.h"
+#include "game/simulations/queries/simulation_query_status_type.h"
 #include "game/simulations/time/simulation_tick.h"
+#include "game/simulations/units/movement/unit_move_can_move_query.h"
 #include "game/simulations/units/movement/unit_move_segment.h"
 #include "game/simulations/units/this_unit_ptr.h"
 #include "game/simulations/units/unit_gravity_wells_and_phase_lane.h"
@@ -19,9 +22,12 @@ namespace velk
     class serializer;
     class simulation;
     class unit;
+    class flight_pattern_definition;
     class global_path_finder;
+    class random_stream;
     struct global_path_finder_result;
     struct modifier_values;
+    struct flight_pattern_condition_definition;
     struct unit_hyperspace_definition;
 
     // What one segment step asks of its list.
@@ -167,6 +173,33 @@ namespace velk
 
         // Planning: the go-to segment and the hops before it.
         bool plan_move_to_destination(simulation& simulation, const unit_move_segment& go_to_target_segment);
+
+        // Flight-pattern figures near the destination, tried at the start of
+        // each update of the plan: the figure's movements join the
+        // flight-pattern list in order. Draws only from a stream seeded by
+        // the unit, so it may run in the parallel move phase.
+        void start_flight_pattern_segments(simulation& simulation);
+        // The first "mirror" condition when there is one, else (or when it
+        // gives none) one condition drawn from the whole list.
+        const flight_pattern_definition* choose_flight_pattern(simulation& simulation, random_stream& stream,
+                                                               const velk::destination& destination);
+        // A pattern of the condition when its type's last figure is old
+        // enough and the condition holds; its type's tick is then renewed.
+        const flight_pattern_definition* try_flight_pattern_condition(
+            simulation& simulation, random_stream& stream, const velk::destination& destination,
+            const flight_pattern_condition_definition& condition);
+
+        // The status of a path from the unit to the destination (no path
+        // list, known lanes only with threat-avoidance pathing, unit limits
+        // respected).
+        global_path_finder_status find_path_status(simulation& simulation, const velk::destination& destination,
+                                                   bool do_threat_avoidance_pathing) const;
+        // Why a special operation unit may not go there: too far from its
+        // owner planet, or out of its well; none otherwise.
+        std::optional<simulation_query_status_type> get_special_operation_move_status(
+            simulation& simulation, const velk::destination& destination) const;
+        unit_move_can_move_query make_can_move_query(simulation& simulation, const velk::destination& destination,
+                                                     bool do_threat_avoidance_pathing) const;
 
         // The next segment id, for the segments a plan adds.
         unit_move_segment_id take_planned_segment_id() { return take_next_segment_id(); }

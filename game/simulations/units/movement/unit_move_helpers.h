@@ -23,9 +23,11 @@ namespace velk
                                          const std::optional<float3>& formation_direction, f32 range,
                                          bool accept_closer_range);
     // Where a jump into the destination well arrives: its edge toward the
-    // source well (toward the unit itself without one).
-    destination get_hyperspace_arrival_destination(const unit& mover, unit* source_gravity_well,
-                                                   unit* destination_gravity_well, const unit_position_source& source);
+    // source well (toward the unit itself without one), plus a formation
+    // member's offset turned along the jump.
+    destination get_hyperspace_arrival_destination(const simulation& simulation, const unit& mover,
+                                                   unit* source_gravity_well, unit* destination_gravity_well,
+                                                   const unit_position_source& source);
     // The destination well's first wormhole fixture.
     destination get_wormhole_arrival_destination(unit* source_gravity_well, unit* destination_gravity_well,
                                                  const unit_position_source& source);

@@ -1,6 +1,7 @@
 #include "engine/math/float3x3.h"
 #include "engine/math/line_segment.h"
 #include "engine/utility/assert.h"
+#include "game/simulations/formations/formation.h"
 #include "game/simulations/path_finding/global_path_finder.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
@@ -14,6 +15,7 @@
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/physics/unit_physics_definition.h"
+#include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/unit.h"
 
 #include <fmt/format.h>
@@ -29,6 +31,14 @@ namespace velk
         {
             const unit_physics_definition* physics = mover.get_definition()->physics.get();
             return physics != nullptr ? physics->arrival_tolerance : 0.f;
+        }
+
+        // The formation named by the member's id copy, which other threads
+        // may read while the member leaves its formation.
+        const formation* find_thread_safe_formation(const simulation& simulation, const unit& mover)
+        {
+            return simulation.get_units().get_formations().get_registry().find_entity(
+                mover.get_formation_member().get_thread_safe_formation_id());
         }
 
         bool is_wormhole_fixture(const unit& fixture)
@@ -362,8 +372,9 @@ namespace velk
         return destination{raw_destination.target, galaxy_offset{galaxy_offset_space::global, position}};
     }
 
-    destination get_hyperspace_arrival_destination(const unit& mover, unit* source_gravity_well,
-                                                   unit* destination_gravity_well, const unit_position_source& source)
+    destination get_hyperspace_arrival_destination(const simulation& simulation, const unit& mover,
+                                                   unit* source_gravity_well, unit* destination_gravity_well,
+                                                   const unit_position_source& source)
     {
         VELK_ASSERT(destination_gravity_well != nullptr && destination_gravity_well->is_gravity_well());
         VELK_ASSERT(source_gravity_well == nullptr || source_gravity_well->is_gravity_well());
@@ -381,10 +392,29 @@ namespace velk
         {
             return {};
         }
-        // Formation members keep their offsets from the leader on arrival
-        // once the formations' offsets are exposed; none so far.
-        return destination{destination_gravity_well,
-                           galaxy_offset{galaxy_offset_space::global, arrival_jump_node->capsule.axis.origin}};
+        const double3 arrival_point = well_position + arrival_jump_node->capsule.axis.origin;
+        float3 formation_offset;
+        const formation* joined = unit_move_planning_detail::find_thread_safe_formation(simulation, mover);
+        if (joined != nullptr && joined->get_leader() != nullptr && joined->get_leader() != &mover)
+        {
+            double3 departure_point = source.get_position(mover);
+            if (source_gravity_well != nullptr)
+            {
+                if (const std::optional<gravity_well_jump_node> departure =
+                        source_gravity_well->get_gravity_well_data()->get_edge_point_toward_gravity_well(
+                            *destination_gravity_well, source))
+                {
+                    departure_point = source.get_position(*source_gravity_well) + departure->capsule.axis.origin;
+                }
+            }
+            const float3 jump = (arrival_point - departure_point).to_float3();
+            const f32 jump_length = length(jump);
+            const float3 direction = jump_length > 1e-6f ? jump / jump_length : float3{1.f, 0.f, 0.f};
+            formation_offset = formation_member_offset_rotation(mover.get_formation_member(), direction);
+        }
+        return destination{
+            destination_gravity_well,
+            galaxy_offset{galaxy_offset_space::global, (arrival_point - well_position).to_float3() + formation_offset}};
     }
 
     destination get_wormhole_arrival_destination(unit* source_gravity_well, unit* destination_gravity_well,
@@ -409,7 +439,8 @@ namespace velk
 
     namespace unit_move_planning_detail
     {
-        destination calculate_exit_destination(const unit_move_segment& segment, const unit& mover)
+        destination calculate_exit_destination(const simulation& simulation, const unit_move_segment& segment,
+                                               const unit& mover)
         {
             const unit_position_source& source = unit_position_source::get_default();
             const double3 position = mover.get_position();
@@ -441,12 +472,51 @@ namespace velk
                     const f32 lateral = length(r - axis.get_closest_point(r, true));
                     if (!(lateral <= capsule.radius && !data.is_position_in_move_area(0, position)))
                     {
-                        jump_position = gravity_well_data::get_jump_node_exit_position(*node, position, 0.f, source);
+                        // A member lines up on its leader's exit, in its place
+                        // of the formation turned along the jump.
+                        const formation* joined = find_thread_safe_formation(simulation, mover);
+                        const unit* leader = joined != nullptr ? joined->get_leader() : nullptr;
+                        if (leader != nullptr && leader != &mover &&
+                            leader->get_current_gravity_well() == mover.get_current_gravity_well() &&
+                            mover.get_current_gravity_well() == well)
+                        {
+                            const f32 axis_length = length(capsule.direction_with_magnitude);
+                            const float3 direction = axis_length > 1e-6f
+                                                         ? capsule.direction_with_magnitude / axis_length
+                                                         : float3{1.f, 0.f, 0.f};
+                            jump_position = gravity_well_data::get_jump_node_exit_position(
+                                                *node, source.get_position(*leader), 0.f, source) +
+                                            formation_member_offset_rotation(mover.get_formation_member(), direction);
+                        }
+                        else
+                        {
+                            jump_position =
+                                gravity_well_data::get_jump_node_exit_position(*node, position, 0.f, source);
+                        }
                     }
                 }
             }
             return destination{
                 well, galaxy_offset{galaxy_offset_space::global, (jump_position - well->get_position()).to_float3()}};
+        }
+
+        // A go-to with a formation direction places the member at its
+        // offset turned along that direction, in world axes; a plain order
+        // into a gravity well keeps its point.
+        destination add_formation_offset(const unit_move_segment& segment, const unit& mover, destination result)
+        {
+            if (!segment.formation_direction.has_value() || !result.has_value() ||
+                (!segment.destination.offset.has_value() && segment.destination.target->is_gravity_well()))
+            {
+                return result;
+            }
+            const float3 base = result.offset.has_value()
+                                    ? galaxy_offset::to_global(*result.offset, result.target->get_transform().basis)
+                                    : float3{};
+            result.offset = galaxy_offset{
+                galaxy_offset_space::global,
+                base + formation_member_offset_rotation(mover.get_formation_member(), *segment.formation_direction)};
+            return result;
         }
 
         destination calculate_enter_wormhole_destination(const unit_move_segment& segment, const unit& mover)
@@ -501,19 +571,24 @@ namespace velk
                 {
                     return {};
                 }
-                return get_hyperspace_arrival_destination(target, nullptr, target.get_destination_gravity_well(),
-                                                          source);
+                return unit_move_planning_detail::add_formation_offset(
+                    *this, mover,
+                    get_hyperspace_arrival_destination(simulation, target, nullptr,
+                                                       target.get_destination_gravity_well(), source));
             }
-            return get_relative_destination(destination, &mover, mover.get_position(), relative_destination,
-                                            formation_direction, range, accept_closer_range);
+            return unit_move_planning_detail::add_formation_offset(
+                *this, mover,
+                get_relative_destination(destination, &mover, mover.get_position(), relative_destination,
+                                         formation_direction, range, accept_closer_range));
         }
         case unit_move_segment_type::exit_gravity_well:
-            return unit_move_planning_detail::calculate_exit_destination(*this, mover);
+            return unit_move_planning_detail::calculate_exit_destination(simulation, *this, mover);
         case unit_move_segment_type::enter_wormhole:
             return unit_move_planning_detail::calculate_enter_wormhole_destination(*this, mover);
         case unit_move_segment_type::hyperspace_to_target:
             VELK_ASSERT(destination.has_value());
-            return get_hyperspace_arrival_destination(mover, source_gravity_well, destination.target, source);
+            return get_hyperspace_arrival_destination(simulation, mover, source_gravity_well, destination.target,
+                                                      source);
         case unit_move_segment_type::wormhole_travel_to_target:
             return get_wormhole_arrival_destination(source_gravity_well, destination.target, source);
         default:

@@ -1,4 +1,5 @@
 #include "engine/math/float3x3.h"
+#include "engine/math/remap_clamped.h"
 #include "engine/random/random_stream.h"
 #include "engine/utility/assert.h"
 #include "game/simulations/formations/formation.h"
@@ -13,6 +14,7 @@
 #include "game/simulations/units/physics/unit_physics_definition.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_queries.h"
+#include "game/uniforms/game_uniforms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -291,9 +293,17 @@ namespace velk
                 const float3 direction = axis_length > 1e-6f ? axis / axis_length : float3{1.f, 0.f, 0.f};
                 const f32 cosine = std::clamp(dot(mover.get_transform().basis.r2, direction), -1.f, 1.f);
                 angle_dist_to_charge = std::acos(cosine);
-                // A formation member's tolerance by its jump rank comes with
-                // the formations' uniforms; every unit uses the minimum.
-                const f32 tolerance = hyperspace != nullptr ? hyperspace->min_charge_angle.radians : 0.f;
+                // Formation members charge at looser angles by their jump
+                // rank, so that a formation's ships do not all wait on the
+                // last one to turn.
+                f32 tolerance = hyperspace != nullptr ? hyperspace->min_charge_angle.radians : 0.f;
+                if (hyperspace != nullptr && mover.get_formation_member().get_formation() != nullptr)
+                {
+                    const u64 rank_count = params.simulation.get_uniforms().unit.max_hyperspace_charge_time_unit_count;
+                    tolerance = remap_clamped(static_cast<f32>(mover.get_formation_member().ready_to_jump_rank), 0.f,
+                                              static_cast<f32>(rank_count), hyperspace->min_charge_angle.radians,
+                                              hyperspace->max_charge_angle.radians);
+                }
                 if (tolerance < angle_dist_to_charge)
                 {
                     return result::running;

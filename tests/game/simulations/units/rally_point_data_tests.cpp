@@ -1,11 +1,15 @@
 #include "game/simulations/formations/formation.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/simulation_units.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace velk
 {
@@ -28,6 +32,9 @@ namespace velk
             // Placed at once by the destination.
             EXPECT_EQ(rally_point->get_position(), ship->get_position());
             EXPECT_EQ(data.get_last_valid_position().gravity_well, well);
+            // Never among the well's units.
+            const std::vector<unit*>& listed = well->get_gravity_well_data()->get_all_units();
+            EXPECT_EQ(std::count(listed.begin(), listed.end(), rally_point), 0);
 
             ship->set_position({1'300.0, 0.0, 50.0});
             data.update(world.sim);

@@ -5,6 +5,7 @@
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_queries.h"
+#include "game/uniforms/game_uniforms.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
@@ -89,26 +90,32 @@ namespace velk
             player* const owner = world.add_player(0);
             player* const enemy = world.add_player(1);
             const test_world::small_galaxy galaxy = world.place_small_galaxy();
-            const unit_dialogue_thresholds thresholds{100.f, 2.f, 0.5f};
+            // The unit uniforms' thresholds: smug above a ratio of 2, scared
+            // below 2.
+            const unit_uniforms& uniforms = world.sim.get_uniforms().unit;
+            ASSERT_EQ(uniforms.dialogue_smug_supply_ratio_threshold, 2.f);
+            ASSERT_EQ(uniforms.dialogue_scared_supply_ratio_threshold, 2.f);
             unit* const ship = world.create_unit("unit_carrier", nullptr, owner);
-            EXPECT_EQ(get_dialogue_emotion_type(*ship, thresholds), unit_dialogue_emotion_type::neutral);
+            EXPECT_EQ(get_dialogue_emotion_type(world.sim, *ship), unit_dialogue_emotion_type::neutral);
             change_unit_gravity_wells_and_phase_lane(
                 world.sim, *ship, unit_gravity_wells_and_phase_lane::make_in_gravity_well(galaxy.b), true);
-            // No supply on either side: a ratio of 1.
-            EXPECT_EQ(get_dialogue_emotion_type(*ship, thresholds), unit_dialogue_emotion_type::neutral);
-            // One friendly against three enemies of the same supply (attack
-            // ships: the defensive supply counts).
+            // No supply on either side: a ratio of 1, below 2.
+            EXPECT_EQ(get_dialogue_emotion_type(world.sim, *ship), unit_dialogue_emotion_type::scared);
+            // Attack ships of the same supply: the defensive supply counts.
             ASSERT_GT(ship->get_definition()->get_supply_cost(), 0);
             for (int i = 0; i < 3; ++i)
             {
                 world.create_unit("unit_carrier", galaxy.b, enemy);
             }
-            EXPECT_EQ(get_dialogue_emotion_type(*ship, thresholds), unit_dialogue_emotion_type::scared);
-            for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(get_dialogue_emotion_type(world.sim, *ship), unit_dialogue_emotion_type::scared);
+            // 6 against 3: exactly 2 is neither.
+            for (int i = 0; i < 5; ++i)
             {
                 world.create_unit("unit_carrier", galaxy.b, owner);
             }
-            EXPECT_EQ(get_dialogue_emotion_type(*ship, thresholds), unit_dialogue_emotion_type::smug);
+            EXPECT_EQ(get_dialogue_emotion_type(world.sim, *ship), unit_dialogue_emotion_type::neutral);
+            world.create_unit("unit_carrier", galaxy.b, owner);
+            EXPECT_EQ(get_dialogue_emotion_type(world.sim, *ship), unit_dialogue_emotion_type::smug);
         }
     } // namespace
 } // namespace velk

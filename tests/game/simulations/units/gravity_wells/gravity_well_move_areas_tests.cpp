@@ -1,6 +1,8 @@
 #include "engine/random/random_stream.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation_gravity_well_passes.h"
+#include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/physics/unit_without_physics_data.h"
@@ -184,6 +186,34 @@ namespace velk
             EXPECT_GT(exit.x, 4'000.0);
             EXPECT_FALSE(data.find_direction_away_from_phase_lanes().has_value());
             EXPECT_EQ(data.find_most_threatened_phase_lane(nullptr), nullptr);
+        }
+
+        TEST(gravity_well_edges_test, the_most_threatened_lane_leads_to_the_most_developed_enemy_planet)
+        {
+            test_world world;
+            player* const viewer = world.add_player(0);
+            player* const enemy = world.add_player(1);
+            unit* const home = world.place_gravity_well({});
+            std::vector<unit*> lanes;
+            std::vector<unit*> planets;
+            for (int i = 0; i < 3; ++i)
+            {
+                const double3 position{20'000.0 * (i + 1), 0.0, 10'000.0 * i};
+                unit* const far = world.place_gravity_well(position, "test_gravity_well");
+                lanes.push_back(world.place_lane(home, far));
+                planets.push_back(world.place_planet(far, position));
+                change_unit_owner_player(world.sim, *planets.back(), enemy, false, true, true);
+            }
+            const gravity_well_data& data = *home->get_gravity_well_data();
+            // Equal levels: the first lane; a later one must score higher.
+            EXPECT_EQ(data.find_most_threatened_phase_lane(viewer), lanes[0]);
+            planets[1]->get_planet_data()->current_level = planet_level(3);
+            planets[2]->get_planet_data()->current_level = planet_level(3);
+            EXPECT_EQ(data.find_most_threatened_phase_lane(viewer), lanes[1]);
+            planets[2]->get_planet_data()->current_level = planet_level(4);
+            EXPECT_EQ(data.find_most_threatened_phase_lane(viewer), lanes[2]);
+            // The owner's own planets threaten nothing.
+            EXPECT_EQ(data.find_most_threatened_phase_lane(enemy), lanes[0]);
         }
     } // namespace
 } // namespace velk

@@ -1,9 +1,13 @@
+#include "engine/random/random_stream.h"
 #include "engine/utility/fletcher32.h"
+#include "game/simulations/flight_patterns/flight_pattern_definition.h"
+#include "game/simulations/formations/formation.h"
 #include "game/simulations/players/modifiers/modifier_values.h"
 #include "game/simulations/serialization/simulation_serializer_params.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/movement/unit_hyperspace_definition.h"
 #include "game/simulations/units/movement/unit_move.h"
+#include "game/simulations/units/movement/unit_move_definition.h"
 #include "game/simulations/units/movement/unit_move_helpers.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
@@ -275,5 +279,186 @@ namespace velk
         const std::string text = velk::testing::write_json_text([&move](serializer& s) { serialize(s, move); });
         EXPECT_NE(text.find("\"last_flight_pattern_condition_type_ticks\""), std::string::npos);
         move.clear_segments(world.sim);
+    }
+
+    TEST(unit_move_test, a_destination_behind_the_ship_starts_a_figure_whose_movements_run_first_in_order)
+    {
+        test_world world;
+        // The ship faces +z; its target lies 1000 behind it.
+        unit* const well = world.place_gravity_well({});
+        unit* const ship = world.create_unit("test_figure_ship", well);
+        unit* const target = world.create_unit("test_ship", well, nullptr, {0.0, 0.0, -1000.0});
+        unit_move& move = ship->get_move();
+        ASSERT_TRUE(unit_move_test_order(world, *ship, target, false));
+        // The start's own update has no calculated destination yet.
+        EXPECT_TRUE(move.get_flight_pattern_segments().empty());
+        world.run_tick();
+        const unit_move_segments& figure = move.get_flight_pattern_segments();
+        ASSERT_EQ(figure.size(), 2u);
+        EXPECT_TRUE(move.last_flight_pattern_condition_type_ticks[0].has_value());
+        EXPECT_FALSE(move.last_flight_pattern_condition_type_ticks[1].has_value());
+        // The figure's first movement is the plan's first, with its scalars.
+        const unit_move_segment& first = figure.first_segment();
+        EXPECT_EQ(first.type, unit_move_segment_type::do_flight_pattern);
+        EXPECT_EQ(first.context, unit_move_segment_context::flight_pattern);
+        EXPECT_EQ(first.destination.target, target);
+        EXPECT_EQ(first.flight_pattern.linear_direction, (float3{1.f, 0.f, 0.f}));
+        ASSERT_TRUE(first.move_limits_scalars.has_value());
+        EXPECT_FLOAT_EQ(first.move_limits_scalars->max_linear_speed_scalar, 1.25f);
+        EXPECT_EQ(figure.get_array().front().flight_pattern.linear_direction, (float3{0.f, 0.f, -1.f}));
+        EXPECT_FALSE(figure.get_array().front().move_limits_scalars.has_value());
+        // From the next update the figure owns the goal over the plan.
+        ASSERT_TRUE(move.update({world.sim, 0.f}));
+        ASSERT_FALSE(figure.empty());
+        EXPECT_EQ(ship->get_physics_data().goal.move_segment_id, figure.first_segment().id);
+        const std::vector<const unit_move_segment*> all = move.get_all_segments();
+        ASSERT_EQ(all.size(), figure.size() + 1u);
+        EXPECT_EQ(all.back()->type, unit_move_segment_type::go_to_target);
+        // A clear ends the figure with the plan.
+        move.clear_segments(world.sim);
+        EXPECT_TRUE(move.is_idle());
+    }
+
+    TEST(unit_move_test, a_figure_condition_waits_past_its_minimum_time_and_needs_a_move_section)
+    {
+        test_world world;
+        world.run_until_tick(60);
+        unit* const ship = world.create_unit("test_figure_ship");
+        unit* const target = world.create_unit("test_ship", nullptr, nullptr, {0.0, 0.0, -1000.0});
+        const destination behind = unit_move_test_destination(target);
+        unit_move& move = ship->get_move();
+        const flight_pattern_condition_definition& mirror = ship->get_definition()->move->flight_pattern_conditions[1];
+        ASSERT_EQ(mirror.type, flight_pattern_condition_type::mirror);
+        // At tick 60, 50 ticks back is 0.6 - 0.1 = exactly 0.5 seconds.
+        const u32 now = world.sim.get_current_tick().raw_value();
+        ASSERT_EQ(now, 60u);
+        struct
+        {
+            u32 ticks_since_last;
+            bool is_picked;
+        } const cases[] = {{50, false}, {51, true}, {0, false}};
+        for (const auto& c : cases)
+        {
+            move.last_flight_pattern_condition_type_ticks[0] = simulation_tick(now - c.ticks_since_last);
+            random_stream stream(7);
+            const flight_pattern_definition* found =
+                move.try_flight_pattern_condition(world.sim, stream, behind, mirror);
+            EXPECT_EQ(found != nullptr, c.is_picked) << c.ticks_since_last;
+            // A pick renews the type's tick; a refusal leaves it.
+            EXPECT_EQ(move.last_flight_pattern_condition_type_ticks[0].raw_value(),
+                      c.is_picked ? now : now - c.ticks_since_last);
+        }
+        // With no figure flown yet only the condition counts: ahead of the
+        // ship "mirror" fails, and so does the drawn condition.
+        move.last_flight_pattern_condition_type_ticks = {};
+        unit* const ahead = world.create_unit("test_ship", nullptr, nullptr, {0.0, 0.0, 1000.0});
+        random_stream stream(7);
+        EXPECT_EQ(move.choose_flight_pattern(world.sim, stream, unit_move_test_destination(ahead)), nullptr);
+        EXPECT_NE(move.choose_flight_pattern(world.sim, stream, behind), nullptr);
+        // A definition without a move section never flies figures.
+        unit* const plain = world.create_unit("test_ship");
+        EXPECT_EQ(plain->get_move().choose_flight_pattern(world.sim, stream, behind), nullptr);
+    }
+
+    TEST(unit_move_test, formation_members_keep_their_offset_turned_along_the_jump_and_the_order)
+    {
+        test_world world;
+        const test_world::small_galaxy galaxy = world.place_small_galaxy();
+        unit* const leader = world.create_unit("test_formation_leader", galaxy.a, nullptr, {500.0, 0.0, 0.0});
+        unit* const member = world.create_unit("test_formation_wing", galaxy.a, nullptr, {500.0, 0.0, 100.0});
+        formation* const joined =
+            world.sim.get_units().get_formations().create_formation(formation_type::ships_and_structures);
+        joined->add_unit(*leader);
+        joined->add_unit(*member);
+        joined->set_leader(leader);
+        leader->get_formation_member().offset = {};
+        member->get_formation_member().offset = {10.f, 0.f, 0.f};
+
+        // Arriving in b from a (along +x): the member lands beside the
+        // leader's point, level and across the jump.
+        const unit_position_source& source = unit_position_source::get_default();
+        const destination lead_arrival =
+            get_hyperspace_arrival_destination(world.sim, *leader, galaxy.a, galaxy.b, source);
+        const destination member_arrival =
+            get_hyperspace_arrival_destination(world.sim, *member, galaxy.a, galaxy.b, source);
+        ASSERT_TRUE(lead_arrival.offset.has_value() && member_arrival.offset.has_value());
+        const float3 across = member_arrival.offset->offset - lead_arrival.offset->offset;
+        EXPECT_NEAR(std::abs(across.z), 10.f, 1e-3f);
+        EXPECT_NEAR(across.x, 0.f, 1e-3f);
+        EXPECT_NEAR(across.y, 0.f, 1e-3f);
+
+        // An order with a formation direction (+z): the same base point for
+        // both (the direction, not the mover's bearing), the member's offset
+        // turned to face +z added in world axes.
+        unit* const target = world.create_unit("test_ship", galaxy.a, nullptr, {1'500.0, 0.0, 0.0});
+        const auto go_to = [&](unit* to) {
+            return make_go_to_target_segment(world.sim, unit_move_segment_context::normal, unit_move_segment_id(1),
+                                             leader->get_transform(), std::nullopt, unit_move_test_destination(to), {},
+                                             float3{0.f, 0.f, 1.f}, 0.f, false, true, false, false, false, false, {});
+        };
+        const unit_move_segment toward_ship = go_to(target);
+        const destination lead_point = toward_ship.calculate_destination(world.sim, *leader, leader->get_move());
+        const destination member_point = toward_ship.calculate_destination(world.sim, *member, member->get_move());
+        ASSERT_TRUE(lead_point.offset.has_value() && member_point.offset.has_value());
+        EXPECT_EQ(member_point.offset->space, galaxy_offset_space::global);
+        const float3 beside = member_point.offset->offset - lead_point.offset->offset;
+        EXPECT_NEAR(std::abs(beside.x), 10.f, 1e-3f);
+        EXPECT_NEAR(beside.y, 0.f, 1e-3f);
+        EXPECT_NEAR(beside.z, 0.f, 1e-3f);
+        // A plain order into a gravity well keeps its point.
+        const unit_move_segment into_well = go_to(galaxy.b);
+        const destination well_point = into_well.calculate_destination(world.sim, *member, member->get_move());
+        const destination plain_point =
+            get_relative_destination(unit_move_test_destination(galaxy.b), member, member->get_position(), {},
+                                     float3{0.f, 0.f, 1.f}, 0.f, false);
+        EXPECT_EQ(well_point.target, galaxy.b);
+        EXPECT_EQ(well_point.offset, plain_point.offset);
+        world.sim.get_units().get_formations().release_formation(joined);
+    }
+
+    TEST(unit_move_test, the_can_move_query_gives_the_first_reason_in_order)
+    {
+        test_world world;
+        const test_world::small_galaxy galaxy = world.place_small_galaxy();
+        unit* const unlinked = world.place_gravity_well({0.0, 0.0, 90'000.0}, "test_gravity_well");
+        unit* const ship = world.create_unit("test_ship", galaxy.a, nullptr, {500.0, 0.0, 0.0});
+        unit* const without_hyperspace = world.create_unit("test_figure_ship", galaxy.a, nullptr, {600.0, 0.0, 0.0});
+        unit* const without_physics = world.create_unit("test_formation_wing", galaxy.a, nullptr, {700.0, 0.0, 0.0});
+        using status = simulation_query_status_type;
+        struct
+        {
+            unit* mover;
+            unit* target;
+            status expected;
+        } const cases[] = {
+            {without_physics, galaxy.b, status::unit_cannot_move},
+            {without_hyperspace, galaxy.b, status::unit_cannot_hyperspace_ever},
+            {without_hyperspace, ship, status::ok},
+            {ship, galaxy.c, status::ok},
+            {ship, unlinked, status::unit_has_no_path_to_destination},
+        };
+        for (const auto& c : cases)
+        {
+            const unit_move_can_move_query query =
+                c.mover->get_move().make_can_move_query(world.sim, unit_move_test_destination(c.target), false);
+            EXPECT_EQ(query.get_status().get_type(), c.expected)
+                << c.mover->to_string() << " " << c.target->to_string();
+        }
+        // No path when the lane to the next well goes.
+        galaxy.lane_ab->get_phase_lane_data()->set_is_marked_for_delete(world.sim, true);
+        EXPECT_EQ(ship->get_move().find_path_status(world.sim, unit_move_test_destination(galaxy.c), false),
+                  global_path_finder_status::no_path);
+        // A special operation status only counts once a path is found.
+        unit_move_can_move_query query;
+        query.can_move = true;
+        query.path_status = global_path_finder_status::no_path_due_to_gravity_well_unit_limit;
+        query.special_operation_status = status::special_operation_unit_cannot_move_too_far;
+        query.is_wormhole_research_unmet = true;
+        EXPECT_EQ(query.get_status().get_type(),
+                  status::unit_has_no_path_to_destination_due_to_gravity_well_unit_limit);
+        query.path_status = global_path_finder_status::found;
+        EXPECT_EQ(query.get_status().get_type(), status::special_operation_unit_cannot_move_too_far);
+        query.special_operation_status.reset();
+        EXPECT_EQ(query.get_status().get_type(), status::wormhole_travel_research_prerequisites_not_met);
     }
 } // namespace velk
