@@ -33,6 +33,7 @@ namespace velk
                 entry.definition.duration_start_condition = condition;
                 entry.definition.duration = duration;
                 kinds.push_back(entry);
+                added_kind.kinds = &kinds;
                 change_unit_owner_player(world.sim, *galaxy.planet, enemy, false, true, true);
                 create_unit_params params = world.make_params(definition, {300.0, 0.0, 0.0});
                 params.owner_player = owner;
@@ -41,7 +42,6 @@ namespace velk
                 operative = world.stage_unit(params);
                 world.commit();
             }
-            ~special_operation_scene() { kinds.pop_back(); }
 
             special_operation_unit_data& data() { return *operative->get_special_operation_unit_data(); }
             void update() { data().update(world.sim, *operative); }
@@ -66,6 +66,21 @@ namespace velk
                 return types;
             }
 
+            // Takes the added kind out only after the world is gone: releasing the
+            // operative still reads its kind.
+            struct added_kind_guard
+            {
+                std::vector<special_operation_unit_kind_entry>* kinds = nullptr;
+                ~added_kind_guard()
+                {
+                    if (kinds != nullptr)
+                    {
+                        kinds->pop_back();
+                    }
+                }
+            };
+
+            added_kind_guard added_kind;
             test_world world;
             std::vector<special_operation_unit_kind_entry>& kinds;
             test_world::small_galaxy galaxy = world.place_small_galaxy();
