@@ -21,12 +21,14 @@
 #include "game/simulations/units/physics/unit_physics_definition.h"
 #include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/simulation_units.h"
+#include "game/simulations/units/spawning/unit_spawner.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace velk
@@ -92,8 +94,32 @@ namespace velk
             factory_def != nullptr && factory_def->will_spawn_units_in_hyperspace && definition.hyperspace != nullptr;
         if (enters_from_hyperspace)
         {
-            // The hand-off to the unit spawner's hyperspace placement comes
-            // with the spawner.
+            unit* well = _this_unit->is_gravity_well() ? _this_unit.get() : _this_unit->get_current_gravity_well();
+            if (well == nullptr)
+            {
+                well = _this_unit->get_destination_gravity_well();
+            }
+            if (VELK_CHECK(well != nullptr))
+            {
+                // The unit jumps in along the line from the factory to the
+                // well's centre.
+                const double3 position = _this_unit->get_position();
+                const double3 well_position = well->get_position();
+                const f64 dx = well_position.x - position.x;
+                const f64 dy = well_position.y - position.y;
+                const f64 dz = well_position.z - position.z;
+                const f64 distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+                std::optional<float3> direction;
+                if (distance > 1e-6)
+                {
+                    direction = float3(static_cast<f32>(dx / distance), static_cast<f32>(dy / distance),
+                                       static_cast<f32>(dz / distance));
+                }
+                unit* const spawned[] = {&built};
+                unit_spawner::spawn_units_in_hyperspace(
+                    simulation, hyperspace_spawn_params{well, factory_def->spawn_units_in_hyperspace_delay_duration},
+                    spawned, direction);
+            }
         }
         else if (can_unit_factory_built_unit_move_linear(built) && factory_def != nullptr)
         {

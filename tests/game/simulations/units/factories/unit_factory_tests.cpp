@@ -89,13 +89,14 @@ namespace velk
             EXPECT_EQ(units.reserved_supply, 4);
             EXPECT_EQ(scene.queued_ids(), (std::vector<u32>{0, 1, 2}));
             EXPECT_EQ(calls.calls.size(), 3u);
-            EXPECT_EQ(calls.calls[0], "purchase 0 50 0 0 false " + std::to_string(
-                                                                       (u64(scene.factory_unit->get_id().raw_value()) << 32) | 0));
+            EXPECT_EQ(calls.calls[0], "purchase 0 50 0 0 false " +
+                                          std::to_string((u64(scene.factory_unit->get_id().raw_value()) << 32) | 0));
 
             // The stop takes the least progress, the front one of equals.
             scene.factory->get_deliverables().front().percentage_progress = 0.5f;
             ASSERT_TRUE(
-                scene.factory->stop_build_unit(scene.world.sim, scene.owner, scene.definition("test_light_ship"), nullptr)
+                scene.factory
+                    ->stop_build_unit(scene.world.sim, scene.owner, scene.definition("test_light_ship"), nullptr)
                     .get_status()
                     .is_ok());
             EXPECT_EQ(scene.queued_ids(), (std::vector<u32>{0, 1}));
@@ -207,6 +208,41 @@ namespace velk
             EXPECT_EQ(get_destination_fleet(*built, destination{own_fleet, {}}), own_fleet);
             // Another player's fleet never takes the unit.
             EXPECT_EQ(get_destination_fleet(*built, destination{other_fleet, {}}), nullptr);
+        }
+
+        TEST(unit_factory_delivery_test, a_factory_spawning_in_hyperspace_sends_its_unit_in_from_beyond_the_edge)
+        {
+            unit_factory_scene scene;
+            // The test factory's definition, switched to hyperspace spawning for
+            // this test only (definitions are shared between worlds).
+            unit_factory_definition& definition =
+                const_cast<unit_factory_definition&>(*scene.factory_unit->get_definition()->unit_factory);
+            struct restore_definition
+            {
+                unit_factory_definition& definition;
+                unit_factory_definition saved = definition;
+                ~restore_definition() { definition = saved; }
+            } restore{definition};
+            definition.will_spawn_units_in_hyperspace = true;
+            definition.spawn_units_in_hyperspace_delay_duration = 2.f;
+
+            ASSERT_TRUE(scene.build("test_light_ship"));
+            scene.factory->update(scene.world.sim, 0.25f);
+            scene.world.commit();
+            unit* built = nullptr;
+            for (unit* each : scene.owner->units.get_all_units())
+            {
+                if (each->get_definition() == &scene.definition("test_light_ship"))
+                {
+                    built = each;
+                }
+            }
+            ASSERT_NE(built, nullptr);
+            // Jumping in: not yet in the well, heading for it, placed outside its edge.
+            EXPECT_EQ(built->get_current_gravity_well(), nullptr);
+            EXPECT_EQ(built->get_destination_gravity_well(), scene.well);
+            const double3 offset = built->get_position() - scene.well->get_position();
+            EXPECT_GT(std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z), 0.0);
         }
     } // namespace
 } // namespace velk
