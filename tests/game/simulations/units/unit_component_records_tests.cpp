@@ -3,6 +3,7 @@
 #include "engine/serialization/serialize.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/serialization/simulation_serializer_params.h"
+#include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/special_operations/special_operation_unit_data.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/structures/structure_data.h"
@@ -183,6 +184,48 @@ namespace velk
             const trade_ship_data& plain = *make_ship({}, enemy);
             EXPECT_FALSE(plain.get_death_assets().has_value());
             EXPECT_FALSE(plain.gives_death_assets_to(owner));
+        }
+
+        TEST(unit_component_records_test, a_factory_queue_with_bad_ids_is_a_reader_error)
+        {
+            test_world world;
+            player* const owner = world.add_player(0);
+            owner->modifiers.max_supply_values.additive = 100.f;
+            unit* const well = world.place_gravity_well({});
+            unit_factory& factory = *world.create_unit("test_factory", well, owner)->get_unit_factory();
+            for (int i = 0; i < 2; ++i)
+            {
+                ASSERT_TRUE(factory.build_unit(world.sim, owner, world.get_unit_definition("test_ship"), nullptr, false)
+                                .get_status()
+                                .is_ok());
+            }
+            const std::string text = write_state(world, factory);
+            unit_factory read(true);
+            EXPECT_TRUE(read_state(world, text, read).empty());
+            EXPECT_EQ(read.get_deliverables().size(), 2u);
+
+            // A repeated id, an id not below the next one and a definition index
+            // past the game's: the reader errs and keeps no queue.
+            const auto replaced = [&](std::string_view from, std::string_view to) {
+                std::string changed = text;
+                const std::size_t at = changed.rfind(from);
+                EXPECT_NE(at, std::string::npos) << from;
+                return at == std::string::npos ? changed : changed.replace(at, from.size(), to);
+            };
+            const auto with_last_definition_index = [&](std::string_view index) {
+                std::string changed = text;
+                const std::string_view key = "\"unit_definition\": ";
+                const std::size_t at = changed.rfind(key) + key.size();
+                return changed.replace(at, changed.find(',', at) - at, index);
+            };
+            for (const std::string& refused : {replaced("\"id\": 1", "\"id\": 0"),
+                                               replaced("\"next_deliverable_id\": 2", "\"next_deliverable_id\": 1"),
+                                               with_last_definition_index("99999")})
+            {
+                unit_factory refused_read(true);
+                EXPECT_FALSE(read_state(world, refused, refused_read).empty()) << refused;
+                EXPECT_TRUE(refused_read.get_deliverables().empty()) << refused;
+            }
         }
     } // namespace
 } // namespace velk
