@@ -103,17 +103,12 @@ namespace velk
             {
                 // The unit jumps in along the line from the factory to the
                 // well's centre.
-                const double3 position = _this_unit->get_position();
-                const double3 well_position = well->get_position();
-                const f64 dx = well_position.x - position.x;
-                const f64 dy = well_position.y - position.y;
-                const f64 dz = well_position.z - position.z;
-                const f64 distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+                const double3 to_well = well->get_position() - _this_unit->get_position();
+                const f64 distance = to_well.length();
                 std::optional<float3> direction;
                 if (distance > 1e-6)
                 {
-                    direction = float3(static_cast<f32>(dx / distance), static_cast<f32>(dy / distance),
-                                       static_cast<f32>(dz / distance));
+                    direction = double3{to_well.x / distance, to_well.y / distance, to_well.z / distance}.to_float3();
                 }
                 unit* const spawned[] = {&built};
                 unit_spawner::spawn_units_in_hyperspace(

@@ -34,6 +34,16 @@ namespace velk
             return ids;
         }
 
+        // A ship of the owner staged in the well as a member of the fleet.
+        unit* stage_unit_release_fleet_ship(test_world& world, player* owner, unit* well, unit* fleet)
+        {
+            create_unit_params params = world.make_params("test_ship");
+            params.current_gravity_well = well;
+            params.owner_player = owner;
+            params.fleet = fleet;
+            return world.stage_unit(params);
+        }
+
         TEST(unit_release_test, a_batch_releases_by_rank_and_equal_ranks_in_staging_order)
         {
             test_world world;
@@ -143,11 +153,7 @@ namespace velk
             player* const owner = world.add_player(1);
             unit* const well = world.place_gravity_well({});
             unit* const fleet = world.create_unit("test_fleet", nullptr, owner);
-            create_unit_params params = world.make_params("test_ship");
-            params.current_gravity_well = well;
-            params.owner_player = owner;
-            params.fleet = fleet;
-            unit* const ship = world.stage_unit(params);
+            unit* const ship = stage_unit_release_fleet_ship(world, owner, well, fleet);
             unit* const other = world.create_unit("test_ship", well, owner);
             world.commit();
             unit* const torpedo = world.create_unit("test_torpedo", well);
@@ -275,11 +281,7 @@ namespace velk
             player* const owner = world.add_player(1);
             unit* const well = world.place_gravity_well({});
             unit* const fleet = world.create_unit("test_fleet", nullptr, owner);
-            create_unit_params params = world.make_params("test_ship");
-            params.current_gravity_well = well;
-            params.owner_player = owner;
-            params.fleet = fleet;
-            unit* const ship = world.stage_unit(params);
+            unit* const ship = stage_unit_release_fleet_ship(world, owner, well, fleet);
             unit* const killer = world.create_unit("test_ship", well);
             world.commit();
             world.sim.open_audit_log(folder / "audit.log");

@@ -241,8 +241,7 @@ namespace velk
             // Jumping in: not yet in the well, heading for it, placed outside its edge.
             EXPECT_EQ(built->get_current_gravity_well(), nullptr);
             EXPECT_EQ(built->get_destination_gravity_well(), scene.well);
-            const double3 offset = built->get_position() - scene.well->get_position();
-            EXPECT_GT(std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z), 0.0);
+            EXPECT_GT((built->get_position() - scene.well->get_position()).length(), 0.0);
         }
     } // namespace
 } // namespace velk
