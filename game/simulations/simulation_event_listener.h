@@ -91,6 +91,15 @@ namespace velk
         virtual void handle_planet_exotics_surveyed(unit&, player&, const exotic_counts&) {}
         // The player received exotics at the planet.
         virtual void handle_exotics_received(unit&, player&, const exotic_counts&) {}
+        // The planet took a bombing while it was not recovering from one.
+        virtual void handle_planet_being_bombed(unit&) {}
+        // A bombing took the planet from its owner; the source player may be
+        // none, and the flag tells whether its notification is suppressed.
+        virtual void handle_planet_made_dead_from_bombing(unit&, player*, bool) {}
+        // The player received the planet's destroy rewards.
+        virtual void handle_destroy_planet_rewards_given(unit&, player&) {}
+        // What the unit looks like changed (a destroyed planet's skin).
+        virtual void handle_unit_rendering_changed(unit&) {}
 
         // The commands' events; a listener hears those it overrides.
         // Two peers' checksums disagreed: the client reports it.

@@ -243,7 +243,7 @@ namespace velk
         {
             return "active_action_abilities and passive_action_abilities list each ability once";
         }
-        return {};
+        return _pending_planet_bombing_manager.validate_loaded();
     }
 
     bool simulation::on_loaded(entity_ptr_serialization_fixup_table& fixups, std::string* error)
@@ -305,6 +305,8 @@ namespace velk
         _weapons.discard_all();
         _research_subjects.discard_all();
         _unit_items.discard_all();
+        // Bombings read from refused data may name no planet: none stay.
+        _pending_planet_bombing_manager = pending_planet_bombing_manager();
         _options = {};
         reset_scalars();
     }

@@ -58,7 +58,7 @@ namespace velk
             {
                 continue;
             }
-            each->automation.auto_upgrade_planet_tracks(*this);
+            each->automation.auto_upgrade_planet_tracks(*this, *each);
             // Spending the listed units' unspent ability points comes with
             // the abilities, which keep the points.
         }

@@ -9,36 +9,13 @@ namespace velk
     class player;
     class simulation;
     class unit;
-
-    // One bombing of a planet as the pending-bombing manager hands it over:
-    // when it started, on which planet, from whom and how much it deals
-    // (over damage_duration seconds, or at once when that is 0). So far the
-    // fields the planet reads; the manager keeps its own list.
-    struct planet_bombing
-    {
-        // Seconds of simulation time.
-        f64 execute_time = 0.0;
-        unit* destination_planet = nullptr;
-        unit* source_unit = nullptr;
-        player* source_player = nullptr;
-        f32 bombing_damage_amount = 0.f;
-        // Seconds; 0 deals everything at once.
-        f32 damage_duration = 0.f;
-        bool show_enemy_planet_made_dead_from_bombing_notification = false;
-    };
-
-    // The simulation times (seconds) between the previous application of
-    // timed bombings and this one.
-    struct planet_bombing_damage_window
-    {
-        f64 from = 0.0;
-        f64 to = 0.0;
-    };
+    struct pending_damage_window;
+    struct pending_planet_bombing;
 
     // Whether the bombing may deal damage to its planet: the owner's and the
     // source owner's damage options allow it, and a bombing by a player hits
     // only a planet owned by someone else that holds no cease fire with it.
-    bool can_planet_bombing_deal_damage(const simulation& simulation, const planet_bombing& bombing);
+    bool can_planet_bombing_deal_damage(const simulation& simulation, const pending_planet_bombing& bombing);
 
     // Applies the bombing to its planet: shields first, then health; the
     // damage dealer's statistics grow, and an owned planet at no health is
@@ -46,8 +23,21 @@ namespace velk
     // bombing deals the share of its amount that the window covers, waits
     // without a window and ends when its source unit died. Answers whether
     // the bombing is finished.
-    bool apply_planet_bombing(simulation& simulation, const planet_bombing& bombing,
-                              const std::optional<planet_bombing_damage_window>& window);
+    bool apply_planet_bombing(simulation& simulation, const pending_planet_bombing& bombing,
+                              const std::optional<pending_damage_window>& window);
+
+    // The planet's destroyed form: it loses its owner (the flag suppresses
+    // the owner change's notifications), is marked destroyed and the
+    // listener hears that its looks changed. Nothing happens to a planet
+    // already destroyed; a planet part without a destroyed planet is
+    // alerted and destroyed all the same.
+    void make_planet_destroyed(simulation& simulation, unit& planet, bool suppress_notifications);
+
+    // Gives the receiving player what destroying the planet strips from
+    // it: the destroyed planet's assets and exotics. Runs before the planet
+    // is destroyed; a planet part without a destroyed planet is alerted and
+    // gives nothing.
+    void give_destroy_planet_rewards(simulation& simulation, unit& planet, player& receiving);
 
     // The experience bombing the planet to neutral gives: its owner's
     // planet level record at the planet's level, 0 without owner or record.

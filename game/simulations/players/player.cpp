@@ -261,6 +261,7 @@ namespace velk
     {
         units.update_supply_and_limits();
         buildable_units.setup();
+        buildable_strikecraft.setup();
     }
 
     bool player::set_option(simulation& simulation, player_option option, bool is_enabled)

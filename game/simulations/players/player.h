@@ -7,6 +7,7 @@
 #include "game/simulations/players/ai/player_ai.h"
 #include "game/simulations/players/automation/player_automation.h"
 #include "game/simulations/players/bookmarks/player_bookmarks.h"
+#include "game/simulations/players/building/player_buildable_strikecraft.h"
 #include "game/simulations/players/building/player_buildable_units.h"
 #include "game/simulations/players/colors/playable_player_visuals_state.h"
 #include "game/simulations/players/colors/player_color_group.h"
@@ -220,6 +221,7 @@ namespace velk
         player_bookmarks bookmarks{this};
         player_control_groups control_groups{this};
         player_buildable_units buildable_units{this};
+        player_buildable_strikecraft buildable_strikecraft{this};
         player_trade trade;
         player_rankings rankings;
         player_automation automation;

@@ -3,6 +3,7 @@
 #include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
 #include "engine/utility/checksum.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_alliances.h"
 #include "game/simulations/players/simulation_players.h"
@@ -10,11 +11,13 @@
 #include "game/simulations/simulation_event_listener.h"
 #include "game/simulations/time/simulation_time.h"
 #include "game/simulations/units/change_unit_owner_player.h"
+#include "game/simulations/units/health/unit_health.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/unit.h"
 #include "game/uniforms/game_uniforms.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace velk
@@ -265,10 +268,19 @@ namespace velk
                         const player_alliance_offer_party& side, const asset_values& available,
                         const exotic_counts& available_exotics)
         {
+            constexpr std::array<std::pair<player_statistic_type, player_statistic_type>, offer_asset_count>
+                offer_statistics = {std::pair{player_statistic_type::credits_received_from_alliance_offers,
+                                              player_statistic_type::credits_spent_on_alliance_offers},
+                                    std::pair{player_statistic_type::metal_received_from_alliance_offers,
+                                              player_statistic_type::metal_spent_on_alliance_offers},
+                                    std::pair{player_statistic_type::crystal_received_from_alliance_offers,
+                                              player_statistic_type::crystal_spent_on_alliance_offers}};
             for (std::size_t i = 0; i < offer_asset_count; ++i)
             {
-                offer_asset(receiver.command_state.assets, i) +=
-                    std::min(offer_asset(side.assets, i), offer_asset(available, i));
+                const f32 handed = std::min(offer_asset(side.assets, i), offer_asset(available, i));
+                offer_asset(receiver.command_state.assets, i) += handed;
+                receiver.statistics.add(offer_statistics[i].first, handed);
+                giver.statistics.add(offer_statistics[i].second, handed);
             }
             for (const exotic_count& pair : side.exotics)
             {
@@ -284,6 +296,15 @@ namespace velk
                 if (planet != nullptr && planet->is_planet() && planet->get_owner_player() == &giver)
                 {
                     change_unit_owner_player(simulation, *planet, &receiver, false, false, false);
+                    // The giver's structures do not change hands with the planet.
+                    const std::vector<unit*> structures = planet->get_planet_data()->structures;
+                    for (unit* structure : structures)
+                    {
+                        if (structure->get_owner_player() == &giver)
+                        {
+                            structure->get_health().try_make_dead(simulation, {});
+                        }
+                    }
                 }
             }
         }

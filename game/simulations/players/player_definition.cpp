@@ -133,5 +133,4 @@ namespace velk
         serialize_resource_id_with_default(s, "theme_picker_skybox", theme_picker_skybox, "");
     }
 
-    void player_definition::make_checksum(u32&) const {}
 } // namespace velk

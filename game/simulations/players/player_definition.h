@@ -18,6 +18,7 @@
 #include "game/simulations/research/research_prerequisites.h"
 #include "game/simulations/units/build/unit_build_kind.h"
 #include "game/simulations/units/limits/unit_limits_definition.h"
+#include "game/simulations/units/ship_role.h"
 #include "game/simulations/units/spawning/spawn_units_definition.h"
 
 #include <map>
@@ -56,9 +57,33 @@ namespace velk
         velk::entity_type get_entity_type() const override { return entity_type; }
         // The keys in their fixed order, from "race" to "theme_picker_skybox".
         void serialize(serializer& s) override;
+        // Adds the checksum of every key peers must agree on; the interface
+        // keys ("gui", "sounds", names, pictures) stay out. Run after
+        // resolve_references, whose derived lists it reads.
         void make_checksum(u32& checksum) const override;
+        // Uniforms indices by name and the derived members below.
+        void resolve_references(resolve_references_params& params) override;
+        // Loads the units and records the definition's content needs.
+        void pre_load(pre_load_entity_definition_params& params) override;
+        // One message per problem, in a fixed order; never stops the load.
+        void validate(entity_definition_validation_params& params) const override;
 
         bool is_npc() const { return npc != nullptr; }
+
+        // The "planet_levels" entry of the level, the last one past the end,
+        // an all-zero record without any.
+        const player_planet_level& get_planet_level(i32 level) const;
+        // The buildable unit listing the role earliest in its roles, the
+        // earlier unit on a tie; none when no unit lists it.
+        const unit_definition* find_buildable_unit_with_role(ship_role role) const;
+
+        // Derived by resolve_references, never read or written: for each
+        // planet type of the planet uniforms in order, the index of the
+        // first "planet_types" entry naming it.
+        std::vector<std::optional<u32>> planet_type_indices;
+        // The structures, then the buildable units, that have a component
+        // shop (a unit in both lists twice).
+        std::vector<const unit_definition*> ship_component_shop_units;
 
         player_race race;
         player_home_planet_definition home_planet;

@@ -63,6 +63,8 @@ namespace velk
         serialize_entity_ptr_vector(s, "unity_abilities", unity_abilities);
         serialize_entity_ptr_vector(s, "npc_reward_abilities", npc_reward_abilities);
         serialize_entity_ptr(s, "home_planet", home_planet._home_planet);
+        serialize_with_default(s, "has_had_home_planet", home_planet._has_had_home_planet, false);
+        serialize_object(s, "buildable_strikecraft", buildable_strikecraft);
     }
 
     void player::make_checksum(u32& checksum, checksum_trace*) const
@@ -86,7 +88,8 @@ namespace velk
             velk::make_checksum(command_state) + velk::make_checksum(phase_resonance) +
             velk::make_checksum(automation) + checksum_entity_ids(detection_sharing_players) +
             checksum_entity_ids(research_subjects) + checksum_entity_ids(unity_abilities) +
-            checksum_entity_ids(npc_reward_abilities) +
-            (home_planet.get_home_planet() != nullptr ? home_planet.get_home_planet()->get_id().raw_value() : 0u);
+            checksum_entity_ids(npc_reward_abilities) + buildable_strikecraft.make_checksum() +
+            (home_planet.get_home_planet() != nullptr ? home_planet.get_home_planet()->get_id().raw_value() : 0u) +
+            checksum_bool(home_planet.has_had_home_planet());
     }
 } // namespace velk

@@ -671,6 +671,7 @@ namespace velk
 
     void simulation_units::detach_unit(unit& released, bool is_in_lists, bool raise_events)
     {
+        _simulation.get_pending_planet_bombing_manager().remove_released_unit(released);
         if (unit_factory* factory = released.get_unit_factory())
         {
             // The queue holds supply and counts of the owner: they go back

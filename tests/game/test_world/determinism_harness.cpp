@@ -394,6 +394,13 @@ namespace velk::testing
         second->statistics.loot_collected_counts = {1, 4};
         // A control group, whose members are linked to their player.
         first->control_groups.apply_change(sim, named_integral<u64>(2), {traveller->get_id(), home->get_id()});
+        // Bombings on their way to the home planet: a slow one without a
+        // source, which lasts the whole run, and a later repair.
+        pending_planet_bombing_manager& bombings = sim.get_pending_planet_bombing_manager();
+        bombings.add_pending_planet_bombing(sim, pending_planet_bombing_action::bomb_planet, *home, nullptr, 5.f, 0.5,
+                                            600.f, true);
+        bombings.add_pending_planet_bombing(sim, pending_planet_bombing_action::restore_planet_health, *home, carrier,
+                                            1.f, 300.0, 0.f, false);
     }
 
     void run_determinism_unit_commands(test_world& world, u32 now)

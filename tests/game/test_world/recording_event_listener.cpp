@@ -195,6 +195,30 @@ namespace velk::testing
         }
     } // namespace
 
+    void recording_event_listener::handle_planet_being_bombed(unit& planet)
+    {
+        _events.push_back("planet_being_bombed " + planet.to_string());
+    }
+
+    void recording_event_listener::handle_planet_made_dead_from_bombing(unit& planet, player* source,
+                                                                        bool is_suppressed)
+    {
+        _events.push_back(fmt::format("planet_made_dead_from_bombing {} {} {}", planet.to_string(),
+                                      source != nullptr ? source->get_player_index().raw_value() : 0xffff,
+                                      is_suppressed));
+    }
+
+    void recording_event_listener::handle_destroy_planet_rewards_given(unit& planet, player& receiving)
+    {
+        _events.push_back(fmt::format("destroy_planet_rewards_given {} {}", planet.to_string(),
+                                      receiving.get_player_index().raw_value()));
+    }
+
+    void recording_event_listener::handle_unit_rendering_changed(unit& changed)
+    {
+        _events.push_back("unit_rendering_changed " + changed.to_string());
+    }
+
     void recording_event_listener::handle_planet_changed(unit& planet)
     {
         _events.push_back("planet_changed " + planet.to_string());

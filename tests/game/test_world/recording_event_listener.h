@@ -54,6 +54,10 @@ namespace velk::testing
         void handle_planet_assets_surveyed(unit& planet, player& surveying, const asset_values& assets) override;
         void handle_planet_exotics_surveyed(unit& planet, player& surveying, const exotic_counts& exotics) override;
         void handle_exotics_received(unit& planet, player& receiving, const exotic_counts& exotics) override;
+        void handle_planet_being_bombed(unit& planet) override;
+        void handle_planet_made_dead_from_bombing(unit& planet, player* source, bool is_suppressed) override;
+        void handle_destroy_planet_rewards_given(unit& planet, player& receiving) override;
+        void handle_unit_rendering_changed(unit& changed) override;
 
         const std::vector<std::string>& events() const { return _events; }
         // The recorded events that start with the prefix ("created ").

@@ -5,9 +5,12 @@
 #include "game/simulations/entities/entity_definition_factories.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/uniforms/game_uniforms.h"
+#include "support/handler_recorder.h"
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace velk::testing
 {
@@ -25,7 +28,9 @@ namespace velk::testing
                 texts.load("en");
                 uniforms.create_registry(resources, &texts);
                 uniforms.load_all();
+                handler_recorder recorder;
                 factories.load_all();
+                definition_load_alerts = recorder.alert_texts();
             }
             ~loaded_data() { factories.unload_all(); }
 
@@ -33,6 +38,7 @@ namespace velk::testing
             localized_text_factory texts;
             game_uniforms uniforms;
             entity_definition_factories factories;
+            std::vector<std::string> definition_load_alerts;
         };
 
         loaded_data& data()
@@ -54,6 +60,11 @@ namespace velk::testing
     localized_text_factory& test_world_data::texts()
     {
         return test_world_detail::data().texts;
+    }
+
+    const std::vector<std::string>& test_world_data::definition_load_alerts()
+    {
+        return test_world_detail::data().definition_load_alerts;
     }
 
     game_uniforms& test_world_data::uniforms()

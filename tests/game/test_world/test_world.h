@@ -7,6 +7,7 @@
 #include "tests/game/test_world/recording_event_listener.h"
 
 #include <string_view>
+#include <vector>
 
 namespace velk
 {
@@ -34,6 +35,12 @@ namespace velk::testing
         const unit_definition& unit(std::string_view id);
         const player_definition& player(std::string_view id);
         const buff_definition& buff(std::string_view id);
+
+        // The definitions' problems reported while the data loaded, in order.
+        // Some test definitions are incomplete on purpose (and the game's
+        // own content is not complete yet): one test holds the exact list, so
+        // that no other test meets them as unexpected alerts.
+        const std::vector<std::string>& definition_load_alerts();
 
       private:
         test_world_data();

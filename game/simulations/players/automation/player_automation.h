@@ -8,6 +8,7 @@
 
 namespace velk
 {
+    class player;
     class serializer;
     class simulation;
     class unit;
@@ -17,9 +18,11 @@ namespace velk
     class player_automation
     {
       public:
-        // One automation step for the player's planets. Upgrading a track
-        // comes with the planets' track upgrades.
-        void auto_upgrade_planet_tracks(simulation&) {}
+        // One automation step for the owner's planets: one of the enabled
+        // tracks drawn from the simulation's stream (nothing drawn when none
+        // is), then its upgrade started on the best planet for it, as long
+        // as the owner keeps the uniforms' reserve of every asset.
+        void auto_upgrade_planet_tracks(simulation& simulation, player& owner);
 
         bool is_feature_enabled(player_automation_feature feature) const;
         void set_feature_enabled(player_automation_feature feature, bool is_enabled);

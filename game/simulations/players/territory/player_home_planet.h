@@ -12,7 +12,14 @@ namespace velk
     {
       public:
         unit* get_home_planet() const { return _home_planet; }
-        void set_home_planet(unit* planet) { _home_planet = planet; }
+        void set_home_planet(unit* planet)
+        {
+            _home_planet = planet;
+            _has_had_home_planet = _has_had_home_planet || planet != nullptr;
+        }
+        // Whether a home planet was ever set: only a player that had one can
+        // lose the game by losing it.
+        bool has_had_home_planet() const { return _has_had_home_planet; }
         // A unit left the player: the home planet is cleared when it is that unit.
         void on_unit_left_player(const unit& left)
         {
@@ -22,7 +29,9 @@ namespace velk
             }
         }
 
-        // Read and written with the player as the planet's id.
+        // Read and written with the player as the planet's id, and the flag
+        // beside it.
         unit* _home_planet = nullptr;
+        bool _has_had_home_planet = false;
     };
 } // namespace velk

@@ -79,10 +79,16 @@ namespace velk
 
     bool has_player_lost(const simulation& simulation, const player& each, player_victory_type type)
     {
+        if (type == player_victory_type::home_planet)
+        {
+            // Only a player that was given a home planet can lose it: until
+            // the game start hands them out, no player is judged by it.
+            return simulation.get_options().get(simulation_bool_option::home_planet_victory_enabled) &&
+                   each.home_planet.has_had_home_planet() && each.home_planet.get_home_planet() == nullptr &&
+                   each.units.get_alive_ruler_ships().empty();
+        }
         if (type != player_victory_type::military)
         {
-            // The home planet record and the alliance guard's research come
-            // with the planets and the research: no home-planet loss yet.
             return false;
         }
         switch (simulation.get_options().military_victory_type)

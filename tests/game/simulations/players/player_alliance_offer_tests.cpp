@@ -1,9 +1,14 @@
 #include "game/simulations/players/player_alliance_offer_manager.h"
 
 #include "game/simulations/commands/player_commands.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/change_unit_owner_player.h"
+#include "game/simulations/units/create_unit_params.h"
+#include "game/simulations/units/health/unit_health.h"
+#include "game/simulations/units/unit.h"
 #include "game/uniforms/game_uniforms.h"
 #include "tests/game/test_world/test_world.h"
 
@@ -134,6 +139,13 @@ namespace velk
             EXPECT_EQ(t.a->command_state.exotic_counts[0], 7u);
             EXPECT_EQ(t.b->command_state.assets.credits, 1080.f);
             EXPECT_EQ(t.b->command_state.assets.metal, 990.f);
+            const auto statistic = [](const player& owner, player_statistic_type type) {
+                return owner.statistics.accumulated_statistic_values[static_cast<std::size_t>(type)];
+            };
+            EXPECT_EQ(statistic(*t.b, player_statistic_type::credits_received_from_alliance_offers), 80.f);
+            EXPECT_EQ(statistic(*t.a, player_statistic_type::credits_spent_on_alliance_offers), 80.f);
+            EXPECT_EQ(statistic(*t.a, player_statistic_type::metal_received_from_alliance_offers), 10.f);
+            EXPECT_EQ(statistic(*t.b, player_statistic_type::metal_spent_on_alliance_offers), 10.f);
             EXPECT_TRUE(t.a->alliances.has_alliance(player_alliance_type::cease_fire, t.b->get_player_index()));
             EXPECT_FALSE(t.record().exists);
             EXPECT_EQ(t.a->alliances.get_committed_offer_assets(1), asset_values{});
@@ -141,6 +153,30 @@ namespace velk
             EXPECT_EQ(
                 t.world.listener.events_starting_with("alliance_offer_changed"),
                 std::vector<std::string>{"alliance_offer_changed 1 2 version " + std::to_string(before_lowering + 1)});
+        }
+
+        TEST(player_alliance_offers_test, a_given_planet_changes_hands_without_the_givers_structures)
+        {
+            offer_test_world t;
+            unit* const well = t.world.place_gravity_well({});
+            unit* const planet = t.world.place_planet(well, {300.0, 0.0, 0.0});
+            change_unit_owner_player(t.world.sim, *planet, t.a, false, true, true);
+            create_unit_params params = t.world.make_params("test_structure_factory", {600.0, 0.0, 0.0});
+            params.owner_player = t.a;
+            params.current_gravity_well = well;
+            params.is_built_as_structure = true;
+            params.build_params.emplace().build_percentage = 1.f;
+            unit* const structure = t.world.stage_unit(params);
+            t.world.commit();
+            planet->get_planet_data()->add_structure(t.world.sim, *structure, nullptr);
+            ASSERT_FALSE(structure->get_health().is_dead());
+            player_alliance_offer offer = t.draft();
+            offer_side(offer, *t.a).planets.push_back({planet->get_id(), true});
+            offer.alliances[0] = true;
+            t.update(*t.a, offer);
+            t.finalize(*t.b, t.record(), true);
+            EXPECT_EQ(planet->get_owner_player(), t.b);
+            EXPECT_TRUE(structure->get_health().is_dead());
         }
 
         TEST(player_alliance_offers_test, a_raise_takes_the_difference_and_decline_and_expiry_refund_everything)

@@ -143,6 +143,34 @@ namespace velk
             }
         }
 
+        TEST(player_victory_test, only_a_player_given_a_home_planet_loses_with_it)
+        {
+            for (const bool is_enabled : {true, false})
+            {
+                test_world_options options;
+                options.options.military_victory_type = military_victory_type::none;
+                options.options
+                    .bool_options[static_cast<std::size_t>(simulation_bool_option::home_planet_victory_enabled)] =
+                    is_enabled;
+                victory_test_world t(options);
+                player* a = t.add(0, true);
+                player* b = t.add(1, true);
+                player* c = t.add(2, true);
+                // a keeps its home planet; b loses it; c never had one.
+                a->home_planet.set_home_planet(a->units.get_planets().front());
+                unit* const lost = b->units.get_planets().front();
+                b->home_planet.set_home_planet(lost);
+                change_unit_owner_player(t.world.sim, *lost, nullptr, false, true, true);
+                EXPECT_EQ(b->home_planet.get_home_planet(), nullptr);
+                EXPECT_TRUE(b->home_planet.has_had_home_planet());
+                update_player_victory(t.world.sim);
+                EXPECT_EQ(victory_test_world::state(*a), victory_in_play) << is_enabled;
+                EXPECT_EQ(victory_test_world::state(*b),
+                          is_enabled ? victory_result({player_victory_type::home_planet, false}) : victory_in_play);
+                EXPECT_EQ(victory_test_world::state(*c), victory_in_play) << is_enabled;
+            }
+        }
+
         TEST(player_victory_test, colonization_goes_to_the_first_leader_at_the_threshold)
         {
             test_world_options options;

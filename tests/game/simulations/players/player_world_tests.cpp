@@ -7,6 +7,7 @@
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/strikecraft/strikecraft_definition.h"
 #include "game/simulations/units/unit.h"
 #include "support/handler_recorder.h"
 #include "tests/game/test_world/determinism_harness.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,11 @@ namespace velk
     {
         using velk::testing::handler_recorder;
         using velk::testing::read_state_data;
+        using velk::testing::read_state_json;
         using velk::testing::test_world;
         using velk::testing::test_world_options;
         using velk::testing::write_state_data;
+        using velk::testing::write_state_json;
 
         player_bookmark_change make_bookmark_change(player_bookmark_change_type type, u64 page,
                                                     named_integral<u64> index = {}, entity_id unit_id = {})
@@ -190,6 +194,34 @@ namespace velk
             EXPECT_EQ(buildable.find_unit_factory_structure(scout.build->build_kind),
                       &world.get_unit_definition("unit_factory"));
             EXPECT_EQ(buildable.find_unit_factory_structure(unit_build_kind(hashed_string("titan"))), nullptr);
+        }
+
+        TEST(player_buildable_strikecraft_test, setup_sorts_by_kind_in_list_order_and_every_kind_is_saved)
+        {
+            test_world world;
+            player* each = world.add_player(0, "test_player_strikecraft");
+            world.sim.finish_players_setup();
+            const auto& kinds = each->buildable_strikecraft.strikecraft_kind_datas;
+            const unit_definition* const fighter = &world.get_unit_definition("test_strikecraft");
+            const unit_definition* const other = &world.get_unit_definition("unit_fighter");
+            const u64 kind = *fighter->strikecraft->kind.get_uniforms_index();
+            ASSERT_EQ(other->strikecraft->kind.get_uniforms_index(), std::optional<u64>(kind));
+            for (std::size_t i = 0; i < kinds.size(); ++i)
+            {
+                EXPECT_EQ(kinds[i].buildable_strikecrafts,
+                          i == kind ? (std::vector<const unit_definition*>{fighter, other, fighter})
+                                    : std::vector<const unit_definition*>{})
+                    << i;
+            }
+            // The saved player keeps all five kinds and reads them back.
+            const std::string text = write_state_json(world);
+            test_world loaded(test_world_options::not_set_up());
+            std::string error;
+            ASSERT_TRUE(read_state_json(loaded, text, &error)) << error;
+            const player& copy = *loaded.sim.get_players().get_all_players().front();
+            EXPECT_EQ(copy.buildable_strikecraft.strikecraft_kind_datas[kind].buildable_strikecrafts,
+                      (std::vector<const unit_definition*>{fighter, other, fighter}));
+            EXPECT_EQ(copy.buildable_strikecraft.make_checksum(), each->buildable_strikecraft.make_checksum());
         }
 
         TEST(player_supply_test, the_last_met_level_wins_and_the_bonus_waits_for_a_level)
