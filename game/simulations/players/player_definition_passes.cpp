@@ -4,6 +4,7 @@
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/definition_checks.h"
 #include "game/simulations/entities/entity_definition_validation_params.h"
+#include "game/simulations/entities/json_schema_shorthands.h"
 #include "game/simulations/entities/pre_load_entity_definition_params.h"
 #include "game/simulations/entities/resolve_references_params.h"
 #include "game/simulations/exotics/exotic_type.h"
@@ -72,6 +73,25 @@ namespace velk
         bool player_definition_has_group(const auto& groups, const hashed_string& id)
         {
             return std::any_of(groups.begin(), groups.end(), [&id](const auto& group) { return group.id == id; });
+        }
+
+        // The unit's build group: it must have one and, for a playable
+        // faction (the groups given), one of the faction's groups must have
+        // its id.
+        template <typename Group>
+        void player_definition_validate_build_group(entity_definition_validation_params& params,
+                                                    const unit_definition& unit, const hashed_string& group,
+                                                    const std::vector<Group>* groups, std::string_view what)
+        {
+            if (group.get_text().empty())
+            {
+                params.add_error(fmt::format("{} missing build_group_id", unit.get_name()));
+            }
+            else if (groups != nullptr && !player_definition_has_group(*groups, group))
+            {
+                params.add_error(fmt::format("player missing {} with build_group_id '{}'. needed for {}.", what,
+                                             group.get_text(), unit.get_name()));
+            }
         }
 
         template <typename T>
@@ -227,17 +247,8 @@ namespace velk
             }
             if (unit->build != nullptr)
             {
-                const hashed_string& group = unit->build->build_group_id;
-                if (group.get_text().empty())
-                {
-                    params.add_error(fmt::format("{} missing build_group_id", unit->get_name()));
-                }
-                else if (is_playable && !player_definition_has_group(unit_build_groups, group))
-                {
-                    params.add_error(
-                        fmt::format("player missing unit_build_group with build_group_id '{}'. needed for {}.",
-                                    group.get_text(), unit->get_name()));
-                }
+                player_definition_validate_build_group(params, *unit, unit->build->build_group_id,
+                                                       is_playable ? &unit_build_groups : nullptr, "unit_build_group");
                 if (unit->build->build_radius.has_value())
                 {
                     params.add_error("buildable units cannot have a build_radius");
@@ -321,17 +332,9 @@ namespace velk
             }
             if (unit->structure != nullptr)
             {
-                const hashed_string& group = unit->structure->build_group_id;
-                if (group.get_text().empty())
-                {
-                    params.add_error(fmt::format("{} missing build_group_id", unit->get_name()));
-                }
-                else if (is_playable && !player_definition_has_group(structure_build_groups, group))
-                {
-                    params.add_error(
-                        fmt::format("player missing structure_build_group with build_group_id '{}'. needed for {}.",
-                                    group.get_text(), unit->get_name()));
-                }
+                player_definition_validate_build_group(params, *unit, unit->structure->build_group_id,
+                                                       is_playable ? &structure_build_groups : nullptr,
+                                                       "structure_build_group");
             }
             else
             {
@@ -599,21 +602,6 @@ namespace velk
 
     namespace
     {
-        json_schema_property player_schema_ref(std::string_view name)
-        {
-            return json_schema_property::from_ref(make_json_schema_def_ref(name));
-        }
-
-        json_schema_property player_schema_array_of(json_schema_property element)
-        {
-            return json_schema_property::from_items(json_schema_items::from_property(std::move(element)));
-        }
-
-        json_schema_property player_schema_type(json_schema_type type)
-        {
-            return json_schema_property::from_type(type);
-        }
-
         json_schema_property player_schema_capped_array_of(json_schema_property element, i32 max_items)
         {
             json_schema_items items = json_schema_items::from_property(std::move(element));
@@ -635,10 +623,12 @@ namespace velk
             {
                 // Lists in these records hold numbers, or research
                 // prerequisite sets under "prerequisites".
-                object.add_property(name, type != json_schema_type::array ? player_schema_type(type)
-                                          : std::string_view(name) == "prerequisites"
-                                              ? player_schema_array_of(player_schema_ref("prerequisites"))
-                                              : player_schema_array_of(player_schema_type(json_schema_type::number)));
+                object.add_property(
+                    name, type != json_schema_type::array ? json_schema_shorthands::make_type(type)
+                          : std::string_view(name) == "prerequisites"
+                              ? json_schema_shorthands::make_array_of(json_schema_shorthands::make_ref("prerequisites"))
+                              : json_schema_shorthands::make_array_of(
+                                    json_schema_shorthands::make_type(json_schema_type::number)));
             }
             return json_schema_property::from_object(std::move(object));
         }
@@ -647,25 +637,19 @@ namespace velk
         json_schema_property player_schema_levels(json_schema_property level)
         {
             json_schema_object object;
-            object.add_property("levels", player_schema_array_of(std::move(level)));
+            object.add_property("levels", json_schema_shorthands::make_array_of(std::move(level)));
             return json_schema_property::from_object(std::move(object));
-        }
-
-        // A record whose keys its own subsystem describes.
-        json_schema_property player_schema_open_object()
-        {
-            return json_schema_property::from_object(json_schema_object{});
         }
 
         json_schema_property player_schema_level(bool with_experience)
         {
             json_schema_object object;
-            object.add_property("upgrade_price", player_schema_ref("asset_values"));
-            object.add_property("upgrade_duration", player_schema_type(json_schema_type::number));
+            object.add_property("upgrade_price", json_schema_shorthands::make_ref("asset_values"));
+            object.add_property("upgrade_duration", json_schema_shorthands::make_type(json_schema_type::number));
             if (with_experience)
             {
                 object.add_property("experience_given_on_bombed_to_neutral",
-                                    player_schema_type(json_schema_type::number));
+                                    json_schema_shorthands::make_type(json_schema_type::number));
             }
             return json_schema_property::from_object(std::move(object));
         }
@@ -673,12 +657,12 @@ namespace velk
         json_schema_property player_schema_build_group(bool with_slot_type)
         {
             json_schema_object object;
-            object.add_property("id", player_schema_ref("unit_build_group_id"));
-            object.add_property("name", player_schema_ref("localized_text_ptr"));
-            object.add_property("column_count", player_schema_type(json_schema_type::integer));
+            object.add_property("id", json_schema_shorthands::make_ref("unit_build_group_id"));
+            object.add_property("name", json_schema_shorthands::make_ref("localized_text_ptr"));
+            object.add_property("column_count", json_schema_shorthands::make_type(json_schema_type::integer));
             if (with_slot_type)
             {
-                object.add_property("structure_slot_type", player_schema_type(json_schema_type::string));
+                object.add_property("structure_slot_type", json_schema_shorthands::make_type(json_schema_type::string));
             }
             return json_schema_property::from_object(std::move(object));
         }
@@ -689,9 +673,10 @@ namespace velk
             for (const char* scope : {"global", "star", "planet"})
             {
                 json_schema_object limit;
-                limit.add_property("tag", player_schema_ref("unit_tag"));
-                limit.add_property("unit_limit", player_schema_type(json_schema_type::integer));
-                object.add_property(scope, player_schema_array_of(json_schema_property::from_object(std::move(limit))));
+                limit.add_property("tag", json_schema_shorthands::make_ref("unit_tag"));
+                limit.add_property("unit_limit", json_schema_shorthands::make_type(json_schema_type::integer));
+                object.add_property(
+                    scope, json_schema_shorthands::make_array_of(json_schema_property::from_object(std::move(limit))));
             }
             return json_schema_property::from_object(std::move(object));
         }
@@ -735,14 +720,16 @@ namespace velk
                                  "unit_tag",
                                  "weapon_tag"})
         {
-            schema.add_def(name, player_schema_type(json_schema_type::string));
+            schema.add_def(name, json_schema_shorthands::make_type(json_schema_type::string));
         }
         schema.add_def("prerequisites", make_json_schema_research_prerequisites_set());
-        schema.add_def("weapon_tag_set", player_schema_array_of(player_schema_type(json_schema_type::string)));
+        schema.add_def("weapon_tag_set", json_schema_shorthands::make_array_of(
+                                             json_schema_shorthands::make_type(json_schema_type::string)));
         schema.add_def("exotic_type_count_vector",
                        player_schema_capped_array_of(make_json_schema_exotic_type_count(), 10));
-        schema.add_def("player_planet_type_definition_array",
-                       player_schema_capped_array_of(player_schema_ref("player_planet_type_definition"), 50));
+        schema.add_def(
+            "player_planet_type_definition_array",
+            player_schema_capped_array_of(json_schema_shorthands::make_ref("player_planet_type_definition"), 50));
         schema.add_def("asset_values", make_json_schema_asset_values());
         schema.add_def("research_prerequisites", make_json_schema_research_prerequisites());
         schema.add_def("spawn_units_definition", make_json_schema_spawn_units_definition());
@@ -756,12 +743,13 @@ namespace velk
                        player_schema_object(
                            {{"max_supply", json_schema_type::integer}, {"prerequisites", json_schema_type::array}}));
         schema.add_def("player_max_supply_definition",
-                       player_schema_levels(player_schema_ref("player_max_supply_level_definition")));
+                       player_schema_levels(json_schema_shorthands::make_ref("player_max_supply_level_definition")));
         schema.add_def("player_unit_starting_experience_level_definition",
                        player_schema_object({{"starting_experience", json_schema_type::number},
                                              {"prerequisites", json_schema_type::array}}));
-        schema.add_def("player_unit_starting_experience_definition",
-                       player_schema_levels(player_schema_ref("player_unit_starting_experience_level_definition")));
+        schema.add_def(
+            "player_unit_starting_experience_definition",
+            player_schema_levels(json_schema_shorthands::make_ref("player_unit_starting_experience_level_definition")));
         schema.add_def("player_planet_type_definition",
                        player_schema_object({{"planet_type", json_schema_type::string},
                                              {"can_ever_be_colonized", json_schema_type::boolean}}));
@@ -771,52 +759,61 @@ namespace velk
               "player_ai_definition", "player_gui_definition", "player_victory_gui_definition",
               "player_sounds_definition", "planet_elevators_definition", "localized_text_group"})
         {
-            schema.add_def(name, player_schema_open_object());
+            schema.add_def(name, json_schema_shorthands::make_empty_object());
         }
 
-        schema.add_property("version", player_schema_type(json_schema_type::integer));
-        schema.add_property_with_description_and_required("race", player_schema_type(json_schema_type::string), "",
-                                                          true);
+        schema.add_property("version", json_schema_shorthands::make_type(json_schema_type::integer));
+        schema.add_property_with_description_and_required(
+            "race", json_schema_shorthands::make_type(json_schema_type::string), "", true);
         schema.add_property_with_description_and_required(
             "home_planet",
             player_schema_object({{"starting_is_colonized", json_schema_type::boolean},
                                   {"starting_militia_supply", json_schema_type::integer}}),
             "", true);
-        schema.add_property("planet_levels", player_schema_array_of(player_schema_level(true)));
-        schema.add_property("planet_surveying_levels", player_schema_array_of(player_schema_level(false)));
-        schema.add_property("starting_units_in_gravity_well", player_schema_ref("spawn_units_definition"));
-        schema.add_property("starting_units_in_hyperspace", player_schema_ref("spawn_units_definition"));
+        schema.add_property("planet_levels", json_schema_shorthands::make_array_of(player_schema_level(true)));
+        schema.add_property("planet_surveying_levels",
+                            json_schema_shorthands::make_array_of(player_schema_level(false)));
+        schema.add_property("starting_units_in_gravity_well",
+                            json_schema_shorthands::make_ref("spawn_units_definition"));
+        schema.add_property("starting_units_in_hyperspace", json_schema_shorthands::make_ref("spawn_units_definition"));
         schema.add_property("starting_units_in_hyperspace_duration", player_schema_non_negative_number());
-        schema.add_property("starting_units_in_formations",
-                            player_schema_array_of(player_schema_ref("spawn_units_definition")));
-        schema.add_property("starting_free_unit_build_kinds",
-                            player_schema_array_of(player_schema_ref("unit_build_kind_name")));
+        schema.add_property(
+            "starting_units_in_formations",
+            json_schema_shorthands::make_array_of(json_schema_shorthands::make_ref("spawn_units_definition")));
+        schema.add_property(
+            "starting_free_unit_build_kinds",
+            json_schema_shorthands::make_array_of(json_schema_shorthands::make_ref("unit_build_kind_name")));
         {
             json_schema_object selection;
-            selection.add_property("all_friendly", player_schema_type(json_schema_type::boolean));
-            selection.add_property("all_hostile", player_schema_type(json_schema_type::boolean));
-            selection.add_property("specific_npcs", player_schema_array_of(player_schema_ref("player_definition_ptr")));
+            selection.add_property("all_friendly", json_schema_shorthands::make_type(json_schema_type::boolean));
+            selection.add_property("all_hostile", json_schema_shorthands::make_type(json_schema_type::boolean));
+            selection.add_property("specific_npcs", json_schema_shorthands::make_array_of(
+                                                        json_schema_shorthands::make_ref("player_definition_ptr")));
             schema.add_property_with_description_and_required(
                 "starting_npc_detection", json_schema_property::from_object(std::move(selection)), "", false);
         }
-        schema.add_property("fleet", player_schema_ref("unit_definition_ptr"));
-        schema.add_property("fleet_name_group", player_schema_type(json_schema_type::string));
+        schema.add_property("fleet", json_schema_shorthands::make_ref("unit_definition_ptr"));
+        schema.add_property("fleet_name_group", json_schema_shorthands::make_type(json_schema_type::string));
         for (const char* name : {"unit_build_groups", "ship_component_build_groups", "planet_component_build_groups"})
         {
-            schema.add_property(name, player_schema_array_of(player_schema_ref("player_unit_build_group_definition")));
+            schema.add_property(name, json_schema_shorthands::make_array_of(
+                                          json_schema_shorthands::make_ref("player_unit_build_group_definition")));
         }
         schema.add_property("structure_build_groups",
-                            player_schema_array_of(player_schema_ref("player_structure_build_group_definition")));
+                            json_schema_shorthands::make_array_of(
+                                json_schema_shorthands::make_ref("player_structure_build_group_definition")));
         for (const char* name :
              {"buildable_units", "faction_buildable_units", "buildable_strikecraft", "structures", "faction_structures",
               "ability_created_structures", "ability_created_units", "theme_picker_mesh_preview_units"})
         {
-            schema.add_property(name, player_schema_array_of(player_schema_ref("unit_definition_ptr")));
+            schema.add_property(
+                name, json_schema_shorthands::make_array_of(json_schema_shorthands::make_ref("unit_definition_ptr")));
         }
         {
             json_schema_object builder;
-            builder.add_property("ship", player_schema_ref("unit_definition_ptr"));
-            builder.add_property("special_operation_unit_kind", player_schema_ref("special_operation_unit_kind"));
+            builder.add_property("ship", json_schema_shorthands::make_ref("unit_definition_ptr"));
+            builder.add_property("special_operation_unit_kind",
+                                 json_schema_shorthands::make_ref("special_operation_unit_kind"));
             schema.add_property("structure_builder", json_schema_property::from_object(std::move(builder)));
         }
         schema.add_property_with_description_and_required("unit_limits", player_schema_unit_limits(), "", true);
@@ -824,58 +821,63 @@ namespace velk
             json_schema_object research;
             for (const char* name : {"research_subjects", "faction_research_subjects", "starting_research_subjects"})
             {
-                research.add_property(name,
-                                      player_schema_array_of(player_schema_ref("research_subject_definition_ptr")));
+                research.add_property(name, json_schema_shorthands::make_array_of(
+                                                json_schema_shorthands::make_ref("research_subject_definition_ptr")));
             }
             schema.add_property("research", json_schema_property::from_object(std::move(research)));
         }
         for (const char* name : {"ship_components", "planet_components", "faction_planet_components"})
         {
-            schema.add_property(name, player_schema_array_of(player_schema_ref("unit_item_definition_ptr")));
+            schema.add_property(name, json_schema_shorthands::make_array_of(
+                                          json_schema_shorthands::make_ref("unit_item_definition_ptr")));
         }
-        schema.add_property("first_capital_ship_item", player_schema_ref("unit_item_definition_ptr"));
-        schema.add_property("planet_types", player_schema_ref("player_planet_type_definition_array"));
-        schema.add_property("default_starting_assets", player_schema_ref("asset_values"));
-        schema.add_property("asteroid_extraction_rates", player_schema_ref("asset_values"));
-        schema.add_property("default_starting_exotics", player_schema_ref("exotic_type_count_vector"));
+        schema.add_property("first_capital_ship_item", json_schema_shorthands::make_ref("unit_item_definition_ptr"));
+        schema.add_property("planet_types", json_schema_shorthands::make_ref("player_planet_type_definition_array"));
+        schema.add_property("default_starting_assets", json_schema_shorthands::make_ref("asset_values"));
+        schema.add_property("asteroid_extraction_rates", json_schema_shorthands::make_ref("asset_values"));
+        schema.add_property("default_starting_exotics", json_schema_shorthands::make_ref("exotic_type_count_vector"));
         for (const char* name : {"planet_bombing_recovery_cooldown", "colonize_starting_health_percent",
                                  "colonize_starting_shield_percent", "missing_ship_component_shop_build_time_scalar"})
         {
             schema.add_property(name, player_schema_non_negative_number());
         }
-        schema.add_property("npc", player_schema_open_object());
-        schema.add_property("culture", player_schema_open_object());
-        schema.add_property("influence", player_schema_ref("player_influence_definition"));
+        schema.add_property("npc", json_schema_shorthands::make_empty_object());
+        schema.add_property("culture", json_schema_shorthands::make_empty_object());
+        schema.add_property("influence", json_schema_shorthands::make_ref("player_influence_definition"));
         schema.add_property("find_npc_explore_prerequisites",
-                            player_schema_array_of(player_schema_ref("prerequisites")));
-        schema.add_property_with_description("wormhole_research",
-                                             player_schema_array_of(player_schema_ref("prerequisites")),
-                                             "research required to travel through wormholes");
-        schema.add_property_with_description("hyperspace_between_stars_research",
-                                             player_schema_array_of(player_schema_ref("prerequisites")),
-                                             "research required to travel between stars");
-        schema.add_property("buildable_exotics",
-                            player_schema_array_of(player_schema_ref("player_exotic_build_definitions")));
-        schema.add_property("garrison", player_schema_ref("player_garrison_definition"));
+                            json_schema_shorthands::make_array_of(json_schema_shorthands::make_ref("prerequisites")));
+        schema.add_property_with_description(
+            "wormhole_research",
+            json_schema_shorthands::make_array_of(json_schema_shorthands::make_ref("prerequisites")),
+            "research required to travel through wormholes");
+        schema.add_property_with_description(
+            "hyperspace_between_stars_research",
+            json_schema_shorthands::make_array_of(json_schema_shorthands::make_ref("prerequisites")),
+            "research required to travel between stars");
+        schema.add_property("buildable_exotics", json_schema_shorthands::make_array_of(json_schema_shorthands::make_ref(
+                                                     "player_exotic_build_definitions")));
+        schema.add_property("garrison", json_schema_shorthands::make_ref("player_garrison_definition"));
         {
             json_schema_object resonance;
-            resonance.add_property(
-                "levels", player_schema_array_of(player_schema_object({{"point_cost", json_schema_type::integer}})));
-            resonance.add_property("base_phase_resonance_bonus_duration", player_schema_type(json_schema_type::number));
+            resonance.add_property("levels", json_schema_shorthands::make_array_of(
+                                                 player_schema_object({{"point_cost", json_schema_type::integer}})));
+            resonance.add_property("base_phase_resonance_bonus_duration",
+                                   json_schema_shorthands::make_type(json_schema_type::number));
             schema.add_property("phase_resonance", json_schema_property::from_object(std::move(resonance)));
         }
-        schema.add_property("trade", player_schema_ref("player_trade_definition"));
-        schema.add_property("unity", player_schema_ref("player_unity_definition"));
-        schema.add_property("max_supply", player_schema_ref("player_max_supply_definition"));
+        schema.add_property("trade", json_schema_shorthands::make_ref("player_trade_definition"));
+        schema.add_property("unity", json_schema_shorthands::make_ref("player_unity_definition"));
+        schema.add_property("max_supply", json_schema_shorthands::make_ref("player_max_supply_definition"));
         schema.add_property("unit_starting_experience",
-                            player_schema_ref("player_unit_starting_experience_definition"));
-        schema.add_property("ai", player_schema_ref("player_ai_definition"));
-        schema.add_property("gui", player_schema_ref("player_gui_definition"));
-        schema.add_property("unit_names", player_schema_array_of(player_schema_ref("localized_text_group")));
-        schema.add_property("victory_gui", player_schema_ref("player_victory_gui_definition"));
-        schema.add_property("sounds", player_schema_ref("player_sounds_definition"));
-        schema.add_property("planet_elevators", player_schema_ref("planet_elevators_definition"));
-        schema.add_property("theme_picker_skybox", player_schema_ref("skybox_ptr"));
+                            json_schema_shorthands::make_ref("player_unit_starting_experience_definition"));
+        schema.add_property("ai", json_schema_shorthands::make_ref("player_ai_definition"));
+        schema.add_property("gui", json_schema_shorthands::make_ref("player_gui_definition"));
+        schema.add_property("unit_names", json_schema_shorthands::make_array_of(
+                                              json_schema_shorthands::make_ref("localized_text_group")));
+        schema.add_property("victory_gui", json_schema_shorthands::make_ref("player_victory_gui_definition"));
+        schema.add_property("sounds", json_schema_shorthands::make_ref("player_sounds_definition"));
+        schema.add_property("planet_elevators", json_schema_shorthands::make_ref("planet_elevators_definition"));
+        schema.add_property("theme_picker_skybox", json_schema_shorthands::make_ref("skybox_ptr"));
         return schema;
     }
 } // namespace velk

@@ -3,6 +3,7 @@
 #include "engine/serialization/json/make_json_schema_transform.h"
 #include "engine/utility/float_range.h"
 #include "game/simulations/abilities/unit_abilities_definition.h"
+#include "game/simulations/entities/json_schema_shorthands.h"
 #include "game/simulations/exotics/exotic_factory_definition.h"
 #include "game/simulations/exotics/exotic_type.h"
 #include "game/simulations/planets/planet_definition.h"
@@ -43,25 +44,10 @@ namespace velk
 {
     namespace unit_definition_schema_detail
     {
-        json_schema_property make_ref(std::string_view name)
-        {
-            return json_schema_property::from_ref(make_json_schema_def_ref(name));
-        }
-
-        json_schema_property make_array_of(json_schema_property element)
-        {
-            return json_schema_property::from_items(json_schema_items::from_property(std::move(element)));
-        }
-
-        json_schema_property make_type(json_schema_type type)
-        {
-            return json_schema_property::from_type(type);
-        }
-
-        json_schema_property make_empty_object()
-        {
-            return json_schema_property::from_object(json_schema_object{});
-        }
+        using json_schema_shorthands::make_array_of;
+        using json_schema_shorthands::make_empty_object;
+        using json_schema_shorthands::make_ref;
+        using json_schema_shorthands::make_type;
     } // namespace unit_definition_schema_detail
 
     json_schema unit_definition::make_json_schema()

@@ -2,10 +2,10 @@
 
 #include "engine/localization/localized_text_factory.h"
 #include "engine/resources/resource_system.h"
+#include "engine/utility/assert.h"
 #include "game/simulations/entities/entity_definition_factories.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/uniforms/game_uniforms.h"
-#include "support/handler_recorder.h"
 
 #include <filesystem>
 #include <memory>
@@ -28,9 +28,14 @@ namespace velk::testing
                 texts.load("en");
                 uniforms.create_registry(resources, &texts);
                 uniforms.load_all();
-                handler_recorder recorder;
+                // Kept for the one test that checks them (see the header).
+                const alert_handler previous = get_alert_handler();
+                get_alert_handler() = [this](const char*, u32, const char* text, const char*) {
+                    definition_load_alerts.emplace_back(text);
+                    return error_handler_result::skip;
+                };
                 factories.load_all();
-                definition_load_alerts = recorder.alert_texts();
+                get_alert_handler() = previous;
             }
             ~loaded_data() { factories.unload_all(); }
 
