@@ -4,6 +4,7 @@
 #include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/checksums/simulation_checksum_snapshot.h"
 #include "game/simulations/serialization/simulation_state_data.h"
+#include "game/simulations/units/unit.h"
 #include "support/handler_recorder.h"
 #include "tests/game/simulations/checksums/string_stream.h"
 #include "tests/game/test_world/determinism_harness.h"
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 namespace velk::testing
 {
@@ -117,6 +120,14 @@ namespace velk::testing
         run_determinism_ticks(original, 30);
         const std::string text = write_state_json(original);
         const std::string ship = "\"def\": \"test_ship\"";
+        // The bombings fall on the first planet; unit 0 is a gravity well.
+        const std::string bombed_planet =
+            fmt::format("\"destination_planet\": {}", original.sim.get_pending_planet_bombing_manager()
+                                                          .get_pending_planet_bombings()
+                                                          .front()
+                                                          .destination_planet->get_id()
+                                                          .raw_value());
+        ASSERT_TRUE(original.sim.get_units().find_unit(entity_id(0))->is_gravity_well());
         // Each case: the edited text and a piece of the reason.
         const std::pair<std::string, std::string> cases[] = {
             {replace_after(text, "\"galaxy_center\"", "0.0,", ""),
@@ -130,6 +141,8 @@ namespace velk::testing
             {replace_after(text, "\"pending_damage_manager\"", "\"pending_damages\": []", "\"pending_damages\": [{}]"),
              "records that are not kept yet. key=pending_damages count=1"},
             {replace_after(text, "\"random_stream\"", "\"s0\"", "\"s9\""), "key not found"},
+            {replace_after(text, "\"pending_planet_bombings\"", bombed_planet, "\"destination_planet\": 0"),
+             "a bombing's destination is not a planet"},
         };
         for (const auto& [edited, reason] : cases)
         {
