@@ -201,6 +201,12 @@ namespace velk
         {
             structure_builder->ship.get()->pre_load(params);
         }
+        starting_units_in_gravity_well.pre_load(params);
+        starting_units_in_hyperspace.pre_load(params);
+        for (const spawn_units_definition& each : starting_units_in_formations)
+        {
+            each.pre_load(params);
+        }
     }
 
     void player_definition::validate(entity_definition_validation_params& params) const
