@@ -85,12 +85,23 @@ namespace velk
 
     double3 gravity_well_data::get_future_orbit_position(std::size_t frame_a, std::size_t frame_b, f32 t) const
     {
-        VELK_ASSERT(_future_orbit_mock_gravity_well != nullptr);
+        // A programming error each; the well's own position stands in so
+        // that no frame past the list is read.
+        if (!VELK_CHECK(_future_orbit_mock_gravity_well != nullptr))
+        {
+            return get_unit().get_position();
+        }
         const future_orbit_mock_data* mock_data =
             _future_orbit_mock_gravity_well->get_gravity_well_data()->get_future_orbit_mock_data();
-        VELK_ASSERT(mock_data != nullptr);
+        if (!VELK_CHECK(mock_data != nullptr))
+        {
+            return get_unit().get_position();
+        }
         const std::list<future_orbit_frame>& frames = mock_data->get_frames();
-        VELK_ASSERT(frame_a < frames.size() && frame_b < frames.size());
+        if (!VELK_CHECK(frame_a < frames.size() && frame_b < frames.size()))
+        {
+            return get_unit().get_position();
+        }
         const double3 a = std::next(frames.begin(), static_cast<std::ptrdiff_t>(frame_a))->basis.position;
         const double3 b = std::next(frames.begin(), static_cast<std::ptrdiff_t>(frame_b))->basis.position;
         return a + (b - a).to_float3() * t;

@@ -168,6 +168,11 @@ namespace velk
             EXPECT_EQ(&frames.get_frames().back(), oldest);
             EXPECT_EQ(b.get_future_orbit_position(0, 1, 0.f), second);
             EXPECT_EQ(b.get_future_orbit_position(0, 1, 1.f), third);
+            // A frame past the list is a programming error that reads nothing.
+            handler_recorder recorder;
+            EXPECT_EQ(b.get_future_orbit_position(0, 2, 0.5f), real.b->get_position());
+            EXPECT_EQ(recorder.assert_texts(),
+                      std::vector<std::string>{"frame_a < frames.size() && frame_b < frames.size()"});
         }
     } // namespace
 } // namespace velk
