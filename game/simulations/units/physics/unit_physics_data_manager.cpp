@@ -9,6 +9,7 @@
 #include "game/simulations/checksums/simulation_checksum_quality.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_parallel_section.h"
+#include "game/simulations/units/unit_component_teardown.h"
 
 #include <fmt/format.h>
 
@@ -96,6 +97,17 @@ namespace velk
         }
         block.free_data_indices.push_front(data_index);
         handle = {};
+    }
+
+    void unit_physics_data_block_pool::delete_block(std::unique_ptr<unit_physics_data_block>& block)
+    {
+        if (block != nullptr && !VELK_TEARDOWN_CHECK(block->free_data_indices.size() == block->data_array.size(),
+                                                     "free_data_indices.size() == data_array.size()"))
+        {
+            static_cast<void>(block.release());
+            return;
+        }
+        block.reset();
     }
 
     void unit_physics_data_block_pool::clear()

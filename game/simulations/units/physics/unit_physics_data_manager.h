@@ -43,6 +43,10 @@ namespace velk
         void release(unit_physics_data_handle& handle);
         // Deletes every block (the simulation's teardown).
         void clear();
+        // Deletes a block whose records are all free; a block with a record
+        // still in use is reported and left allocated, since its unit still
+        // points at it.
+        static void delete_block(std::unique_ptr<unit_physics_data_block>& block);
 
         // The valid record at the index; none for an index that names no
         // valid record (indices come from state data).
