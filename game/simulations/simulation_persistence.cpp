@@ -306,6 +306,7 @@ namespace velk
         _research_subjects.discard_all();
         _unit_items.discard_all();
         _options = {};
+        _unit_physics_data_manager.discard_loaded();
         reset_scalars();
     }
 } // namespace velk

@@ -63,6 +63,7 @@ namespace velk
         serialize_entity_ptr_vector(s, "unity_abilities", unity_abilities);
         serialize_entity_ptr_vector(s, "npc_reward_abilities", npc_reward_abilities);
         serialize_entity_ptr(s, "home_planet", home_planet._home_planet);
+        velk::serialize(s, "planet_elevator_cars", elevator_cars);
     }
 
     void player::make_checksum(u32& checksum, checksum_trace*) const

@@ -214,6 +214,13 @@ namespace velk::testing
                 elevators.add_elevator(context, elevator_stream);
             }
             elevators.rebuild_connections(context);
+            // The owner's cars: saved with the player, never checksummed.
+            elevators_definition.car_count_per_elevator_connection = 2;
+            elevators_definition.car_max_travel_time = 5.f;
+            elevators_definition.car_path_count = 3;
+            elevators_definition.car_path_min_t_delta = 0.2f;
+            first->elevator_cars.clear();
+            first->elevator_cars.setup_car_paths(&elevators_definition, first->get_id().value());
         }
         unit* const free_planet = world.place_planet(wells[1], {5'400.0, 0.0, 0.0});
         // The unity player: its abilities on a home planet and a provider of

@@ -112,6 +112,15 @@ namespace velk
 
     void unit_physics_data_block_pool::clear()
     {
+        for (std::unique_ptr<unit_physics_data_block>& block : data_blocks)
+        {
+            delete_block(block);
+        }
+        discard();
+    }
+
+    void unit_physics_data_block_pool::discard()
+    {
         data_blocks.clear();
         free_data_block_indices.clear();
     }

@@ -7,6 +7,7 @@
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/planets/planet_elevators.h"
 #include "game/simulations/planets/planet_elevators_definition.h"
+#include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/user_interface/unit_user_interface_data.h"
@@ -444,6 +445,21 @@ namespace velk
             interface_state._alert_start_time = 12'345;
             interface_state._rally_lines_reveal_time = 678;
             EXPECT_EQ(world.sim.make_checksum(simulation_checksum_quality::full, nullptr), before);
+        }
+
+        TEST(planet_elevators_test, a_new_games_players_draw_their_cars_from_their_ids)
+        {
+            test_world world;
+            player* const builder = world.add_player(0, "test_player_elevators");
+            player* const plain = world.add_player(1);
+            world.sim.finish_players_setup();
+            ASSERT_TRUE(builder->get_definition()->planet_elevators.has_value());
+            EXPECT_EQ(builder->elevator_cars.get_car_paths().size(), 4u);
+            EXPECT_EQ(builder->elevator_cars.get_elevator_connection_car_count(), 2u);
+            planet_elevator_cars expected;
+            expected.setup_car_paths(&*builder->get_definition()->planet_elevators, builder->get_id().value());
+            EXPECT_EQ(builder->elevator_cars.get_car_paths(), expected.get_car_paths());
+            EXPECT_TRUE(plain->elevator_cars.get_car_paths().empty());
         }
     } // namespace
 } // namespace velk
