@@ -308,6 +308,7 @@ namespace velk
         // Bombings read from refused data may name no planet: none stay.
         _pending_planet_bombing_manager = pending_planet_bombing_manager();
         _options = {};
+        _unit_physics_data_manager.discard_loaded();
         reset_scalars();
     }
 } // namespace velk

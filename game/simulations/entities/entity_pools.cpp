@@ -42,7 +42,19 @@ namespace velk
         make_pool<unit_item>(_pools[index_of(entity_type::unit_item)], preallocate);
     }
 
-    entity_pools::~entity_pools() = default;
+    entity_pools::~entity_pools()
+    {
+        // The pools go in a fixed order, so that their leak reports read the
+        // same every time; each reports the objects it still has out.
+        constexpr entity_type destruction_order[] = {
+            entity_type::player, entity_type::unit,      entity_type::ability,          entity_type::buff,
+            entity_type::weapon, entity_type::formation, entity_type::research_subject, entity_type::unit_item,
+        };
+        for (const entity_type type : destruction_order)
+        {
+            _pools[index_of(type)].reset();
+        }
+    }
 
     memory_pool* entity_pools::get_pool(entity_type type) const
     {

@@ -437,7 +437,9 @@ namespace velk
         update_structure_modifier_values(simulation);
         update_structure_lists();
         update_player_knowledge(simulation);
-        if (new_owner != nullptr)
+        // The elevators keep the last owner that has them: an owner without
+        // elevators leaves them standing.
+        if (new_owner != nullptr && new_owner->get_definition()->planet_elevators.has_value())
         {
             elevators.last_known_owner_player = new_owner->get_player_index();
         }
@@ -547,12 +549,6 @@ namespace velk
         serialize(s, "price", upgrade.price);
         serialize_finite(s, "unmodified_duration", upgrade.unmodified_duration);
         serialize_finite(s, "progress_percentage", upgrade.progress_percentage);
-    }
-
-    void serialize(serializer& s, planet_elevators& elevators)
-    {
-        serialize_with_default(s, "last_known_owner_player", elevators.last_known_owner_player, player_index{});
-        serialize_size(s, "next_elevator_id", elevators.next_elevator_id);
     }
 
     void serialize(serializer& s, planet_data& data)

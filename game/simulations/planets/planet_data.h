@@ -4,6 +4,7 @@
 #include "engine/utility/integer_types.h"
 #include "engine/utility/named_integral.h"
 #include "game/simulations/core/double3.h"
+#include "game/simulations/planets/planet_elevators.h"
 #include "game/simulations/planets/planet_modifier_type.h"
 #include "game/simulations/planets/planet_track_type.h"
 #include "game/simulations/planets/usable_structure_stack.h"
@@ -149,17 +150,6 @@ namespace velk
 
     // "track_type" (by name), "price", "unmodified_duration", "progress_percentage".
     void serialize(serializer& s, planet_track_upgrade& upgrade);
-
-    // What the planet's elevators remember of their owner. The elevators
-    // themselves come with the elevators.
-    struct planet_elevators
-    {
-        player_index last_known_owner_player;
-        u64 next_elevator_id = 0;
-    };
-
-    // "last_known_owner_player" (only when set), "next_elevator_id".
-    void serialize(serializer& s, planet_elevators& elevators);
 
     // The component of a planet: its modifier tables, level, tracks and
     // upgrade queue, its asteroids and structures with the lists derived

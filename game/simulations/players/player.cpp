@@ -262,6 +262,12 @@ namespace velk
         units.update_supply_and_limits();
         buildable_units.setup();
         buildable_strikecraft.setup();
+        const std::optional<planet_elevators_definition>& elevators = get_definition()->planet_elevators;
+        elevator_cars.clear();
+        if (get_id().has_value())
+        {
+            elevator_cars.setup_car_paths(elevators.has_value() ? &*elevators : nullptr, get_id().value());
+        }
     }
 
     bool player::set_option(simulation& simulation, player_option option, bool is_enabled)

@@ -4,6 +4,7 @@
 #include "engine/resources/resource_id.h"
 #include "engine/utility/named_integral.h"
 #include "game/simulations/entities/definition_entity.h"
+#include "game/simulations/planets/planet_elevators.h"
 #include "game/simulations/players/ai/player_ai.h"
 #include "game/simulations/players/automation/player_automation.h"
 #include "game/simulations/players/bookmarks/player_bookmarks.h"
@@ -238,6 +239,9 @@ namespace velk
         player_command_state command_state;
         player_phase_resonance phase_resonance;
         player_home_planet home_planet;
+        // The cars of the player's planet elevators: drawn when a new game's
+        // players are set up, saved, never checksummed.
+        planet_elevator_cars elevator_cars;
         std::vector<research_subject*> research_subjects;
         // The abilities the player's unity holds and those its NPC rewards
         // hold; the simulation releases them when it is torn down.

@@ -65,6 +65,7 @@ namespace velk
         serialize_entity_ptr(s, "home_planet", home_planet._home_planet);
         serialize_with_default(s, "has_had_home_planet", home_planet._has_had_home_planet, false);
         serialize_object(s, "buildable_strikecraft", buildable_strikecraft);
+        velk::serialize(s, "planet_elevator_cars", elevator_cars);
     }
 
     void player::make_checksum(u32& checksum, checksum_trace*) const

@@ -751,6 +751,29 @@ namespace velk
         {
             structure->get_owner_planet()->get_planet_data()->remove_structure(_simulation, released);
         }
+        // A structure lets go of its asteroid and an asteroid of the
+        // structures built on it, so that neither keeps the other.
+        if (structure_data* structure = released.get_structure_data();
+            structure != nullptr && structure->get_attached_asteroid() != nullptr)
+        {
+            if (asteroid_data* asteroid = structure->get_attached_asteroid()->get_asteroid_data())
+            {
+                std::erase(asteroid->attached_structures, &released);
+            }
+            structure->set_attached_asteroid(nullptr);
+        }
+        if (asteroid_data* asteroid = released.get_asteroid_data())
+        {
+            for (unit* structure : asteroid->attached_structures)
+            {
+                if (structure_data* data = structure->get_structure_data();
+                    data != nullptr && data->get_attached_asteroid() == &released)
+                {
+                    data->set_attached_asteroid(nullptr);
+                }
+            }
+            asteroid->attached_structures.clear();
+        }
         if (unit* const planet = released.get_owner_planet())
         {
             if (planet->get_planet_data() != nullptr)
@@ -786,10 +809,19 @@ namespace velk
         {
             rally_point->release(_simulation);
         }
-        if (unit_factory* factory = released.get_unit_factory(); factory != nullptr && raise_events)
+        if (unit_factory* factory = released.get_unit_factory())
         {
             unit* const rally_point = factory->get_rally_point();
-            remove_rally_point_user(rally_point, released);
+            if (raise_events)
+            {
+                remove_rally_point_user(rally_point, released);
+            }
+            else if (rally_point != nullptr)
+            {
+                // Teardown: the rally point goes too, but neither may keep
+                // the other.
+                rally_point->get_rally_point_data()->try_remove_linked_unit(released);
+            }
             factory->clear_rally_point();
         }
         if (torpedo_data* torpedo = released.get_torpedo_data())

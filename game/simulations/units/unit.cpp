@@ -37,6 +37,7 @@
 #include "game/simulations/units/torpedos/torpedo_data.h"
 #include "game/simulations/units/trade/trade_port_data.h"
 #include "game/simulations/units/trade/trade_ship_data.h"
+#include "game/simulations/units/unit_component_teardown.h"
 #include "game/simulations/units/unit_name_data.h"
 
 #include <fmt/format.h>
@@ -83,6 +84,16 @@ namespace velk
         VELK_ASSERT(_owner_planet == nullptr);
         VELK_ASSERT(_owner_fleet == nullptr);
         VELK_ASSERT(!_physics_data_handle.has_value());
+
+        // Components that other records link to check that they were
+        // detached; one that was not stays allocated.
+        delete_unit_component(_phase_lane_data);
+        delete_unit_component(_asteroid_data);
+        delete_unit_component(_structure_data);
+        delete_unit_component(_rally_point_data);
+        delete_unit_component(_trade_port_data);
+        delete_unit_component(_unit_factory);
+        delete_unit_component(_fleet_data);
     }
 
     std::string unit::to_string() const

@@ -235,6 +235,14 @@ namespace velk
         _abilities.get_abilities().clear();
         _buffs = {};
         _move.forget_loaded_segments();
+        // The components that check their links at teardown go now: what
+        // they link to is discarded with them.
+        _asteroid_data.reset();
+        _structure_data.reset();
+        _rally_point_data.reset();
+        _trade_port_data.reset();
+        _unit_factory.reset();
+        _fleet_data.reset();
         if (_strikecraft_data != nullptr)
         {
             _strikecraft_data->clear_owner_carrier();

@@ -19,6 +19,7 @@
 #include "game/simulations/core/destination.h"
 #include "game/simulations/formations/simulation_formations.h"
 #include "game/simulations/planets/planet_data.h"
+#include "game/simulations/planets/planet_elevators_definition.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/serialization/simulation_serialization.h"
@@ -197,6 +198,30 @@ namespace velk::testing
                                 world.place_gravity_well({0.0, 0.0, 7'000.0})};
         unit* const home = world.place_planet(wells[0], {300.0, 0.0, 0.0});
         change_unit_owner_player(sim, *home, first, false, true, true);
+        // Elevators on the home planet: saved with it, never checksummed.
+        {
+            planet_elevators_definition elevators_definition;
+            elevators_definition.elevator_meshes = {resource_id("elevator_a"), resource_id("elevator_b")};
+            planet_elevator_context context;
+            context.owner_definition = &elevators_definition;
+            context.surface_radius = 40.f;
+            context.min_buffer_distance_surface_radius_scalar = 0.2f;
+            context.max_connection_distance_surface_radius_scalar = 1.f;
+            random_stream elevator_stream(11);
+            planet_elevators& elevators = home->get_planet_data()->elevators;
+            for (int i = 0; i < 3; ++i)
+            {
+                elevators.add_elevator(context, elevator_stream);
+            }
+            elevators.rebuild_connections(context);
+            // The owner's cars: saved with the player, never checksummed.
+            elevators_definition.car_count_per_elevator_connection = 2;
+            elevators_definition.car_max_travel_time = 5.f;
+            elevators_definition.car_path_count = 3;
+            elevators_definition.car_path_min_t_delta = 0.2f;
+            first->elevator_cars.clear();
+            first->elevator_cars.setup_car_paths(&elevators_definition, first->get_id().value());
+        }
         unit* const free_planet = world.place_planet(wells[1], {5'400.0, 0.0, 0.0});
         // The unity player: its abilities on a home planet and a provider of
         // 12.5 points, which the commands below spend and the deaths take.

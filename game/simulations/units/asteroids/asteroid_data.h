@@ -19,6 +19,10 @@ namespace velk
         // The current extractor; none when nothing was built on it.
         unit* get_last_structure() const { return attached_structures.empty() ? nullptr : attached_structures.back(); }
 
+        // The teardown checks: detached from its planet, then from every
+        // structure; a failure is reported.
+        bool check_teardown() const;
+
         this_unit_ptr this_unit;
     };
 

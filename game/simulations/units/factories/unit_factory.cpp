@@ -1114,4 +1114,10 @@ namespace velk
         // the unit AI; the ships-built statistics with the player statistics.
         simulation.get_units().stage_create_unit(params);
     }
+
+    bool unit_factory::check_teardown() const
+    {
+        const bool has_no_deliverable = VELK_CHECK(_deliverables.empty());
+        return VELK_CHECK(_rally_point == nullptr) && has_no_deliverable;
+    }
 } // namespace velk

@@ -204,6 +204,10 @@ namespace velk
         // Forgets the rally point without telling it (the release tells it).
         void clear_rally_point() { _rally_point = nullptr; }
 
+        // The teardown checks: no deliverable, then no rally point; a
+        // failure is reported.
+        bool check_teardown() const;
+
         bool is_functional_now() const { return is_functional; }
         std::optional<unit_factory_deliverable_id> get_assigned_deliverable_id() const
         {

@@ -2,6 +2,7 @@
 
 #include "engine/collections/collection_functions.h"
 #include "engine/serialization/serialize.h"
+#include "engine/utility/assert.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/core/stand_in_calls.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
@@ -65,5 +66,11 @@ namespace velk
     {
         return checksum_entity_id(data._leader) + checksum_bool(data._is_waiting) +
                2u * checksum_bool(data._do_threat_avoidance_pathing) + checksum_entity_ids(data._units);
+    }
+
+    bool fleet_data::check_teardown() const
+    {
+        const bool has_no_leader = VELK_CHECK(_leader == nullptr);
+        return VELK_CHECK(_units.empty()) && has_no_leader;
     }
 } // namespace velk

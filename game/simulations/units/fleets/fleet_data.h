@@ -46,6 +46,10 @@ namespace velk
         // The fleet's per-run update after physics.
         void update() {}
 
+        // The teardown checks: no leader, then no member; a failure is
+        // reported.
+        bool check_teardown() const;
+
         this_unit_ptr this_unit;
 
         // "leader", "is_waiting", "units".

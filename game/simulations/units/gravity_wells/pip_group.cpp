@@ -332,6 +332,21 @@ namespace velk
         _largest_total = 0;
     }
 
+    bool pip_group::check_teardown() const
+    {
+        return VELK_CHECK(_units.empty());
+    }
+
+    bool pip_group_set::check_teardown() const
+    {
+        bool is_empty = true;
+        for (const pip_group& group : _groups)
+        {
+            is_empty = group.check_teardown() && is_empty;
+        }
+        return is_empty;
+    }
+
     bool can_unit_have_pips(const simulation& simulation, const unit& candidate)
     {
         const special_operation_unit_kind_definition* kind = pip_group_special_operation_kind(simulation, candidate);

@@ -63,6 +63,8 @@ namespace velk
         void rebuild(const player* viewer);
 
         const std::vector<unit*>& get_units() const { return _units; }
+        // The group's teardown check: no unit listed; a failure is reported.
+        bool check_teardown() const;
         const std::vector<unit_count_entry>& get_unit_count_entries() const { return _unit_count_entries; }
         u32 get_total_supply() const { return _total_supply; }
         const std::vector<player_index>& get_owners() const { return _owners; }
@@ -99,6 +101,9 @@ namespace velk
         void remove_unit(const unit& removed);
         // Every group empty.
         void reset();
+        // The teardown check of each group in type order: no unit may be
+        // listed any more; a failure is reported.
+        bool check_teardown() const;
 
         const pip_group& get_group(pip_group_type type) const { return _groups[static_cast<std::size_t>(type)]; }
         u32 get_largest_total() const { return _largest_total; }

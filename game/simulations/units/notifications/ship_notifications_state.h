@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/simulations/time/simulation_tick.h"
+#include "game/simulations/units/notifications/ship_notification_type.h"
 
 #include <array>
 
@@ -12,7 +13,8 @@ namespace velk
     // at creation.
     struct ship_notifications_state
     {
-        std::array<simulation_tick, 4> last_notification_ticks{};
+        // One per ship_notification_type.
+        std::array<simulation_tick, static_cast<std::size_t>(ship_notification_type::count)> last_notification_ticks{};
     };
 
     // "last_notification_ticks": the four ticks, none included.

@@ -24,10 +24,13 @@
 
 namespace velk
 {
-    phase_lane_data::~phase_lane_data()
+    phase_lane_data::~phase_lane_data() = default;
+
+    bool phase_lane_data::check_teardown() const
     {
-        VELK_ASSERT(_units.empty());
-        VELK_ASSERT(_unit_groups.empty());
+        bool is_detached = VELK_CHECK(_units.empty());
+        is_detached = VELK_CHECK(_unit_groups.empty()) && is_detached;
+        return pip_groups.check_teardown() && is_detached;
     }
 
     void phase_lane_data::setup(const phase_lane_params& params, simulation_tick creation_tick,

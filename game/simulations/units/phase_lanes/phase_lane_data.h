@@ -2,9 +2,9 @@
 
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/time/simulation_tick.h"
+#include "game/simulations/units/gravity_wells/pip_group.h"
 #include "game/simulations/units/phase_lanes/phase_lane_params.h"
 #include "game/simulations/units/phase_lanes/phase_lane_player_data.h"
-#include "game/simulations/units/gravity_wells/pip_group.h"
 #include "game/simulations/units/phase_lanes/phase_lane_unit_group.h"
 #include "game/simulations/units/this_unit_ptr.h"
 
@@ -24,8 +24,10 @@ namespace velk
     {
       public:
         phase_lane_data() = default;
-        // No units and no groups may be left.
         ~phase_lane_data();
+        // The lane's teardown checks: no travellers, no unit groups and no
+        // unit in its pip groups; a failure is reported.
+        bool check_teardown() const;
         phase_lane_data(const phase_lane_data&) = delete;
         phase_lane_data& operator=(const phase_lane_data&) = delete;
 

@@ -9,6 +9,7 @@
 #include "game/simulations/checksums/simulation_checksum_quality.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_parallel_section.h"
+#include "game/simulations/units/unit_component_teardown.h"
 
 #include <fmt/format.h>
 
@@ -98,7 +99,27 @@ namespace velk
         handle = {};
     }
 
+    void unit_physics_data_block_pool::delete_block(std::unique_ptr<unit_physics_data_block>& block)
+    {
+        if (block != nullptr && !VELK_TEARDOWN_CHECK(block->free_data_indices.size() == block->data_array.size(),
+                                                     "free_data_indices.size() == data_array.size()"))
+        {
+            static_cast<void>(block.release());
+            return;
+        }
+        block.reset();
+    }
+
     void unit_physics_data_block_pool::clear()
+    {
+        for (std::unique_ptr<unit_physics_data_block>& block : data_blocks)
+        {
+            delete_block(block);
+        }
+        discard();
+    }
+
+    void unit_physics_data_block_pool::discard()
     {
         data_blocks.clear();
         free_data_block_indices.clear();

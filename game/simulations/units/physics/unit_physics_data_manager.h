@@ -41,8 +41,16 @@ namespace velk
         // every goal that targets the record's unit); the handle loses its
         // value.
         void release(unit_physics_data_handle& handle);
-        // Deletes every block (the simulation's teardown).
+        // Deletes every block with delete_block (the simulation's teardown,
+        // once every unit has given its record back).
         void clear();
+        // Deletes every block unchecked: a refused load's records belong to
+        // the units it discards.
+        void discard();
+        // Deletes a block whose records are all free; a block with a record
+        // still in use is reported and left allocated, since its unit still
+        // points at it.
+        static void delete_block(std::unique_ptr<unit_physics_data_block>& block);
 
         // The valid record at the index; none for an index that names no
         // valid record (indices come from state data).
@@ -77,6 +85,7 @@ namespace velk
         }
         void release(unit_physics_data_handle& handle) { _pool.release(handle); }
         void clear() { _pool.clear(); }
+        void discard_loaded() { _pool.discard(); }
 
         u64 get_live_count() const { return _pool.get_valid_count(); }
         unit_physics_data* find(u64 index) const { return _pool.find(index); }

@@ -46,7 +46,6 @@ namespace velk
         }
     }
 
-
     void rally_point_data::update(simulation& simulation)
     {
         if (!_destination.has_value())
@@ -106,5 +105,11 @@ namespace velk
         return make_checksum(data._destination) + checksum_entity_id(last.gravity_well) +
                fletcher32_of(last.offset.offset) + static_cast<u32>(last.offset.space) +
                checksum_entity_ids(data._linked_units);
+    }
+
+    bool rally_point_data::check_teardown() const
+    {
+        const bool has_no_linked_unit = VELK_CHECK(_linked_units.empty());
+        return VELK_CHECK(!_destination.has_value()) && has_no_linked_unit;
     }
 } // namespace velk

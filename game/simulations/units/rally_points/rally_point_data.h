@@ -27,10 +27,12 @@ namespace velk
         void clear_destination(simulation& simulation);
         // When the rally point is released: lets go of its destination.
         void release(simulation& simulation);
+        // The teardown checks: no linked unit, then no destination; a
+        // failure is reported.
+        bool check_teardown() const;
         // Follows the destination; a followed ship the owner no longer sees
         // is dropped.
         void update(simulation& simulation);
-
 
         const destination& get_destination() const { return _destination; }
         const gravity_well_position& get_last_valid_position() const { return _last_valid_position; }

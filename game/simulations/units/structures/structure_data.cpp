@@ -61,4 +61,10 @@ namespace velk
         serialize_optional(s, "plate_position", data.plate_position);
         serialize_optional(s, "player_ai_build_structure_data", data.player_ai_build_structure_data);
     }
+
+    bool structure_data::check_teardown() const
+    {
+        const bool is_detached_from_planet = VELK_CHECK(_owner_planet == nullptr);
+        return VELK_CHECK(_attached_asteroid == nullptr) && is_detached_from_planet;
+    }
 } // namespace velk

@@ -56,6 +56,10 @@ namespace velk
         // structure takes none (asking is a programming error).
         i32 get_slots_required() const;
 
+        // The teardown checks: detached from its planet, then from its
+        // asteroid; a failure is reported.
+        bool check_teardown() const;
+
         std::optional<structure_plate_position> plate_position;
         std::optional<velk::player_ai_build_structure_data> player_ai_build_structure_data;
 

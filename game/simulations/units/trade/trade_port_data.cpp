@@ -1,6 +1,7 @@
 #include "game/simulations/units/trade/trade_port_data.h"
 
 #include "engine/serialization/serialize.h"
+#include "engine/utility/assert.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/checksums/checksum_trace.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
@@ -36,5 +37,10 @@ namespace velk
         }
         _trade_ships.erase(found);
         return true;
+    }
+
+    bool trade_port_data::check_teardown() const
+    {
+        return VELK_CHECK(_trade_ships.empty());
     }
 } // namespace velk

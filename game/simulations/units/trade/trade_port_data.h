@@ -32,6 +32,8 @@ namespace velk
         void release_trade_ships() { _trade_ships.clear(); }
         // False when the ship was not the port's.
         bool remove_trade_ship(unit& trade_ship);
+        // The teardown check: no trade ship left; a failure is reported.
+        bool check_teardown() const;
 
         this_unit_ptr this_unit;
 

@@ -301,7 +301,22 @@ namespace velk
             EXPECT_EQ(data.current_structure_plate_spin, 2.f);
             EXPECT_TRUE(unbuilt->get_health().is_dead());
             EXPECT_FALSE(finished->get_health().is_dead());
-            EXPECT_EQ(data.elevators.last_known_owner_player, second->get_player_index());
+            // Neither owner's definition has elevators.
+            EXPECT_FALSE(data.elevators.last_known_owner_player.has_value());
+        }
+
+        TEST(planet_data_test, the_elevators_keep_the_last_owner_whose_definition_has_them)
+        {
+            test_world world;
+            velk::player* const builder = world.add_player(0, "test_player_elevators");
+            velk::player* const plain = world.add_player(1);
+            unit* const well = world.place_gravity_well({});
+            unit* const planet = world.place_planet(well, {300.0, 0.0, 0.0});
+            const planet_data& data = *planet->get_planet_data();
+            change_unit_owner_player(world.sim, *planet, builder, false, false, false);
+            EXPECT_EQ(data.elevators.last_known_owner_player, builder->get_player_index());
+            change_unit_owner_player(world.sim, *planet, plain, false, false, false);
+            EXPECT_EQ(data.elevators.last_known_owner_player, builder->get_player_index());
         }
 
         TEST(planet_data_test, snapshots_move_known_planet_counts_between_owners)

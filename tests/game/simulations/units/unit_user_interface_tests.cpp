@@ -2,14 +2,18 @@
 #include "engine/serialization/json/json_string_reader.h"
 #include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_enum.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/change_unit_owner_player.h"
+#include "game/simulations/units/notifications/ship_notification_type.h"
 #include "game/simulations/units/skins/unit_gui_definition.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
+#include "game/simulations/units/unit_ping_type.h"
 #include "game/simulations/units/user_interface/selection_group_type.h"
 #include "game/simulations/units/user_interface/unit_alert.h"
+#include "game/simulations/units/user_interface/unit_user_interface_data.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velk
@@ -153,6 +158,46 @@ namespace velk
             EXPECT_FALSE(alert.is_showing(1'500'000'000));
             EXPECT_EQ(to_string(unit_alert_type::targeted_by_ability), "targeted_by_ability");
             EXPECT_EQ(to_string(unit_user_interface_status::owner_fleet_sub_selected), "owner_fleet_sub_selected");
+        }
+
+        TEST(unit_user_interface_names_test, ping_and_ship_notification_types_read_and_write_by_name)
+        {
+            const std::pair<unit_ping_type, const char*> pings[] = {
+                {unit_ping_type::attention, "attention"},
+                {unit_ping_type::attack, "attack"},
+                {unit_ping_type::defend, "defend"},
+            };
+            for (const auto& [value, name] : pings)
+            {
+                EXPECT_EQ(to_string(value), name);
+                EXPECT_EQ(detail::find_enum_by_name<unit_ping_type>(name), value);
+            }
+            const std::pair<ship_notification_type, const char*> notifications[] = {
+                {ship_notification_type::shields_down, "shields_down"},
+                {ship_notification_type::armor_down, "armor_down"},
+                {ship_notification_type::became_crippled, "became_crippled"},
+                {ship_notification_type::destroyed, "destroyed"},
+            };
+            for (const auto& [value, name] : notifications)
+            {
+                EXPECT_EQ(to_string(value), name);
+                EXPECT_EQ(detail::find_enum_by_name<ship_notification_type>(name), value);
+            }
+            EXPECT_FALSE(detail::find_enum_by_name<unit_ping_type>("Attack").has_value());
+            EXPECT_EQ(to_string(static_cast<ship_notification_type>(9)), "");
+        }
+
+        TEST(unit_user_interface_data_test, a_new_unit_has_no_alert_and_no_revealed_rally_lines)
+        {
+            test_world world;
+            unit* const ship = world.create_unit("test_ship", world.place_gravity_well({}));
+            const unit_user_interface_data& data = ship->get_user_interface_data();
+            EXPECT_FALSE(data._rally_lines_reveal_time.has_value());
+            EXPECT_FALSE(data._alert_start_time.has_value());
+            EXPECT_EQ(data._alert_type, unit_alert_type::ping_attention);
+            EXPECT_EQ(data._player_bookmark_ref_count, 0u);
+            EXPECT_EQ(data._hud_notification_ref_count, 0u);
+            EXPECT_FALSE(data._hud_selection_unit_sub_group.has_value());
         }
     } // namespace
 } // namespace velk

@@ -7,10 +7,12 @@
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
 #include "game/simulations/units/gravity_wells/pip_group.h"
+#include "game/simulations/units/gravity_wells/pip_group_definition.h"
 #include "game/simulations/units/health/unit_health.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
+#include "game/uniforms/validation_error_sink.h"
 #include "tests/game/test_world/determinism_harness.h"
 #include "tests/game/test_world/test_world.h"
 #include "tests/support/handler_recorder.h"
@@ -18,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velk
@@ -261,6 +265,40 @@ namespace velk
             EXPECT_EQ(world.sim.make_checksum(simulation_checksum_quality::full, nullptr), before);
             EXPECT_EQ(velk::testing::write_state_json(world), state_before);
             world.run_ticks(20);
+        }
+
+        class pip_group_definition_errors final : public validation_error_sink
+        {
+          public:
+            void add_error(std::string_view message) override { texts.emplace_back(message); }
+            std::vector<std::string> texts;
+        };
+
+        TEST(pip_group_definition_test, each_check_reports_its_message_and_an_untiled_brush_stops_them)
+        {
+            struct definition_case
+            {
+                i32 considered_full_supply_cost;
+                std::optional<u32> tile_count;
+                u64 offset_count;
+                std::vector<std::string> expected;
+            };
+            const std::vector<definition_case> cases = {
+                {10, 3u, 3, {}},
+                {0, 3u, 3, {"'considered_full_supply_cost' must be > 0"}},
+                {5, std::nullopt, 3, {"pips_brush must be tiled"}},
+                {-1, std::nullopt, 0, {"'considered_full_supply_cost' must be > 0", "pips_brush must be tiled"}},
+                {5, 4u, 3, {"pips_brush tiles total_count (4) != pip_offsets (3)"}},
+            };
+            for (const definition_case& each : cases)
+            {
+                pip_group_definition record;
+                record.considered_full_supply_cost = each.considered_full_supply_cost;
+                record.pip_offsets.resize(each.offset_count);
+                pip_group_definition_errors errors;
+                validate_pip_group_definition(record, each.tile_count, errors);
+                EXPECT_EQ(errors.texts, each.expected) << each.considered_full_supply_cost;
+            }
         }
     } // namespace
 } // namespace velk
