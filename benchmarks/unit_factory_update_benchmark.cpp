@@ -43,8 +43,8 @@ namespace
     // The factory phase over 2,000 ship factories of one player with 20
     // units queued at each (range 1, every queue's supply reserved and its
     // front unit progressing), against the same factories with empty queues
-    // (range 0). The queued round should cost a small multiple of the empty
-    // one: each update walks its queue once and progresses one unit.
+    // (range 0): the difference is the cost of walking the queues (each
+    // update tests every deliverable once and progresses one).
     void update_unit_factories(benchmark::State& state)
     {
         velk::testing::test_world world(unit_factory_benchmark_options());
