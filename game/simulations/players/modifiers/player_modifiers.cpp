@@ -29,4 +29,21 @@ namespace velk
                                   }) +
                fletcher32_of(modifiers._update_count);
     }
+
+    modifier_values player_unit_factory_modifier_values::get(unit_factory_modifier_type type) const
+    {
+        const auto index = static_cast<std::size_t>(type);
+        return index < type_count ? values[index] : modifier_values{};
+    }
+
+    modifier_values player_unit_factory_modifier_values::get(unit_factory_modifier_type type,
+                                                             u64 build_kind_index) const
+    {
+        const auto index = static_cast<std::size_t>(type);
+        if (index >= type_count || build_kind_index >= build_kind_count)
+        {
+            return {};
+        }
+        return build_kind_values[static_cast<std::size_t>(build_kind_index)][index];
+    }
 } // namespace velk

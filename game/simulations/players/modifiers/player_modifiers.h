@@ -3,7 +3,10 @@
 #include "engine/utility/integer_types.h"
 #include "game/simulations/players/modifiers/modifier_values.h"
 #include "game/simulations/time/simulation_tick.h"
+#include "game/simulations/units/factories/unit_factory_modifier_type.h"
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace velk
@@ -20,6 +23,24 @@ namespace velk
         simulation_tick expire_tick;
 
         friend bool operator==(const player_timed_modifier&, const player_timed_modifier&) = default;
+    };
+
+    // The player's contributions to the values of its unit factories: one
+    // (additive, scalar) pair per factory modifier type, overall and per
+    // build kind.
+    struct player_unit_factory_modifier_values
+    {
+        static constexpr std::size_t type_count = static_cast<std::size_t>(unit_factory_modifier_type::count);
+        static constexpr std::size_t build_kind_count = 20;
+
+        std::array<modifier_values, type_count> values{};
+        std::array<std::array<modifier_values, type_count>, build_kind_count> build_kind_values{};
+
+        // The overall pair of the type.
+        modifier_values get(unit_factory_modifier_type type) const;
+        // The pair of the type for the build kind; none (0, 0) for a kind
+        // index of 20 or more.
+        modifier_values get(unit_factory_modifier_type type, u64 build_kind_index) const;
     };
 
     // A player's modifiers. So far the timed ones; the modifier tables come
@@ -55,6 +76,9 @@ namespace velk
         modifier_values unity_points_in_future_values;
         modifier_values unity_max_mana_points_values;
         modifier_values unity_mana_restore_rate_values;
+        // Added to the build times of the player's factories; filled like
+        // the supply ones.
+        player_unit_factory_modifier_values unit_factory_modifier_values;
 
         // "timed_modifiers" (each "source", "type", "value", "expire_tick"),
         // "update_count".

@@ -6,6 +6,7 @@
 #include "engine/strings/win32_marshal_string.h"
 #include "engine/utility/assert.h"
 #include "engine/utility/fletcher32.h"
+#include "engine/utility/get_monotonic_nanoseconds.h"
 #include "game/simulations/abilities/ability.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
@@ -13,9 +14,11 @@
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/economy/unit_purchases.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/statistics/player_statistic_type.h"
 #include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_event_listener.h"
+#include "game/simulations/units/ai/unit_ai.h"
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/factories/unit_factory_definition.h"
 #include "game/simulations/units/fleets/fleet_data.h"
@@ -684,7 +687,7 @@ namespace velk
     }
 
     unit_factory_modifier_value unit_factory::get_build_time_modifier(unit_factory_modifier_type type,
-                                                                      const unit_build_kind&) const
+                                                                      const unit_build_kind& kind) const
     {
         const auto index = static_cast<std::size_t>(type);
         modifier_values sum{buff_modifier_values[index].first, buff_modifier_values[index].second};
@@ -699,7 +702,15 @@ namespace velk
                     sum, get_unit_factory_planet_modifier(*planet, planet_modifier_type::factory_unit_build_time));
             }
         }
-        // The owner's unit factory modifiers come with the player modifiers.
+        if (const player* const owner = _this_unit->get_owner_player())
+        {
+            const player_unit_factory_modifier_values& owner_values = owner->modifiers.unit_factory_modifier_values;
+            add_unit_factory_modifier(sum, owner_values.get(type));
+            if (const std::optional<u64> kind_index = kind.get_uniforms_index())
+            {
+                add_unit_factory_modifier(sum, owner_values.get(type, *kind_index));
+            }
+        }
         return {sum.additive, sum.scalar};
     }
 
@@ -1013,7 +1024,7 @@ namespace velk
             return;
         }
         deliverable.percentage_progress += delta;
-        deliverable.last_progress_time = 0.f;
+        deliverable.last_progress_time = static_cast<f32>(static_cast<f64>(get_monotonic_nanoseconds()) * 1e-9);
         deliverable.last_progress_delta = delta;
         if (deliverable.percentage_progress < 1.f)
         {
@@ -1028,7 +1039,13 @@ namespace velk
             // unit is not lost.
             return;
         }
-        stage_built_unit(simulation, *spawn_factory, deliverable);
+        if (!stage_built_unit(simulation, *spawn_factory, deliverable))
+        {
+            // The units registry refused the unit: the deliverable stays
+            // queued at full progress and is tried again on the next update,
+            // so the paid unit is not lost and no count moves.
+            return;
+        }
         VELK_ASSERT(!deliverable.is_waiting_for_exotics());
         deliverable.remove_from_owner_fleet(simulation, *_this_unit.get());
         const i32 supply = deliverable._unit_definition->build->supply_cost;
@@ -1070,7 +1087,7 @@ namespace velk
         return potential_factories[deliverable.id.raw_value() % potential_factories.size()];
     }
 
-    void unit_factory::stage_built_unit(simulation& simulation, unit& spawn_factory,
+    bool unit_factory::stage_built_unit(simulation& simulation, unit& spawn_factory,
                                         const unit_factory_deliverable& deliverable)
     {
         VELK_ASSERT(!simulation.is_random_stream_locked());
@@ -1110,9 +1127,31 @@ namespace velk
         const bool enters_from_hyperspace =
             spawn_def != nullptr && spawn_def->will_spawn_units_in_hyperspace && definition.hyperspace != nullptr;
         params.current_gravity_well = enters_from_hyperspace ? nullptr : _this_unit->get_current_gravity_well();
-        // The fleet leader's auto order mode and engagement range come with
-        // the unit AI; the ships-built statistics with the player statistics.
-        simulation.get_units().stage_create_unit(params);
+        // A unit built for a fleet starts with its leader's way of picking
+        // its own orders.
+        if (const unit* const fleet = deliverable._owner_fleet; fleet != nullptr && fleet->get_fleet_data() != nullptr)
+        {
+            if (const unit* const leader = fleet->get_fleet_data()->get_leader())
+            {
+                params.auto_order_mode = leader->get_ai().get_auto_order_mode_state().mode;
+                params.engagement_range = leader->get_ai().get_engagement_range();
+            }
+        }
+        if (simulation.get_units().stage_create_unit(params) == nullptr)
+        {
+            return false;
+        }
+        // Counted once the unit is on its way, so that a refused unit tried
+        // again is not counted twice.
+        const auto ship_class = static_cast<u32>(definition.target_filter_unit_type);
+        if (ship_class < static_cast<u32>(target_filter_unit_type::count))
+        {
+            if (const std::optional<player_statistic_type> statistic = get_ships_built_statistic_type(ship_class))
+            {
+                owner->statistics.add(*statistic, 1.f);
+            }
+        }
+        return true;
     }
 
     bool unit_factory::check_teardown() const

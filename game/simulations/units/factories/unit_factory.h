@@ -29,6 +29,9 @@ namespace velk
 
     using unit_factory_deliverable_id = named_integral<u32>;
 
+    // The reason a rally point is set with when a player's command sets it.
+    inline constexpr u32 unit_factory_rally_point_reason_player_command = 3;
+
     // An (additive, scalar) contribution to a factory value; a scalar s
     // scales by 1 + s when s >= 0 and by 1 / (1 - s) otherwise.
     using unit_factory_modifier_value = std::pair<f32, f32>;
@@ -233,7 +236,9 @@ namespace velk
         unit* get_owner_planet_of_structure() const;
         void collect_building_deliverables(simulation& simulation);
         void assign_planet_deliverables();
-        void stage_built_unit(simulation& simulation, unit& spawn_factory, const unit_factory_deliverable& deliverable);
+        // Stages the finished unit's creation at the spawn factory; false
+        // when the units registry refused it.
+        bool stage_built_unit(simulation& simulation, unit& spawn_factory, const unit_factory_deliverable& deliverable);
         void release_deliverable_holdings(simulation& simulation, player& owner, unit_factory_deliverable& deliverable);
         void raise_deliverables_changed(simulation& simulation);
 

@@ -4,9 +4,11 @@
 #include "engine/serialization/serialize_object.h"
 #include "engine/utility/assert.h"
 #include "engine/utility/fletcher32.h"
+#include "engine/utility/get_monotonic_nanoseconds.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/core/gravity_well_position.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/formations/formation.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/modifiers/modifier_values.h"
 #include "game/simulations/players/player.h"
@@ -18,6 +20,7 @@
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
+#include "game/simulations/units/levels/unit_levels.h"
 #include "game/simulations/units/physics/unit_physics_definition.h"
 #include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/simulation_units.h"
@@ -41,17 +44,37 @@ namespace velk
             return physics != nullptr && physics->can_move_linear;
         }
 
-        unit_order make_unit_factory_move_order(const destination& target, u8 unit_ai_override,
-                                                bool do_threat_avoidance_pathing, bool follow_target)
+        unit_order make_unit_factory_move_order(const destination& target, unit_order_source_type source_type,
+                                                u8 unit_ai_override, bool do_threat_avoidance_pathing,
+                                                bool follow_target)
         {
             unit_order order;
             order.type = unit_order_type::move;
+            order.source_type = source_type;
             order.unit_ai_override = unit_ai_override;
             order.allow_hyperspace = unit_ai_override != 0;
             order.follow_target = follow_target;
             order.do_threat_avoidance_pathing = do_threat_avoidance_pathing;
             order.destination = target.make_snapshot();
             return order;
+        }
+
+        // Where the units gathering at a rally point go: its destination
+        // while it has a target, else the last place it was valid at.
+        destination get_unit_factory_rally_destination(const unit& rally_point)
+        {
+            const rally_point_data& rally = *rally_point.get_rally_point_data();
+            if (rally.get_destination().has_value())
+            {
+                return rally.get_destination();
+            }
+            return destination{rally.get_last_valid_position().gravity_well, rally.get_last_valid_position().offset};
+        }
+
+        bool is_unit_factory_formation_all_strikecraft(const formation& gathering)
+        {
+            return std::all_of(gathering.get_units().begin(), gathering.get_units().end(),
+                               [](const unit* each) { return each->get_strikecraft_data() != nullptr; });
         }
     } // namespace
 
@@ -88,7 +111,15 @@ namespace velk
         {
             owner->units.remove_unit_counts(definition, true);
         }
-        // Starting experience comes with the unit levels.
+        if (unit_levels* const levels = built.get_levels())
+        {
+            const player* const factory_owner = _this_unit->get_owner_player();
+            if (factory_owner != nullptr && levels->can_gain_experience())
+            {
+                levels->add_experience(simulation, add_experience_context::create_unit,
+                                       factory_owner->units.get_starting_experience());
+            }
+        }
         const unit_factory_definition* const factory_def = _this_unit->get_definition()->unit_factory.get();
         const bool enters_from_hyperspace =
             factory_def != nullptr && factory_def->will_spawn_units_in_hyperspace && definition.hyperspace != nullptr;
@@ -122,8 +153,11 @@ namespace velk
             const f32 distance = definition.spatial.radius + _this_unit->get_definition()->spatial.radius;
             const float3 exit_point = build_point.position + build_point.rotation.r2 * distance;
             destination exit{_this_unit.get(), galaxy_offset{galaxy_offset_space::unit, exit_point}};
+            // The exit move's time limit comes with the order kinds.
             built.get_orders().clear_orders();
-            unit_order order = make_unit_factory_move_order(exit, 0, false, false);
+            simulation.get_units().get_formations().try_remove_unit_from_current_formation_any_thread(built);
+            unit_order order =
+                make_unit_factory_move_order(exit, unit_order_source_type::factory_launch, 0, false, false);
             order.allow_hyperspace = false;
             built.get_orders().add_order(order, add_unit_order_location::back);
         }
@@ -152,11 +186,8 @@ namespace velk
             if (_rally_point != nullptr)
             {
                 send_built_unit_to_rally_point(simulation, built);
-                const rally_point_data& rally = *_rally_point->get_rally_point_data();
-                const destination rally_destination = rally.get_destination().has_value()
-                                                          ? rally.get_destination()
-                                                          : destination{rally.get_last_valid_position().gravity_well,
-                                                                        rally.get_last_valid_position().offset};
+                const destination rally_destination = get_unit_factory_rally_destination(*_rally_point);
+                VELK_ASSERT(rally_destination.has_value());
                 if (rally_destination.has_value())
                 {
                     if (unit* const fleet = get_destination_fleet(built, rally_destination))
@@ -169,7 +200,7 @@ namespace velk
         simulation.get_event_listener().handle_unit_built(built);
     }
 
-    void unit_factory::order_built_unit_to_destination(simulation&, unit& built, const destination& target,
+    void unit_factory::order_built_unit_to_destination(simulation& simulation, unit& built, const destination& target,
                                                        bool do_threat_avoidance_pathing)
     {
         VELK_ASSERT(target.has_value());
@@ -178,13 +209,19 @@ namespace velk
             VELK_LOG("WARNING: unit_factory created unit that cannot move linear : {}", built.to_string());
             return;
         }
-        built.get_orders().add_order(make_unit_factory_move_order(target, 2, do_threat_avoidance_pathing, true),
+        simulation.get_units().get_formations().try_remove_unit_from_current_formation_any_thread(built);
+        built.get_orders().add_order(make_unit_factory_move_order(target, unit_order_source_type::factory_rally, 2,
+                                                                  do_threat_avoidance_pathing, true),
                                      add_unit_order_location::back);
     }
 
     void unit_factory::send_built_unit_to_rally_point(simulation&, unit& built)
     {
         VELK_ASSERT(_rally_point != nullptr);
+        if (_rally_point == nullptr)
+        {
+            return;
+        }
         if (!can_unit_factory_built_unit_move_linear(built))
         {
             VELK_LOG("WARNING: unit_factory created unit that cannot move linear : {}", built.to_string());
@@ -195,20 +232,49 @@ namespace velk
             VELK_LOG("WARNING: unit_factory created unit that cannot be added to formation : {}", built.to_string());
             return;
         }
-        // Joining the rally point's formation and resending its members
-        // come with the formations; the unit goes to the rally destination.
-        const rally_point_data& rally = *_rally_point->get_rally_point_data();
-        const destination rally_destination =
-            rally.get_destination().has_value()
-                ? rally.get_destination()
-                : destination{rally.get_last_valid_position().gravity_well, rally.get_last_valid_position().offset};
+        formation* const gathering = _rally_point->get_formation_member().get_formation();
+        VELK_ASSERT(gathering != nullptr);
+        if (gathering == nullptr)
+        {
+            return;
+        }
+        gathering->add_unit(built);
+        const destination rally_destination = get_unit_factory_rally_destination(*_rally_point);
         VELK_ASSERT(rally_destination.has_value());
         if (!rally_destination.has_value())
         {
             return;
         }
-        built.get_orders().add_order(make_unit_factory_move_order(rally_destination, 2, true, true),
-                                     add_unit_order_location::back);
+        float3 facing;
+        if (const unit* const fleet = built.get_owner_fleet())
+        {
+            facing = fleet->get_transform().basis.r2;
+        }
+        else
+        {
+            const double3 to_rally = rally_destination.get_position() - _this_unit->get_position();
+            const f64 distance = to_rally.length();
+            facing = distance > 1e-6
+                         ? double3{to_rally.x / distance, to_rally.y / distance, to_rally.z / distance}.to_float3()
+                         : _this_unit->get_transform().basis.r2;
+        }
+        gathering->set_direction(is_unit_factory_formation_all_strikecraft(*gathering)
+                                     ? formation_type::strikecraft_only
+                                     : formation_type::ships_and_structures,
+                                 facing, 1.f);
+        // Every unit waiting at the rally point is sent again, so that the
+        // gathering keeps its shape around the newcomer.
+        for (unit* member : gathering->get_units())
+        {
+            if (!can_unit_factory_built_unit_move_linear(*member))
+            {
+                continue;
+            }
+            unit_order order =
+                make_unit_factory_move_order(rally_destination, unit_order_source_type::factory_rally, 2, true, true);
+            order.forward = facing;
+            member->get_orders().add_order(order, add_unit_order_location::back);
+        }
     }
 
     void unit_factory::set_rally_point(simulation& simulation, unit* rally_point, u32 reason)
@@ -228,7 +294,6 @@ namespace velk
 
     void unit_factory::set_own_rally_point(simulation& simulation, unit* rally_point, u32 reason)
     {
-        (void)reason;
         if (rally_point == _rally_point)
         {
             return;
@@ -238,6 +303,11 @@ namespace velk
         if (rally_point != nullptr)
         {
             rally_point->get_rally_point_data()->add_linked_unit(*_this_unit.get());
+            if (reason == unit_factory_rally_point_reason_player_command)
+            {
+                // Display only: the view shows the new rally lines from now.
+                _this_unit->get_user_interface_data()._rally_lines_reveal_time = get_monotonic_nanoseconds();
+            }
         }
         simulation.get_units().remove_rally_point_user(previous, *_this_unit.get());
     }

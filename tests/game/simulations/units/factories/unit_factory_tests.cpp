@@ -1,11 +1,24 @@
+#include "engine/serialization/json/json_string_reader.h"
+#include "engine/serialization/json/json_string_writer.h"
+#include "engine/serialization/serialize.h"
 #include "game/simulations/core/stand_in_calls.h"
+#include "game/simulations/formations/formation.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/serialization/simulation_serializer_params.h"
+#include "game/simulations/units/ai/unit_ai.h"
 #include "game/simulations/units/build/unit_build_definition.h"
+#include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/factories/unit_factory_definition.h"
+#include "game/simulations/units/factories/unit_factory_deliverable_progress.h"
+#include "game/simulations/units/fleets/fleet_data.h"
+#include "game/simulations/units/levels/unit_levels.h"
+#include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
 #include "tests/game/test_world/test_world.h"
+#include "tests/support/handler_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +30,7 @@ namespace velk
     namespace
     {
         using velk::testing::test_world;
+        using velk::testing::test_world_data;
 
         // A ship factory of one player in a well, with room for four supply.
         struct unit_factory_scene
@@ -48,6 +62,20 @@ namespace velk
                 return ids;
             }
 
+            // The owner's unit of the definition made last, or none.
+            unit* find_last_owned(const player& owner_player, std::string_view id) const
+            {
+                unit* found = nullptr;
+                for (unit* each : owner_player.units.get_all_units())
+                {
+                    if (each->get_definition() == &definition(id))
+                    {
+                        found = each;
+                    }
+                }
+                return found;
+            }
+
             test_world world;
             player* owner = nullptr;
             player* other = nullptr;
@@ -55,6 +83,44 @@ namespace velk
             unit* factory_unit = nullptr;
             unit_factory* factory = nullptr;
         };
+
+        // A garrison's production list alone, as the garrison record holds it.
+        struct unit_factory_garrison_queue_record
+        {
+            std::vector<unit_factory_deliverable_progress> deliverables;
+            u64 max_count = 4294967295;
+        };
+
+        void serialize(serializer& s, unit_factory_garrison_queue_record& record)
+        {
+            serialize_unit_factory_deliverables(s, "unit_factory_deliverables", record.deliverables, {},
+                                                record.max_count);
+        }
+
+        std::string write_unit_factory_state(test_world& world, unit_factory_garrison_queue_record& record)
+        {
+            json_string_writer w;
+            serializer& s = w.get_serializer();
+            simulation_serializer_params params(&test_world_data::get().factories(), &world.sim, false);
+            s.set_params(&params);
+            serialize(s, record);
+            simulation_serializer_params::remove(s);
+            return w.get_string();
+        }
+
+        std::vector<std::string> read_unit_factory_state(test_world& world, const std::string& text,
+                                                         unit_factory_garrison_queue_record& record)
+        {
+            json_string_reader r(text, true);
+            r.get_reader().set_log_errors_only(true);
+            serializer& s = r.get_serializer();
+            simulation_serializer_params params(&test_world_data::get().factories(), &world.sim, true);
+            s.set_params(&params);
+            serialize(s, record);
+            simulation_serializer_params::remove(s);
+            r.get_reader().report_errors();
+            return r.get_reader().get_errors();
+        }
 
         TEST(unit_factory_definition_test, an_offset_build_point_turns_the_base_position_too)
         {
@@ -162,9 +228,46 @@ namespace velk
                 EXPECT_FLOAT_EQ(scene.factory->get_build_time(scene.world.sim, ship), row.expected);
             }
             scene.factory->buff_modifier_values[0] = {0.f, 0.f};
+            // The owner's values, overall and for the unit's build kind, add in.
+            player_unit_factory_modifier_values& owner_values = scene.owner->modifiers.unit_factory_modifier_values;
+            const u64 kind = *ship.build->build_kind.get_uniforms_index();
+            owner_values.values[0] = {10.f, 0.f};
+            EXPECT_FLOAT_EQ(scene.factory->get_build_time(scene.world.sim, ship), 30.f);
+            owner_values.build_kind_values[kind][0] = {0.f, -1.f};
+            EXPECT_FLOAT_EQ(scene.factory->get_build_time(scene.world.sim, ship), 15.f);
+            owner_values.build_kind_values[(kind + 1) % 20][0] = {100.f, 0.f};
+            EXPECT_FLOAT_EQ(scene.factory->get_build_time(scene.world.sim, ship), 15.f);
+            owner_values = {};
             ASSERT_TRUE(scene.build("test_ship"));
             ASSERT_TRUE(scene.build("test_ship"));
             EXPECT_FLOAT_EQ(scene.factory->get_queued_build_time(scene.world.sim, ship.build->build_kind), 40.f);
+        }
+
+        TEST(unit_factory_query_test, the_planet_price_modifier_never_takes_an_amount_below_zero)
+        {
+            unit_factory_scene scene;
+            unit* const planet = scene.world.place_planet(scene.well, {});
+            change_unit_owner_player(scene.world.sim, *planet, scene.owner, false, false, false);
+            modifier_values& price_modifier =
+                planet->get_planet_data()
+                    ->buff_modifier_values[static_cast<std::size_t>(planet_modifier_type::factory_unit_build_price)];
+            // test_ship costs 200 credits and 50 metal.
+            const struct
+            {
+                f32 additive;
+                f32 scalar;
+                asset_values expected;
+            } rows[] = {
+                {0.f, 0.f, {200.f, 50.f, 0.f}},   {-100.f, 0.f, {100.f, 0.f, 0.f}}, {-300.f, 0.f, {0.f, 0.f, 0.f}},
+                {-100.f, 1.f, {200.f, 0.f, 0.f}}, {10.f, -1.f, {105.f, 30.f, 5.f}},
+            };
+            for (const auto& row : rows)
+            {
+                price_modifier = {row.additive, row.scalar};
+                const can_build_unit_factory_unit_query query = planet->get_unit_factory()->make_can_build_query(
+                    scene.world.sim, scene.owner, scene.definition("test_ship"), false);
+                EXPECT_EQ(query.price, row.expected) << row.additive << " " << row.scalar;
+            }
         }
 
         TEST(unit_factory_production_test, supply_is_reserved_from_the_front_and_a_zero_time_build_finishes_at_once)
@@ -242,6 +345,183 @@ namespace velk
             EXPECT_EQ(built->get_current_gravity_well(), nullptr);
             EXPECT_EQ(built->get_destination_gravity_well(), scene.well);
             EXPECT_GT((built->get_position() - scene.well->get_position()).length(), 0.0);
+        }
+
+        TEST(unit_factory_delivery_test,
+             a_built_unit_takes_starting_experience_its_fleet_leaders_ai_and_counts_as_built)
+        {
+            unit_factory_scene scene;
+            player* const builder = scene.world.add_player(2, "test_player_builder");
+            builder->modifiers.max_supply_values.additive = 10.f;
+            builder->units.update_starting_experience();
+            ASSERT_EQ(builder->units.get_starting_experience(), 2.f);
+            unit* const factory_unit = scene.world.create_unit("test_factory", scene.well, builder);
+            unit* const fleet = scene.world.create_unit("test_fleet", scene.well, builder);
+            unit* const leader = scene.world.create_unit("test_ship", scene.well, builder);
+            leader->get_ai().set_auto_order_mode(scene.world.sim, 1, 750.f);
+            fleet->get_fleet_data()->set_leader(leader);
+            const auto statistic = [&](player_statistic_type type) {
+                return builder->statistics.accumulated_statistic_values[static_cast<std::size_t>(type)];
+            };
+            const f32 cruisers_before = statistic(player_statistic_type::cruisers_built);
+            const f32 experience_before = statistic(player_statistic_type::experience_gained);
+
+            // A cruiser of three levels (1.5 experience to the second).
+            ASSERT_TRUE(
+                factory_unit->get_unit_factory()
+                    ->build_unit(scene.world.sim, builder, scene.definition("test_built_formation_ship"), fleet, false)
+                    .get_status()
+                    .is_ok());
+            factory_unit->get_unit_factory()->update(scene.world.sim, 0.25f);
+            EXPECT_EQ(statistic(player_statistic_type::cruisers_built), cruisers_before + 1.f);
+            scene.world.commit();
+            unit* const built = scene.find_last_owned(*builder, "test_built_formation_ship");
+            ASSERT_NE(built, nullptr);
+            // The starting experience of 2 crossed the first threshold.
+            EXPECT_EQ(built->get_levels()->level, 1u);
+            EXPECT_FLOAT_EQ(built->get_levels()->experience, 0.5f);
+            EXPECT_FLOAT_EQ(statistic(player_statistic_type::experience_gained), experience_before + 2.f);
+            EXPECT_EQ(built->get_ai().get_auto_order_mode_state().mode, 1u);
+            EXPECT_EQ(built->get_ai().get_engagement_range(), std::optional<f32>(750.f));
+            // A ship of another class (the light ship is a frigate) counts
+            // nowhere else, and a unit without levels takes no experience.
+            ASSERT_TRUE(factory_unit->get_unit_factory()
+                            ->build_unit(scene.world.sim, builder, scene.definition("test_light_ship"), nullptr, false)
+                            .get_status()
+                            .is_ok());
+            factory_unit->get_unit_factory()->update(scene.world.sim, 0.25f);
+            scene.world.commit();
+            EXPECT_EQ(statistic(player_statistic_type::cruisers_built), cruisers_before + 1.f);
+            EXPECT_EQ(statistic(player_statistic_type::frigates_built), 1.f);
+        }
+
+        TEST(unit_factory_delivery_test, units_gathering_at_a_rally_point_join_its_formation_and_are_sent_again)
+        {
+            unit_factory_scene scene;
+            scene.owner->modifiers.max_supply_values.additive = 10.f;
+            // A new factory in a well gets a rally point at itself.
+            unit* const rally_point = scene.factory->get_rally_point();
+            ASSERT_NE(rally_point, nullptr);
+            formation* const gathering = rally_point->get_formation_member().get_formation();
+            ASSERT_NE(gathering, nullptr);
+            for (int i = 0; i < 2; ++i)
+            {
+                ASSERT_TRUE(scene.build("test_built_formation_ship"));
+                scene.factory->update(scene.world.sim, 0.25f);
+                scene.world.commit();
+            }
+            std::vector<unit*> built;
+            for (unit* each : scene.owner->units.get_all_units())
+            {
+                if (each->get_definition() == &scene.definition("test_built_formation_ship"))
+                {
+                    built.push_back(each);
+                }
+            }
+            ASSERT_EQ(built.size(), 2u);
+            EXPECT_EQ(gathering->get_units(), (std::vector<unit*>{rally_point, built[0], built[1]}));
+            ASSERT_TRUE(gathering->get_direction().has_value());
+            const auto rally_orders = [](const unit& each) {
+                std::vector<unit_order_source_type> sources;
+                for (const unit_order& order : each.get_orders().get_orders())
+                {
+                    sources.push_back(order.source_type);
+                }
+                return sources;
+            };
+            // Each leaves the factory first; the first one is sent again
+            // when the second one arrives.
+            EXPECT_EQ(rally_orders(*built[0]),
+                      (std::vector<unit_order_source_type>{unit_order_source_type::factory_launch,
+                                                           unit_order_source_type::factory_rally,
+                                                           unit_order_source_type::factory_rally}));
+            EXPECT_EQ(rally_orders(*built[1]),
+                      (std::vector<unit_order_source_type>{unit_order_source_type::factory_launch,
+                                                           unit_order_source_type::factory_rally}));
+            EXPECT_EQ(built[1]->get_orders().get_orders().back().forward, *gathering->get_direction());
+
+            // Only a player's command reveals the rally lines in the view.
+            unit* const other_factory = scene.world.create_unit("test_factory", scene.well, scene.owner);
+            const std::optional<i64>& reveal_time = other_factory->get_user_interface_data()._rally_lines_reveal_time;
+            ASSERT_NE(other_factory->get_unit_factory()->get_rally_point(), rally_point);
+            EXPECT_FALSE(reveal_time.has_value());
+            other_factory->get_unit_factory()->set_rally_point(scene.world.sim, rally_point, 0);
+            EXPECT_FALSE(reveal_time.has_value());
+            other_factory->get_unit_factory()->set_rally_point(scene.world.sim, nullptr, 0);
+            other_factory->get_unit_factory()->set_rally_point(scene.world.sim, rally_point,
+                                                               unit_factory_rally_point_reason_player_command);
+            EXPECT_TRUE(reveal_time.has_value());
+        }
+
+        TEST(unit_factory_production_test, a_finished_unit_the_registry_refuses_stays_queued_and_is_built_later)
+        {
+            unit_factory_scene scene;
+            ASSERT_TRUE(scene.build("test_light_ship"));
+            entity_registry<unit>& registry = scene.world.sim.get_units().get_registry();
+            const entity_id next_id = registry.get_next_entity_id();
+            scene.world.listener.clear();
+            {
+                // The next id taken by a live unit: the registry refuses.
+                velk::testing::handler_recorder recorder;
+                registry.set_next_entity_id(scene.factory_unit->get_id());
+                scene.factory->update(scene.world.sim, 0.25f);
+                EXPECT_FALSE(recorder.assert_texts().empty());
+            }
+            registry.set_next_entity_id(next_id);
+            ASSERT_EQ(scene.queued_ids(), (std::vector<u32>{0}));
+            EXPECT_GE(scene.factory->get_deliverables().front().percentage_progress, 1.f);
+            EXPECT_TRUE(scene.factory->get_deliverables().front().has_reserved_supply);
+            EXPECT_EQ(scene.owner->units.reserved_supply, 2);
+            EXPECT_EQ(scene.owner->units.built_supply, 0);
+            EXPECT_TRUE(scene.world.listener.events_starting_with("unit_factory_unit_built").empty());
+            EXPECT_EQ(
+                scene.owner->statistics
+                    .accumulated_statistic_values[static_cast<std::size_t>(player_statistic_type::frigates_built)],
+                0.f);
+
+            scene.factory->update(scene.world.sim, 0.25f);
+            scene.world.commit();
+            EXPECT_TRUE(scene.factory->get_deliverables().empty());
+            EXPECT_EQ(scene.owner->units.reserved_supply, 0);
+            EXPECT_EQ(scene.owner->units.built_supply, 2);
+            EXPECT_NE(scene.find_last_owned(*scene.owner, "test_light_ship"), nullptr);
+        }
+
+        TEST(unit_factory_records_test, a_garrison_queue_entry_reads_back_and_has_a_fixed_checksum)
+        {
+            test_world world;
+            unit_factory_garrison_queue_record written;
+            written.deliverables.push_back({&world.get_unit_definition("test_ship"), 0.f, simulation_tick(40)});
+            written.deliverables.push_back({nullptr, 0.5f, simulation_tick(7)});
+            const std::string text = write_unit_factory_state(world, written);
+            // An entry without a definition writes no key for it.
+            EXPECT_EQ(text.find("unit_definition"), text.rfind("unit_definition"));
+
+            unit_factory_garrison_queue_record read;
+            ASSERT_TRUE(read_unit_factory_state(world, text, read).empty());
+            ASSERT_EQ(read.deliverables.size(), 2u);
+            EXPECT_EQ(read.deliverables[0].unit_definition, &world.get_unit_definition("test_ship"));
+            EXPECT_EQ(read.deliverables[0].last_update_tick, simulation_tick(40));
+            EXPECT_EQ(read.deliverables[1].unit_definition, nullptr);
+            EXPECT_EQ(read.deliverables[1].percentage_progress, 0.5f);
+
+            // "test_ship" sums to 4868 and the tick adds itself; Fletcher-32 of
+            // the bits of 0 is 0xFFFFFFFF, so that term takes one away.
+            u32 checksum = 99;
+            EXPECT_EQ(make_checksum_unit_factory_deliverable_progress(checksum, read.deliverables[0]),
+                      4868u + 40u - 1u);
+            EXPECT_EQ(checksum, 4868u + 40u - 1u);
+            // No definition counts 0, no tick 0xFFFFFFFF.
+            const unit_factory_deliverable_progress empty;
+            EXPECT_EQ(make_checksum_unit_factory_deliverable_progress(checksum, empty), 0xFFFFFFFEu);
+
+            // More entries than the caller allows is a reader error.
+            unit_factory_garrison_queue_record limited;
+            limited.max_count = 1;
+            const std::vector<std::string> errors = read_unit_factory_state(world, text, limited);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("size overflow"), std::string::npos);
+            EXPECT_TRUE(limited.deliverables.empty());
         }
     } // namespace
 } // namespace velk
