@@ -36,15 +36,7 @@ namespace velk
         serialize_i32_with_default(s, "simple_planet_level", definition.simple_planet_level,
                                    npc_definition::no_simple_planet_level);
         serialize_player_plain(s, "simple_planet_tracks", [&definition](serializer& s, std::string_view key) {
-            begin_object(s, key);
-            for (std::size_t i = 0; i < definition.simple_planet_tracks.size(); ++i)
-            {
-                serialize_player_plain(s, to_string(static_cast<planet_track_type>(i)),
-                                       [&definition, i](serializer& s, std::string_view track) {
-                                           serialize_object(s, track, definition.simple_planet_tracks[i]);
-                                       });
-            }
-            end_object(s);
+            serialize_player_plain_records_by_name<planet_track_type>(s, key, definition.simple_planet_tracks);
         });
     }
 

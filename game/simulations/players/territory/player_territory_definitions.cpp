@@ -15,15 +15,7 @@ namespace velk
     {
         serialize(s, "prerequisites", definition.prerequisites);
         serialize_object(s, "income_rates", definition.income_rates);
-        begin_object(s, "modifier_values");
-        for (std::size_t i = 0; i < definition.modifier_values.size(); ++i)
-        {
-            serialize_player_plain(s, to_string(static_cast<planet_modifier_type>(i)),
-                                   [&definition, i](serializer& s, std::string_view key) {
-                                       serialize_object(s, key, definition.modifier_values[i]);
-                                   });
-        }
-        end_object(s);
+        serialize_player_plain_records_by_name<planet_modifier_type>(s, "modifier_values", definition.modifier_values);
     }
 
     u32 make_checksum_player_home_planet_level_definition(const player_home_planet_level_definition& definition)
