@@ -12,6 +12,7 @@
 #include "game/simulations/planets/planet_definition.h"
 #include "game/simulations/planets/planet_plate.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
+#include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/territory/player_territory_definitions.h"
@@ -83,6 +84,9 @@ namespace velk
         max_shield_points = data->compute_max_shield_points(false);
         const player* owner = planet.get_owner_player();
         owner_player_index = owner != nullptr ? owner->get_player_index() : player_index{};
+        is_home_planet = data->is_home_planet();
+        // Planet components are not held yet, so no artifact is known.
+        has_known_artifact = false;
     }
 
     void planet_player_data::update_last_detected(simulation& simulation, player& detecting, const unit& planet)
@@ -167,6 +171,55 @@ namespace velk
         return const_cast<planet_player_data*>(std::as_const(*this).get_player_data(index));
     }
 
+    namespace
+    {
+        // The faction definition of an NPC owner; none for a playable owner.
+        const npc_definition* planet_owner_npc_definition(const unit* planet)
+        {
+            const player* owner = planet != nullptr ? planet->get_owner_player() : nullptr;
+            if (owner == nullptr || !owner->is_npc() || owner->get_definition() == nullptr)
+            {
+                return nullptr;
+            }
+            return owner->get_definition()->npc.get();
+        }
+    } // namespace
+
+    planet_level planet_data::get_current_level() const
+    {
+        // A faction states the level of all its planets; one that states none
+        // leaves the planet's own level (the unset value would read as a
+        // level of 2^31 - 1 and overflow whatever adds to it).
+        const npc_definition* npc = planet_owner_npc_definition(this_unit.get());
+        if (npc != nullptr && npc->simple_planet_level != npc_definition::no_simple_planet_level)
+        {
+            return planet_level{npc->simple_planet_level};
+        }
+        return current_level;
+    }
+
+    bool planet_data::is_home_planet() const
+    {
+        const unit* const planet = this_unit.get();
+        const player* owner = planet != nullptr ? planet->get_owner_player() : nullptr;
+        return owner != nullptr && owner->home_planet.get_home_planet() == planet;
+    }
+
+    const player_home_planet_level_definition* planet_data::get_home_planet_level_definition() const
+    {
+        if (!is_home_planet())
+        {
+            return nullptr;
+        }
+        const player_definition* definition = this_unit.get()->get_owner_player()->get_definition();
+        if (definition == nullptr || definition->home_planet.levels.empty())
+        {
+            return nullptr;
+        }
+        // Nothing raises the home planet's level yet: its first level is in force.
+        return &definition->home_planet.levels.front();
+    }
+
     planet_level planet_data::get_future_level() const
     {
         i32 level = current_level.has_value() ? current_level.value() : 0;
@@ -231,8 +284,17 @@ namespace velk
     const planet_track_level_definition* planet_data::get_owner_level_definition(planet_track_type type,
                                                                                  bool is_future) const
     {
+        if (!is_planet_development_track(type))
+        {
+            return nullptr;
+        }
+        // A faction's planets use one definition per track at every level.
+        if (const npc_definition* npc = planet_owner_npc_definition(this_unit.get()))
+        {
+            return &npc->simple_planet_tracks[static_cast<std::size_t>(type)];
+        }
         const planet_development_tracks_definition* tracks_definition = get_owner_tracks_definition();
-        if (tracks_definition == nullptr || !is_planet_development_track(type))
+        if (tracks_definition == nullptr)
         {
             return nullptr;
         }
@@ -287,6 +349,11 @@ namespace velk
         sources.buffs = buff_modifier_values[index];
         sources.structures = is_future ? future_structure_modifier_values[index] : structure_modifier_values[index];
         sources.items = is_future ? future_item_modifier_values[index] : item_modifier_values[index];
+        if (is_home_planet())
+        {
+            const player_home_planet_level_definition* level = get_home_planet_level_definition();
+            sources.home_planet = level != nullptr ? level->modifier_values[index] : modifier_values{};
+        }
         sources.culture = culture_modifier_values[index];
         return sources;
     }

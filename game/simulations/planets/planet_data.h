@@ -45,6 +45,8 @@ namespace velk
     struct planet_income_rate_sources;
     struct planet_modified_value;
     struct planet_research_points_sources;
+    struct planet_culture_rate_sources;
+    struct player_home_planet_level_definition;
     enum class asset_type : u32;
     struct gravity_well_position;
     struct player_ai_build_structure_data;
@@ -176,7 +178,7 @@ namespace velk
 
         // The level, or for a planet of a non-player faction that faction's
         // level; the future level counts the queued development upgrades.
-        planet_level get_current_level() const { return current_level; }
+        planet_level get_current_level() const;
         planet_level get_future_level() const;
         // The track's level plus its queued upgrades.
         planet_track_level get_future_track_level(planet_track_type type) const;
@@ -404,6 +406,14 @@ namespace velk
         asset_values get_income_rates() const;
         f32 get_income_rate(asset_type type, bool is_future) const;
         planet_research_points_sources get_research_points_sources(bool is_future) const;
+        // The culture the planet gives its owner: its tracks' providers, its
+        // culture structures and the culture-rate modifier.
+        planet_culture_rate_sources get_culture_rate_sources() const;
+        // The planet has an owner whose home planet it is.
+        bool is_home_planet() const;
+        // The owner's home-planet level in force at this planet: none unless
+        // it is the owner's home planet and the level is in the owner's list.
+        const player_home_planet_level_definition* get_home_planet_level_definition() const;
 
         // Derived maxima.
 

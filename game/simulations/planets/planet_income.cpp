@@ -4,12 +4,15 @@
 #include "engine/utility/assert.h"
 #include "game/simulations/planets/planet_income_sources.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
+#include "game/simulations/players/culture/player_culture_definition.h"
 #include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_definition.h"
+#include "game/simulations/players/territory/player_territory_definitions.h"
 #include "game/simulations/units/asteroids/asteroid_definition.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/providers/passive_income_rate.h"
+#include "game/simulations/units/providers/unit_culture_rate.h"
 #include "game/simulations/units/providers/unit_research_provider_definition.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/unit.h"
@@ -148,7 +151,10 @@ namespace velk
                 sources.passive_income += get_passive_income_rate(*each, type);
             }
         }
-        // The home planet's income comes with the player territory: 0 until then.
+        if (const player_home_planet_level_definition* level = get_home_planet_level_definition())
+        {
+            sources.home_planet_income = planet_income_asset_of(level->income_rates, type);
+        }
         return sources;
     }
 
@@ -212,6 +218,38 @@ namespace velk
                                                        : planet_modifier_type::military_research_points,
                                            is_future);
         }
+        return sources;
+    }
+
+    planet_culture_rate_sources planet_data::get_culture_rate_sources() const
+    {
+        planet_culture_rate_sources sources;
+        const unit* const planet = this_unit.get();
+        const player* owner = planet != nullptr ? planet->get_owner_player() : nullptr;
+        const player_definition* definition = owner != nullptr ? owner->get_definition() : nullptr;
+        if (definition != nullptr && definition->culture.has_value())
+        {
+            for (const player_planet_track_level_culture_provider& provider :
+                 definition->culture->planet_track_level_culture_providers)
+            {
+                const auto index = static_cast<std::size_t>(provider.track_type);
+                if (index >= tracks.size())
+                {
+                    continue;
+                }
+                const planet_track_level level = tracks[index].current_level;
+                if (level.has_value() && level.value() >= provider.minimum_level &&
+                    owner->research.get_research_prerequisites_status(provider.prerequisites).is_ok())
+                {
+                    sources.track_culture_rate += provider.rate;
+                }
+            }
+        }
+        for (const unit* structure : usable_culture_provider_structures)
+        {
+            sources.culture_provider_rate += get_unit_culture_rate(*structure);
+        }
+        sources.modifier_sources = get_modifier_value_sources(planet_modifier_type::culture_rate, false);
         return sources;
     }
 } // namespace velk

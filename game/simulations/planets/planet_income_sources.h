@@ -45,4 +45,12 @@ namespace velk
     {
         std::array<planet_domain_research_points_sources, 2> domains;
     };
+
+    // Where a planet's culture rate comes from.
+    struct planet_culture_rate_sources
+    {
+        f32 track_culture_rate = 0.f;
+        f32 culture_provider_rate = 0.f;
+        planet_modifier_value_sources modifier_sources;
+    };
 } // namespace velk

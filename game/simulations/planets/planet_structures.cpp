@@ -11,12 +11,14 @@
 #include "game/simulations/players/economy/player_asset_balance.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_option.h"
+#include "game/simulations/players/statistics/player_statistic_type.h"
 #include "game/simulations/players/territory/player_territory_definitions.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_event_listener.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/create_unit_params.h"
+#include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/health/unit_health.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/structures/structure_data.h"
@@ -253,8 +255,11 @@ namespace velk
                 ++building_unity_provider_count;
             }
         }
-        // The functional state of the planet's factory comes with the unit
-        // factories.
+        // Whether the planet's own factory may build follows its factory structures.
+        if (unit_factory* factory = this_unit.get()->get_unit_factory())
+        {
+            factory->update_is_functional(simulation);
+        }
         simulation.get_event_listener().handle_planet_changed(*this_unit.get());
     }
 
@@ -299,7 +304,13 @@ namespace velk
             return created;
         }
         add_structure(simulation, *created, asteroid);
-        // A new factory's rally point comes with the unit factories.
+        // A new factory sends what it builds where the planet's factory does.
+        const unit_factory* planet_factory = planet->get_unit_factory();
+        if (unit_factory* factory = created->get_unit_factory();
+            factory != nullptr && planet_factory != nullptr && planet_factory->get_rally_point() != nullptr)
+        {
+            factory->set_rally_point(simulation, planet_factory->get_rally_point(), 0);
+        }
         if (ai_build_data.has_value())
         {
             created->get_structure_data()->player_ai_build_structure_data = ai_build_data;
@@ -446,9 +457,13 @@ namespace velk
             const f32 delta = is_instant || build_time <= 0.f ? 1.f : seconds / build_time;
             if (build.try_update_building_with_percentage_delta(simulation, seconds, delta, !is_instant))
             {
-                VELK_ASSERT(each->get_owner_player() != nullptr);
-                // The owner's count of finished factories comes with the
-                // unit factories.
+                player* const owner = each->get_owner_player();
+                VELK_ASSERT(owner != nullptr);
+                const unit_factory* factory = each->get_unit_factory();
+                if (owner != nullptr && factory != nullptr && factory->is_functional_now())
+                {
+                    owner->statistics.add(player_statistic_type::factory_structures_built, 1.f);
+                }
                 has_finished = true;
             }
         }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/serialization/serialize_object.h"
 #include "engine/serialization/serializer.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace velk
@@ -27,5 +30,21 @@ namespace velk
         }
         serialize_value(s, key);
         return true;
+    }
+
+    // An object under the key holding one record per value of the
+    // enumeration, each under the value's name (`to_string`) as a plain key:
+    // a name missing from the text keeps its record.
+    template <typename Enum, typename Record, std::size_t Count>
+    void serialize_player_plain_records_by_name(serializer& s, std::string_view key, std::array<Record, Count>& records)
+    {
+        begin_object(s, key);
+        for (std::size_t i = 0; i < Count; ++i)
+        {
+            serialize_player_plain(
+                s, to_string(static_cast<Enum>(i)),
+                [&records, i](serializer& s, std::string_view name) { serialize_object(s, name, records[i]); });
+        }
+        end_object(s);
     }
 } // namespace velk

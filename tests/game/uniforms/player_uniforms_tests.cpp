@@ -90,7 +90,9 @@ namespace velk
             expected += fletcher32_of(0.5f) + 5u * fletcher32_of(0.f);
             expected += fletcher32_of(900.f) + fletcher32_of(0.f);
             expected += 6u;
-            expected += 0u; // the NPC record with nothing set
+            // The NPC record with nothing set: its unset planet level, and six
+            // empty track levels of eleven F(0) terms each.
+            expected += 2147483647u + 6u * 11u * fletcher32_of(0.f);
             expected += fletcher32_of(u64{7}) + fletcher32_of(1.f) + fletcher32_of(1.f) + fletcher32_of(0.f);
             u32 checksum = 0;
             group.make_checksum(checksum);

@@ -12,10 +12,28 @@ namespace velk
         serialize(s, "value", definition.value);
     }
 
+    void serialize(serializer& s, player_planet_track_level_culture_provider& provider)
+    {
+        serialize_enum_by_name(s, "track_type", provider.track_type);
+        serialize(s, "minimum_level", provider.minimum_level);
+        serialize(s, "prerequisites", provider.prerequisites);
+        serialize_float_with_default(s, "rate", provider.rate, 0.f);
+        serialize_float_with_default(s, "resistance_rate", provider.resistance_rate, 0.f);
+    }
+
+    u32 make_checksum(const player_planet_track_level_culture_provider& provider)
+    {
+        return static_cast<u32>(provider.track_type) + static_cast<u32>(provider.minimum_level) +
+               make_checksum(provider.prerequisites) + fletcher32_of(provider.rate) +
+               fletcher32_of(provider.resistance_rate);
+    }
+
     void serialize(serializer& s, player_culture_definition& definition)
     {
         serialize_optional_vector(s, "decay_rates", definition.decay_rates);
         serialize_optional_vector(s, "propagation_rates", definition.propagation_rates);
+        serialize_optional_vector(s, "planet_track_level_culture_providers",
+                                  definition.planet_track_level_culture_providers);
     }
 
     u32 make_checksum_player_culture_definition(const player_culture_definition& definition)
@@ -24,6 +42,9 @@ namespace velk
             return make_checksum(rate.prerequisites) + fletcher32_of(rate.value);
         };
         return make_list_checksum(definition.decay_rates, rate_checksum) +
-               make_list_checksum(definition.propagation_rates, rate_checksum);
+               make_list_checksum(definition.propagation_rates, rate_checksum) +
+               make_list_checksum(
+                   definition.planet_track_level_culture_providers,
+                   [](const player_planet_track_level_culture_provider& provider) { return make_checksum(provider); });
     }
 } // namespace velk

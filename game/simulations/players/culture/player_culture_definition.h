@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/planets/planet_track_type.h"
 #include "game/simulations/research/research_prerequisites.h"
 
 #include <vector>
@@ -20,18 +21,43 @@ namespace velk
 
     void serialize(serializer& s, player_culture_rate_definition& definition);
 
+    // A planet track level from which the owner's planets give culture,
+    // once the owner meets the research.
+    struct player_planet_track_level_culture_provider
+    {
+        // Unset: the provider never applies.
+        static constexpr i32 no_minimum_level = 2147483647;
+
+        planet_track_type track_type = planet_track_type::commerce;
+        i32 minimum_level = no_minimum_level;
+        research_prerequisites prerequisites;
+        f32 rate = 0.f;
+        f32 resistance_rate = 0.f;
+
+        friend bool operator==(const player_planet_track_level_culture_provider&,
+                               const player_planet_track_level_culture_provider&) = default;
+    };
+
+    // "track_type" (by name), "minimum_level", "prerequisites" (left out
+    // when empty), "rate" and "resistance_rate" (default 0).
+    void serialize(serializer& s, player_planet_track_level_culture_provider& provider);
+    // The track type + the minimum level + the prerequisites + F of the two rates.
+    u32 make_checksum(const player_planet_track_level_culture_provider& provider);
+
     // The "culture" part of a player definition. So far the decay and
-    // propagation rates by research; the providers, spawns and insurgency
-    // come with the territory.
+    // propagation rates by research and the planet track level providers;
+    // the modifiers, spawns and insurgency come with the territory.
     struct player_culture_definition
     {
         std::vector<player_culture_rate_definition> decay_rates;
         std::vector<player_culture_rate_definition> propagation_rates;
+        std::vector<player_planet_track_level_culture_provider> planet_track_level_culture_providers;
 
         friend bool operator==(const player_culture_definition&, const player_culture_definition&) = default;
     };
 
-    // "decay_rates" and "propagation_rates", each left out when empty.
+    // "decay_rates", "propagation_rates" and
+    // "planet_track_level_culture_providers", each left out when empty.
     void serialize(serializer& s, player_culture_definition& definition);
     u32 make_checksum_player_culture_definition(const player_culture_definition& definition);
 } // namespace velk

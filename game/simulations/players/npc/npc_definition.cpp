@@ -2,10 +2,24 @@
 
 #include "engine/serialization/serialize.h"
 #include "engine/utility/checksum.h"
+#include "game/simulations/players/serialize_player_plain.h"
 #include "game/uniforms/text_checksum.h"
 
 namespace velk
 {
+    namespace
+    {
+        u32 npc_simple_planet_tracks_checksum(const npc_definition& definition)
+        {
+            u32 sum = 0;
+            for (const planet_track_level_definition& level : definition.simple_planet_tracks)
+            {
+                sum += make_checksum(level);
+            }
+            return sum;
+        }
+    } // namespace
+
     void serialize(serializer&, npc_auction_definition&) {}
 
     void serialize(serializer& s, npc_definition& definition)
@@ -19,6 +33,11 @@ namespace velk
         serialize_optional_vector(s, "auctions", definition.auctions);
         serialize_optional_vector(s, "simple_can_ever_be_colonized_planet_types",
                                   definition.simple_can_ever_be_colonized_planet_types);
+        serialize_i32_with_default(s, "simple_planet_level", definition.simple_planet_level,
+                                   npc_definition::no_simple_planet_level);
+        serialize_player_plain(s, "simple_planet_tracks", [&definition](serializer& s, std::string_view key) {
+            serialize_player_plain_records_by_name<planet_track_type>(s, key, definition.simple_planet_tracks);
+        });
     }
 
     u32 make_checksum_npc_definition(const npc_definition& definition)
@@ -28,6 +47,7 @@ namespace velk
                static_cast<u32>(definition.start_allied_to_militia_npc_players) +
                make_list_checksum(definition.auctions, [](const npc_auction_definition&) { return 0u; }) +
                make_list_checksum(definition.simple_can_ever_be_colonized_planet_types,
-                                  [](const std::string& name) { return make_text_checksum(name); });
+                                  [](const std::string& name) { return make_text_checksum(name); }) +
+               static_cast<u32>(definition.simple_planet_level) + npc_simple_planet_tracks_checksum(definition);
     }
 } // namespace velk

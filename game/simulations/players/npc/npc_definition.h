@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/planets/planet_track_level_definition.h"
+
+#include <array>
+#include <cstddef>
 
 #include <string>
 #include <vector>
@@ -30,11 +34,21 @@ namespace velk
         // The planet types the NPC can ever colonize, in place of the
         // player definition's planet types.
         std::vector<std::string> simple_can_ever_be_colonized_planet_types;
+        // The level of every planet the faction owns, whatever its tracks
+        // say; the largest i32 when the faction states none.
+        static constexpr i32 no_simple_planet_level = 2147483647;
+        i32 simple_planet_level = no_simple_planet_level;
+        // The level definition each track of the faction's planets uses at
+        // every level, indexed by track type.
+        std::array<planet_track_level_definition, static_cast<std::size_t>(planet_track_type::count)>
+            simple_planet_tracks{};
     };
 
     // The three start-allied flags (left out when false), then "auctions"
     // (left out when empty), "simple_can_ever_be_colonized_planet_types"
-    // (type names, left out when empty).
+    // (type names, left out when empty), "simple_planet_level" (left out
+    // when none) and "simple_planet_tracks" (one object per track name; a
+    // missing track keeps an empty level).
     void serialize(serializer& s, npc_definition& definition);
     u32 make_checksum_npc_definition(const npc_definition& definition);
 } // namespace velk

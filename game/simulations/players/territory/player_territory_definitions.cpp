@@ -2,22 +2,43 @@
 
 #include "engine/resources/serialize_resource_ptr.h"
 #include "engine/serialization/serialize.h"
+#include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/players/player_definition.h"
+#include "game/simulations/players/serialize_player_plain.h"
 #include "game/simulations/research/research_subject_definition.h"
 #include "game/uniforms/text_checksum.h"
 
 namespace velk
 {
+    void serialize(serializer& s, player_home_planet_level_definition& definition)
+    {
+        serialize(s, "prerequisites", definition.prerequisites);
+        serialize_object(s, "income_rates", definition.income_rates);
+        serialize_player_plain_records_by_name<planet_modifier_type>(s, "modifier_values", definition.modifier_values);
+    }
+
+    u32 make_checksum_player_home_planet_level_definition(const player_home_planet_level_definition& definition)
+    {
+        return make_checksum(definition.prerequisites) + make_checksum_asset_values(definition.income_rates) +
+               make_list_checksum(definition.modifier_values,
+                                  [](const modifier_values& values) { return make_checksum(values); });
+    }
+
     void serialize(serializer& s, player_home_planet_definition& definition)
     {
+        serialize_optional_vector(s, "levels", definition.levels);
         serialize_bool_with_default(s, "starting_is_colonized", definition.starting_is_colonized, true);
         serialize_i32_with_default(s, "starting_militia_supply", definition.starting_militia_supply, 0);
     }
 
     u32 make_checksum_player_home_planet_definition(const player_home_planet_definition& definition)
     {
-        return static_cast<u32>(definition.starting_is_colonized) +
+        return make_list_checksum(definition.levels,
+                                  [](const player_home_planet_level_definition& level) {
+                                      return make_checksum_player_home_planet_level_definition(level);
+                                  }) +
+               static_cast<u32>(definition.starting_is_colonized) +
                static_cast<u32>(definition.starting_militia_supply);
     }
 

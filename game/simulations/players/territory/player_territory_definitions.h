@@ -2,9 +2,14 @@
 
 #include "engine/resources/resource_ptr.h"
 #include "engine/utility/integer_types.h"
+#include "game/simulations/planets/planet_modifier_type.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
+#include "game/simulations/players/economy/asset_values.h"
+#include "game/simulations/players/modifiers/modifier_values.h"
 #include "game/simulations/research/research_prerequisites.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,19 +19,39 @@ namespace velk
     class research_subject_definition;
     class serializer;
 
-    // The "home_planet" part of a player definition. So far whether the home
-    // planet starts colonized and the militia supply it starts with; its
-    // levels, fillings and components come with the territory.
+    // What the home planet gives at one level: income and planet modifiers,
+    // in force once the research prerequisites are met.
+    struct player_home_planet_level_definition
+    {
+        research_prerequisites prerequisites;
+        asset_values income_rates;
+        std::array<velk::modifier_values, static_cast<std::size_t>(planet_modifier_type::count)> modifier_values{};
+
+        friend bool operator==(const player_home_planet_level_definition&,
+                               const player_home_planet_level_definition&) = default;
+    };
+
+    // "prerequisites", "income_rates", "modifier_values" (one pair per planet
+    // modifier type name, a missing one {0, 0}).
+    void serialize(serializer& s, player_home_planet_level_definition& definition);
+    // The prerequisites, the income rates weighted 1 to 3 and the modifier
+    // pairs weighted 1 to 44, zero terms counting as 1.
+    u32 make_checksum_player_home_planet_level_definition(const player_home_planet_level_definition& definition);
+
+    // The "home_planet" part of a player definition. So far its levels,
+    // whether the home planet starts colonized and the militia supply it
+    // starts with; its fillings and components come with the territory.
     struct player_home_planet_definition
     {
+        std::vector<player_home_planet_level_definition> levels;
         bool starting_is_colonized = true;
         i32 starting_militia_supply = 0;
 
         friend bool operator==(const player_home_planet_definition&, const player_home_planet_definition&) = default;
     };
 
-    // "starting_is_colonized" (default true) and "starting_militia_supply"
-    // (default 0).
+    // "levels" (left out when empty), "starting_is_colonized" (default true)
+    // and "starting_militia_supply" (default 0).
     void serialize(serializer& s, player_home_planet_definition& definition);
     u32 make_checksum_player_home_planet_definition(const player_home_planet_definition& definition);
 

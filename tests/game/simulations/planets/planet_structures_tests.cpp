@@ -6,10 +6,13 @@
 #include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_option.h"
+#include "game/simulations/players/statistics/player_statistic_type.h"
 #include "game/simulations/units/asteroids/asteroid_data.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/create_unit_params.h"
+#include "game/simulations/units/factories/unit_factory.h"
+#include "game/simulations/units/gravity_wells/gravity_well_params.h"
 #include "game/simulations/units/health/unit_health.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/structures/structure_data.h"
@@ -500,6 +503,40 @@ namespace velk
             move.to_index = 0;
             move.execute(scene.world.sim, scene.owner->get_player_index());
             EXPECT_EQ(scene.data().structures, (std::vector<unit*>{second, first}));
+        }
+
+        TEST(planet_structures_test, a_planet_factory_works_through_its_factory_structures_and_passes_its_rally_point)
+        {
+            test_world world;
+            player* const owner = world.add_player(0, "test_player_planets");
+            gravity_well_params params;
+            params.move_area_circles = {circle{{0.f, 0.f}, 4000.f}};
+            params.primary_fixture_radius = 400.f;
+            unit* const well = world.place_gravity_well({}, "test_gravity_well", params);
+            unit* const planet = world.place_planet(well, {});
+            change_unit_owner_player(world.sim, *planet, owner, false, false, false);
+            planet_data& data = *planet->get_planet_data();
+            unit_factory& factory = *planet->get_unit_factory();
+            data.handle_structures_changed(world.sim);
+            EXPECT_FALSE(factory.is_functional_now());
+
+            unit* const rally_point = world.create_unit("test_rally_point", well, owner);
+            factory.set_own_rally_point(world.sim, rally_point);
+            const unit_definition& definition = world.get_unit_definition("test_structure_factory");
+            unit* const structure = data.create_structure(world.sim, definition, double3{700.0, 0.0, 0.0}, nullptr, {});
+            world.commit();
+            ASSERT_NE(structure, nullptr);
+            // Unbuilt, it already counts for the future: the planet may queue.
+            EXPECT_TRUE(factory.is_functional_now());
+            EXPECT_EQ(structure->get_unit_factory()->get_rally_point(), rally_point);
+
+            const f32 built_before = owner->statistics.accumulated_statistic_values[static_cast<std::size_t>(
+                player_statistic_type::factory_structures_built)];
+            owner->options.set_enabled(player_option::instant_build, true);
+            data.update_building_structures(world.sim, 1.f);
+            EXPECT_EQ(owner->statistics.accumulated_statistic_values[static_cast<std::size_t>(
+                          player_statistic_type::factory_structures_built)],
+                      built_before + 1.f);
         }
     } // namespace
 } // namespace velk
