@@ -829,7 +829,9 @@ namespace velk
         }
         released.get_abilities().get_abilities().clear();
         _simulation.get_buffs().on_unit_released(released);
+        if (raise_events)
         {
+            // At teardown the weapon registry discards its own.
             const profile_zone weapons_zone("release_all_weapons");
             released.get_weapons().release_weapons(_simulation);
         }
