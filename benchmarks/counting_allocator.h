@@ -29,6 +29,31 @@ void* operator new(std::size_t size)
     std::abort();
 }
 
+// The non-throwing forms go to malloc as well: left to the library (or to a
+// sanitizer's interceptor) they would allocate in a way that the replaced
+// deletes below, which call free, do not match. The standard library's
+// temporary buffers (std::stable_sort) take this path.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    velk::benchmarks::allocation_count.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
+}
+
 void operator delete(void* memory) noexcept
 {
     std::free(memory);

@@ -183,13 +183,13 @@ namespace velk
         for (unit* each : _units._trade_ports)
         {
             trade_port_data& port = *each->get_trade_port_data();
-            if (each->get_operational_status(false) != 1 || !port.has_trade() || each->get_owner_player() == nullptr ||
-                each->get_current_gravity_well() == nullptr)
+            if (each->get_operational_status(false) != 1 || !port.is_potential_destination() ||
+                each->get_owner_player() == nullptr || each->get_current_gravity_well() == nullptr)
             {
                 continue;
             }
-            const trade_ship_progress_context context = port.advance_trade_ship_progress(*this, dt);
-            port.try_spawn_trade_ship(*this, dt, context);
+            const u64 trade_ship_count = port.update_trade_ship_construction(*this, dt);
+            port.update_escort_construction(*this, dt, trade_ship_count);
         }
     }
 

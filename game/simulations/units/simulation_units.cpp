@@ -19,6 +19,7 @@
 #include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
 #include "game/simulations/units/change_unit_owner_player.h"
+#include "game/simulations/units/debris/spawn_debris.h"
 #include "game/simulations/units/debris/unit_debris_data.h"
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/fleets/fleet_data.h"
@@ -683,6 +684,12 @@ namespace velk
         // every segment, and every move heading for it drops those segments,
         // so that no segment or physics goal keeps a pointer to it.
         released.get_move().clear_for_release(_simulation);
+        // A released unit keeps no order, and loot no collector.
+        released.get_orders().clear_orders(_simulation, true);
+        if (unit_loot_data* loot = released.get_loot_data())
+        {
+            loot->clear_collector();
+        }
         std::vector<unit*> holders;
         for (const auto& [linked, count] : released.get_links().units)
         {
@@ -843,13 +850,7 @@ namespace velk
                 VELK_CHECK(carrier->get_carrier_data()->detach_strikecraft(released));
             }
         }
-        if (released.get_trade_ship_data() != nullptr)
-        {
-            for (unit* port : _trade_ports)
-            {
-                port->get_trade_port_data()->remove_trade_ship(released);
-            }
-        }
+        trade_port_data::remove_trade_ship(released);
         if (unit_phase_resonance_data* resonance = released.get_phase_resonance_data();
             resonance != nullptr && resonance->is_active())
         {
@@ -861,6 +862,12 @@ namespace velk
         }
         released.get_abilities().get_abilities().clear();
         _simulation.get_buffs().on_unit_released(released);
+        if (raise_events)
+        {
+            // At teardown the weapon registry discards its own.
+            const profile_zone weapons_zone("release_all_weapons");
+            released.get_weapons().release_weapons(_simulation);
+        }
         _simulation.get_stabilized_gravity_wells().check_released_unit(released);
         released.release_physics_data(_simulation);
         if (!raise_events)
@@ -892,6 +899,12 @@ namespace velk
         sort_units_by_entity_id(_transient_linked_units);
         for (unit* linked : _transient_linked_units)
         {
+            linked->get_orders().handle_unit_existence_lost(_simulation, lost,
+                                                            reason == unit_existence_lost_reason::docked);
+            if (unit_loot_data* loot = linked->get_loot_data(); loot != nullptr && loot->get_collector() == &lost)
+            {
+                loot->clear_collector();
+            }
             if (rally_point_data* rally_point = linked->get_rally_point_data();
                 rally_point != nullptr && rally_point->get_destination().target == &lost)
             {
@@ -1005,13 +1018,13 @@ namespace velk
 
     void simulation_units::spawn_debris_of_due_dead_units()
     {
-        // The debris itself comes with the units' health; a due unit leaves
-        // the queue.
         const f64 now = _simulation.get_current_time();
         while (!_dead_units_to_spawn_debris.empty() &&
                _dead_units_to_spawn_debris.front()->get_health().get_spawn_debris_time() <= now)
         {
+            unit* const due = _dead_units_to_spawn_debris.front();
             _dead_units_to_spawn_debris.erase(_dead_units_to_spawn_debris.begin());
+            spawn_debris(_simulation, *due);
         }
     }
 
@@ -1094,6 +1107,7 @@ namespace velk
             owner->on_unit_made_dead(_simulation, dead);
         }
         _formations.try_remove_unit_from_current_formation_any_thread(dead);
+        dead.get_orders().clear_orders(_simulation, false);
         if (torpedo_data* torpedo = dead.get_torpedo_data())
         {
             torpedo->set_target(_simulation, nullptr);
@@ -1113,13 +1127,7 @@ namespace velk
                 VELK_CHECK(carrier->get_carrier_data()->detach_strikecraft(dead));
             }
         }
-        if (dead.get_trade_ship_data() != nullptr)
-        {
-            for (unit* port : _trade_ports)
-            {
-                port->get_trade_port_data()->remove_trade_ship(dead);
-            }
-        }
+        trade_port_data::remove_trade_ship(dead);
         if (dead.has_physics_data())
         {
             dead.get_physics_data().on_unit_dead(_simulation);

@@ -15,6 +15,8 @@
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/structures/structure_data.h"
+#include "game/simulations/units/trade/trade_port_data.h"
+#include "game/simulations/units/trade/trade_ship_data.h"
 
 #include <fmt/format.h>
 
@@ -94,6 +96,40 @@ namespace velk
                 if (strikecraft->get_owner_carrier() != nullptr && !strikecraft->get_owner_carrier()->is_carrier())
                 {
                     return problem("owner_carrier", strikecraft->get_owner_carrier(), "a carrier");
+                }
+            }
+            // A port and its ships name each other, each escort in the
+            // record of its type.
+            const auto holds_trade_ship = [](const unit& port, const unit& ship) {
+                const trade_ship_data& data = *ship.get_trade_ship_data();
+                const trade_port_data& lists = *port.get_trade_port_data();
+                return contains(data.is_escort()
+                                    ? lists.get_escort_datas()[data.get_escort_type_index().value()].escort_ships
+                                    : lists.get_trade_ships(),
+                                &ship);
+            };
+            if (const trade_ship_data* ship = each.get_trade_ship_data())
+            {
+                const unit* port = ship->get_owner_trade_port();
+                if (port != nullptr && (port->get_trade_port_data() == nullptr || !holds_trade_ship(*port, each)))
+                {
+                    return problem("owner_trade_port", port, "a trade port holding it");
+                }
+            }
+            if (const trade_port_data* port = each.get_trade_port_data())
+            {
+                std::vector<const unit*> ships(port->get_trade_ships().begin(), port->get_trade_ships().end());
+                for (const trade_port_trade_ship_escort_data& escorts : port->get_escort_datas())
+                {
+                    ships.insert(ships.end(), escorts.escort_ships.begin(), escorts.escort_ships.end());
+                }
+                for (const unit* ship : ships)
+                {
+                    if (ship->get_trade_ship_data() == nullptr ||
+                        ship->get_trade_ship_data()->get_owner_trade_port() != &each || !holds_trade_ship(each, *ship))
+                    {
+                        return problem("trade_ships", ship, "a trade ship of the port");
+                    }
                 }
             }
             return {};

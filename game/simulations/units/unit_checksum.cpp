@@ -135,8 +135,7 @@ namespace velk
             builder.add_traced_by_part(velk::make_checksum(*_items, trace));
         }
         add_component(builder, "unit.build_data", _build_data.get(), own);
-        // The loot's contents come with the unit components.
-        add_component(builder, "unit.loot_data", _loot_data.get(), [](const auto&) { return 0u; });
+        add_component(builder, "unit.loot_data", _loot_data.get(), own);
         add_component(builder, "unit.debris_data", _debris_data.get(),
                       [](const unit_debris_data& data) { return data.release_tick.raw_value(); });
         add_component(builder, "unit.fleet_data", _fleet_data.get(), own);

@@ -4,6 +4,7 @@
 #include "engine/utility/assert.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/simulation.h"
 #include "game/simulations/weapons/weapon.h"
 
 namespace velk
@@ -15,6 +16,16 @@ namespace velk
             return nullptr;
         }
         return _weapons[index];
+    }
+
+    void unit_weapons::release_weapons(simulation& simulation)
+    {
+        for (weapon* each : _weapons)
+        {
+            each->set_released();
+            simulation.get_weapons().destroy_entity(each);
+        }
+        _weapons.clear();
     }
 
     void serialize(serializer& s, unit_weapons& weapons)

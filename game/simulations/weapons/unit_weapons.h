@@ -27,6 +27,9 @@ namespace velk
         // Recomputes the modifier values of the weapons.
         void update_modifier_values() {}
         const std::vector<weapon*>& get_weapons() const { return _weapons; }
+        // Returns every weapon of the unit to the simulation's weapon
+        // registry, in mount order; the unit keeps none.
+        void release_weapons(simulation& simulation);
 
         // The summed damage per second of the normal weapons and their armour
         // penetration. Stand-ins until the weapons deal damage: nothing in a

@@ -33,6 +33,7 @@
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/loot/unit_loot_data.h"
 #include "game/simulations/units/movement/unit_move.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/rally_points/rally_point_data.h"
@@ -386,7 +387,8 @@ namespace velk::testing
         trader.current_gravity_well = wells[2];
         trader.owner_player = first;
         trader.trade_ship_params = trade_ship_params{trade_port, {}};
-        world.stage_unit(trader)->get_trade_ship_data()->status = trade_ship_status::travelling_to_destination;
+        unit* const trade_ship = world.stage_unit(trader);
+        trade_ship->get_trade_ship_data()->status = trade_ship_status::travelling_to_destination;
         world.commit();
         // A queue: a ship waiting for supply, and a free one with a destination.
         unit_factory& queue = *factory->get_unit_factory();
@@ -426,6 +428,17 @@ namespace velk::testing
                                             600.f, true);
         bombings.add_pending_planet_bombing(sim, pending_planet_bombing_action::restore_planet_health, *home, carrier,
                                             1.f, 300.0, 0.f, false);
+        // Loot the trade ship collects.
+        create_unit_params loot = world.make_params("test_ship", {90.0, 0.0, 7'100.0});
+        loot.current_gravity_well = wells[2];
+        loot.loot_params = unit_loot_params{};
+        world.stage_unit(loot);
+        world.commit();
+        sim.get_units()._loot_units.back()->get_loot_data()->set_collector(trade_ship);
+        // A wreck waiting for its debris (at 2.5 s) and its release (at 5 s).
+        world.create_unit("test_debris_wreck", wells[0], nullptr, {300.0, 0.0, -300.0})
+            ->get_health()
+            .try_make_dead(sim, {});
     }
 
     void run_determinism_unit_commands(test_world& world, u32 now)
@@ -676,12 +689,8 @@ namespace velk::testing
         std::vector<unit*> ships = determinism_harness_detail::get_living_ships(world);
         for (u32 i = 0; i < count && i < ships.size(); ++i)
         {
-            if (ships[i]->get_health().try_make_dead(world.sim, {}))
-            {
-                // Queued for its release by the death and, newest last, for
-                // its debris (emptied by the end of every tick).
-                world.sim.get_units()._dead_units_to_spawn_debris.push_back(ships[i]);
-            }
+            // Queued for its release by the death.
+            ships[i]->get_health().try_make_dead(world.sim, {});
         }
     }
 

@@ -30,7 +30,8 @@ namespace velk::testing
     // ships on top of each other, ships owned by both players in wells and in
     // hyperspace, a fleet, a factory, a torpedo, a trade port, an asteroid,
     // a rally point, a self-building structure, a named unit, a debris unit,
-    // a buff agent with its buff, a carrier and a planet owned by a player.
+    // a buff agent with its buff, a carrier, a planet owned by a player, loot
+    // a trade ship collects and a wreck waiting for its debris.
     void populate_determinism_world(test_world& world);
 
     // What the players order at the tick, deterministic in the tick and the

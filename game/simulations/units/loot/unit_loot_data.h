@@ -7,6 +7,7 @@ namespace velk
 {
     class serializer;
     class simulation;
+    class unit;
 
     // What a loot unit is made with. Its contents come with the unit components.
     struct unit_loot_params
@@ -28,12 +29,27 @@ namespace velk
 
         void update(simulation&, f32) {}
 
+        // The unit collecting the loot now, linked to the loot so that it
+        // hears when the loot goes and the loot hears when it goes.
+        unit* get_collector() const { return _collector; }
+        void set_collector(unit* collector);
+        // Records the link removal and forgets the collector.
+        void clear_collector();
+
         this_unit_ptr this_unit;
+
+        // "collector_unit" (an id); the rest of the contents come with the
+        // unit components.
+        friend void serialize(serializer& s, unit_loot_data& data);
+        friend u32 make_checksum(const unit_loot_data& data);
 
       private:
         unit_loot_params _params;
+        unit* _collector = nullptr;
     };
 
-    // Nothing is stored yet: the contents come with the unit components.
-    inline void serialize(serializer&, unit_loot_data&) {}
+    void serialize(serializer& s, unit_loot_data& data);
+    // The collector's id (0 without one); the contents come with the unit
+    // components.
+    u32 make_checksum(const unit_loot_data& data);
 } // namespace velk

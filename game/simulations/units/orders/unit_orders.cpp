@@ -9,6 +9,7 @@
 #include "game/simulations/units/unit.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace velk
 {
@@ -32,6 +33,32 @@ namespace velk
     void unit_orders::clear_orders()
     {
         _orders.clear();
+    }
+
+    void unit_orders::clear_orders(simulation&, bool force)
+    {
+        for (auto it = _orders.rbegin(); it != _orders.rend();)
+        {
+            if (!force && it->source_type == unit_order_source_type::factory_launch)
+            {
+                ++it;
+                continue;
+            }
+            it = std::make_reverse_iterator(_orders.erase(std::next(it).base()));
+        }
+    }
+
+    void unit_orders::handle_unit_existence_lost(simulation&, const unit& lost, bool)
+    {
+        const entity_id lost_id = lost.get_id();
+        for (auto it = _orders.rbegin(); it != _orders.rend(); ++it)
+        {
+            if (it->destination.unit_id == lost_id)
+            {
+                it->destination = {};
+            }
+            std::erase(it->target_ids, lost_id);
+        }
     }
 
     void unit_orders::remove_orders_of_source(unit_order_source_type source_type)

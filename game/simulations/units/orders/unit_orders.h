@@ -11,6 +11,7 @@ namespace velk
 {
     class serializer;
     class simulation;
+    class unit;
 
     // The order queue of a unit. So far where the unit recovers to and the
     // per-run calls of the tick; the orders come with the unit orders.
@@ -24,8 +25,15 @@ namespace velk
         void update_cached_thread_safe_info() {}
         // Whether the leader's orders keep its fleet waiting.
         bool is_holding_fleet(const unit&) const { return false; }
-        // Removes every order of the unit; there are none to remove yet.
-        void clear_orders(simulation&, bool) {}
+        // Removes the queued orders, the last first. Without force an order
+        // a factory gave its new unit to leave the factory stays (buff-issued
+        // orders, which stay too, come with the buffs).
+        void clear_orders(simulation& simulation, bool force);
+        // Every queued order, the last first, lets go of a unit that stops
+        // existing: a destination naming it is emptied and it leaves the
+        // targets. The docked flag tells a strikecraft docking from a
+        // release.
+        void handle_unit_existence_lost(simulation& simulation, const unit& lost, bool docked);
 
         // Queues the order: at the back, or at the front before the current
         // order, which stays queued behind it.

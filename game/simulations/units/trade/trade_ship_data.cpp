@@ -1,8 +1,16 @@
 #include "game/simulations/units/trade/trade_ship_data.h"
 
 #include "engine/serialization/serialize.h"
+#include "engine/utility/assert.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/serialization/entity_ptr_serialization_fixup_table.h"
+#include "game/simulations/serialization/simulation_serializer_params.h"
+#include "game/simulations/simulation.h"
+#include "game/simulations/units/health/unit_health.h"
+#include "game/simulations/units/orders/unit_orders.h"
+#include "game/simulations/units/simulation_units.h"
+#include "game/simulations/units/trade/trade_port_data.h"
 #include "game/simulations/units/unit.h"
 
 #include <fmt/format.h>
@@ -30,8 +38,130 @@ namespace velk
         return get_death_assets().has_value();
     }
 
+    namespace
+    {
+        unit_order make_trade_ship_move_order(const unit& target, unit_order_source_type source)
+        {
+            unit_order order;
+            order.type = unit_order_type::move;
+            order.source_type = source;
+            order.destination = destination_snapshot{target.get_id(), std::nullopt};
+            return order;
+        }
+    } // namespace
+
+    void trade_ship_data::start_trip(simulation& simulation)
+    {
+        unit& ship = *this_unit.get();
+        const player* owner = ship.get_owner_player();
+        if (owner == nullptr)
+        {
+            return;
+        }
+        unit* const destination = pick_trade_destination_port(simulation, *owner, ship.get_current_gravity_well());
+        if (destination == nullptr)
+        {
+            return;
+        }
+        ship.get_orders().add_order(make_trade_ship_move_order(*destination, unit_order_source_type::trade_ship),
+                                    add_unit_order_location::back);
+        status = trade_ship_status::travelling_to_destination;
+    }
+
+    void trade_ship_data::update(simulation& simulation)
+    {
+        unit& ship = *this_unit.get();
+        if (_owner_trade_port == nullptr)
+        {
+            ship.get_health().try_make_dead(simulation, {});
+            return;
+        }
+        unit_orders& orders = ship.get_orders();
+        if (is_escort())
+        {
+            if (!orders.get_orders().empty())
+            {
+                return;
+            }
+            // The nearest trade ship of the port in the plane; the earlier
+            // one on a tie.
+            unit* nearest = nullptr;
+            f64 nearest_distance = 0.0;
+            for (unit* each : _owner_trade_port->get_trade_port_data()->get_trade_ships())
+            {
+                const double3 offset = each->get_position() - ship.get_position();
+                const f64 distance = offset.x * offset.x + offset.z * offset.z;
+                if (nearest == nullptr || distance < nearest_distance)
+                {
+                    nearest = each;
+                    nearest_distance = distance;
+                }
+            }
+            if (nearest != nullptr)
+            {
+                orders.clear_orders(simulation, false);
+                orders.add_order(make_trade_ship_move_order(*nearest, unit_order_source_type::trade_escort),
+                                 add_unit_order_location::back);
+            }
+            return;
+        }
+        switch (status)
+        {
+        case trade_ship_status::idle:
+            start_trip(simulation);
+            break;
+        case trade_ship_status::travelling_to_destination: {
+            if (!orders.get_orders().empty())
+            {
+                // A destination whose owner stopped being a synergy ally
+                // ends the trip.
+                const player* owner = ship.get_owner_player();
+                const unit* target = simulation.get_units().find_unit(orders.get_orders().back().destination.unit_id);
+                const player* target_owner = target != nullptr ? target->get_owner_player() : nullptr;
+                if (owner != nullptr && target_owner != nullptr && target_owner != owner &&
+                    !owner->alliances.has_alliance(player_alliance_type::synergy, target_owner->get_player_index()))
+                {
+                    orders.clear_orders(simulation, false);
+                }
+            }
+            if (orders.get_orders().empty())
+            {
+                status = trade_ship_status::idle;
+                orders.add_order(make_trade_ship_move_order(*_owner_trade_port, unit_order_source_type::trade_ship),
+                                 add_unit_order_location::back);
+                status = trade_ship_status::returning_to_owner_port;
+            }
+            break;
+        }
+        case trade_ship_status::returning_to_owner_port:
+            if (orders.get_orders().empty())
+            {
+                status = trade_ship_status::idle;
+                start_trip(simulation);
+            }
+            break;
+        default:
+            VELK_ASSERT(false);
+            break;
+        }
+    }
+
     void serialize(serializer& s, trade_ship_data& data)
     {
+        // Left out without a port, as a ship made before its port's commit
+        // and a port that is gone have none.
+        entity_id port_id =
+            data._owner_trade_port != nullptr && s.is_writing() ? data._owner_trade_port->get_id() : entity_id();
+        serialize_with_default(s, "owner_trade_port", port_id, entity_id());
+        if (s.is_reading())
+        {
+            data._owner_trade_port = nullptr;
+            if (entity_ptr_serialization_fixup_table* const table =
+                    simulation_serializer_params::get_entity_ptr_fixup_table(s, port_id))
+            {
+                table->add_unit_fixup(port_id, &data._owner_trade_port);
+            }
+        }
         serialize_with_default(s, "escort_type_index", data._escort_type_index, named_integral<u32>());
         u32 status = static_cast<u32>(data.status);
         serialize_with_default(s, "status", status, 0u);

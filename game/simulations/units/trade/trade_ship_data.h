@@ -11,6 +11,7 @@ namespace velk
     class player;
     class serializer;
     class simulation;
+    class unit;
 
     // Where a trade ship is on its round trip; saved as its number.
     enum class trade_ship_status : u32
@@ -34,8 +35,15 @@ namespace velk
         named_integral<u32> get_escort_type_index() const { return _escort_type_index; }
         bool is_escort() const { return _escort_type_index.has_value(); }
 
-        // The trade ship's per-run update.
-        void update(simulation&) {}
+        // The trade-ship step: a ship whose port is gone dies; an escort
+        // without orders follows the nearest trade ship of its port; a trade
+        // ship goes to a destination port, turns home when the trip ends or
+        // the destination's owner is not its owner's synergy ally, and sets
+        // out again once home.
+        void update(simulation& simulation);
+
+        // The port the ship belongs to, or none.
+        unit* get_owner_trade_port() const { return _owner_trade_port; }
 
         // What the ship's death pays: the owner's trade ship death assets
         // when its player definition sets them; none otherwise.
@@ -49,7 +57,7 @@ namespace velk
 
         this_unit_ptr this_unit;
 
-        // "escort_type_index" (left out when it has none; above the port's
+        // "owner_trade_port" (an id), "escort_type_index" (left out when it has none; above the port's
         // escort records a reader error), "status" (left out when idle; 3 or
         // more a reader error).
         friend void serialize(serializer& s, trade_ship_data& data);
@@ -58,6 +66,11 @@ namespace velk
         friend u32 make_checksum(const trade_ship_data& data);
 
       private:
+        friend class trade_port_data;
+
+        void start_trip(simulation& simulation);
+
+        unit* _owner_trade_port = nullptr;
         named_integral<u32> _escort_type_index;
     };
 

@@ -1,6 +1,7 @@
 #include "engine/serialization/json/json_string_reader.h"
 #include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/serialize.h"
+#include "engine/utility/fletcher32.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/serialization/simulation_serializer_params.h"
 #include "game/simulations/units/factories/unit_factory.h"
@@ -8,6 +9,7 @@
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/torpedos/torpedo_data.h"
+#include "game/simulations/units/trade/trade_port_data.h"
 #include "game/simulations/units/trade/trade_ship_data.h"
 #include "game/simulations/units/unit.h"
 #include "game/uniforms/game_uniforms.h"
@@ -153,6 +155,35 @@ namespace velk
                 EXPECT_EQ(refused_read.status, trade_ship_status::idle);
                 EXPECT_FALSE(refused_read.is_escort());
             }
+        }
+
+        TEST(unit_component_records_test, a_trade_port_keeps_exactly_two_escort_records)
+        {
+            test_world world;
+            trade_port_data written;
+            const std::string text = write_state(world, written);
+            EXPECT_NE(text.find("\"escort_datas\": ["), std::string::npos) << text;
+            EXPECT_NE(text.find("\"trade_ship_construction_progress\": {"), std::string::npos) << text;
+            trade_port_data read;
+            EXPECT_TRUE(read_state(world, text, read).empty());
+            EXPECT_EQ(write_state(world, read), text);
+
+            const std::string entry =
+                "{\"escort_ships\": [], \"escort_ship_construction_progress\": {\"progress_percentage\": 0.5}}";
+            const std::string three = fmt::format(
+                "{{\"trade_ships\": [], \"trade_ship_construction_progress\": {{\"progress_percentage\": 0}}, "
+                "\"escort_datas\": [{0}, {0}, {0}]}}",
+                entry);
+            trade_port_data refused;
+            EXPECT_FALSE(read_state(world, three, refused).empty());
+
+            // Each escort's id weighted by its place, plus the progress.
+            unit* const well = world.place_gravity_well({});
+            unit* const first = world.create_unit("test_ship", well);
+            unit* const second = world.create_unit("test_ship", well);
+            const trade_port_trade_ship_escort_data escorts{{first, second}, {0.5f}};
+            EXPECT_EQ(make_checksum(escorts),
+                      first->get_id().value() + 2 * second->get_id().value() + fletcher32_of(0.5f));
         }
 
         TEST(unit_component_records_test, trade_ship_death_assets_go_to_enemy_killers_only)

@@ -4,11 +4,14 @@
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/loot/unit_loot_data.h"
+#include "game/simulations/units/orders/unit_orders.h"
 #include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/torpedos/torpedo_data.h"
 #include "support/handler_recorder.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/game/test_world/determinism_harness.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
@@ -161,9 +164,23 @@ namespace velk
             unit* const rally_point =
                 world.sim.get_units().create_rally_point_formation(owner, destination{ship, std::nullopt});
             owner->control_groups.apply_change(world.sim, named_integral<u64>(3), {ship->get_id(), other->get_id()});
+            // Loot the ship collects, which also holds an order going to the
+            // ship and attacking it (the collector's link is what reaches it).
+            create_unit_params loot_params = world.make_params("test_ship");
+            loot_params.current_gravity_well = well;
+            loot_params.loot_params = unit_loot_params{};
+            unit* const loot = world.stage_unit(loot_params);
+            world.commit();
+            loot->get_loot_data()->set_collector(ship);
+            unit_order order;
+            order.type = unit_order_type::attack;
+            order.destination = {ship->get_id(), galaxy_offset{}};
+            order.target_ids = {ship->get_id(), well->get_id()};
+            loot->get_orders().add_order(order, add_unit_order_location::back);
+            world.sim.get_units().get_unit_link_change_manager().commit_changes();
             ASSERT_TRUE(owner->bookmarks.insert(named_integral<u64>(0), {}, *fleet));
             ASSERT_EQ(rally_point->get_rally_point_data()->get_destination().target, ship);
-            ASSERT_EQ(ship->get_links().units.size(), 2u);
+            ASSERT_EQ(ship->get_links().units.size(), 3u);
 
             world.sim.open_audit_log(folder / "audit.log");
             const std::string ship_text = ship->to_string();
@@ -177,6 +194,11 @@ namespace velk
             EXPECT_FALSE(rally_point->get_rally_point_data()->get_destination().has_value());
             EXPECT_TRUE(torpedo->get_links().units.empty());
             EXPECT_TRUE(rally_point->get_links().units.empty());
+            EXPECT_EQ(loot->get_loot_data()->get_collector(), nullptr);
+            EXPECT_TRUE(loot->get_links().units.empty());
+            ASSERT_EQ(loot->get_orders().get_orders().size(), 1u);
+            EXPECT_EQ(loot->get_orders().get_orders()[0].destination, destination_snapshot{});
+            EXPECT_EQ(loot->get_orders().get_orders()[0].target_ids, std::vector<entity_id>{well->get_id()});
             EXPECT_EQ(owner->control_groups.get_groups()[3].units, std::vector<unit*>{other});
             EXPECT_EQ(owner->bookmarks.get_page_size(0), 0u);
             EXPECT_EQ(owner->units.get_all_units(), std::vector<unit*>{other});
@@ -300,6 +322,67 @@ namespace velk
             world.teardown();
             const std::string log = velk::testing::read_file_bytes(folder / "audit.log");
             EXPECT_NE(log.find(line), std::string::npos) << log;
+        }
+
+        TEST(unit_release_test, a_death_keeps_only_factory_launch_orders_and_a_release_keeps_none)
+        {
+            test_world world;
+            unit* const well = world.place_gravity_well({});
+            unit* const ship = world.create_unit("test_ship", well);
+            unit* const wreck = world.create_unit("test_ship", well);
+            for (unit* each : {ship, wreck})
+            {
+                for (const unit_order_source_type source :
+                     {unit_order_source_type::command, unit_order_source_type::factory_launch,
+                      unit_order_source_type::trade_ship})
+                {
+                    unit_order order;
+                    order.type = unit_order_type::move;
+                    order.source_type = source;
+                    each->get_orders().add_order(order, add_unit_order_location::back);
+                }
+            }
+            ASSERT_TRUE(wreck->get_health().try_make_dead(world.sim, {}));
+            ASSERT_EQ(wreck->get_orders().get_orders().size(), 1u);
+            EXPECT_EQ(wreck->get_orders().get_orders()[0].source_type, unit_order_source_type::factory_launch);
+            ship->get_orders().clear_orders(world.sim, true);
+            EXPECT_TRUE(ship->get_orders().get_orders().empty());
+            // The wreck's remaining order goes with it.
+            world.sim.get_units().stage_release_unit(*wreck);
+            world.commit();
+            EXPECT_EQ(world.sim.get_units().get_all_units(), (std::vector<unit*>{well, ship}));
+        }
+
+        TEST(unit_release_test, loot_keeps_its_collector_through_a_save)
+        {
+            test_world world;
+            unit* const well = world.place_gravity_well({});
+            unit* const collector = world.create_unit("test_ship", well);
+            create_unit_params params = world.make_params("test_ship");
+            params.current_gravity_well = well;
+            params.loot_params = unit_loot_params{};
+            unit* const loot = world.stage_unit(params);
+            world.commit();
+            u32 before = 0;
+            loot->make_checksum(before, nullptr);
+            loot->get_loot_data()->set_collector(collector);
+            EXPECT_EQ(make_checksum(*loot->get_loot_data()), collector->get_id().value());
+            u32 after = 0;
+            loot->make_checksum(after, nullptr);
+            EXPECT_NE(after, before);
+            test_world loaded(velk::testing::test_world_options::not_set_up());
+            std::string error;
+            ASSERT_TRUE(velk::testing::read_state_json(loaded, velk::testing::write_state_json(world), &error))
+                << error;
+            simulation_units& units = loaded.sim.get_units();
+            unit* const loaded_loot = units.find_unit(loot->get_id());
+            unit* const loaded_collector = units.find_unit(collector->get_id());
+            ASSERT_NE(loaded_loot, nullptr);
+            EXPECT_EQ(loaded_loot->get_loot_data()->get_collector(), loaded_collector);
+            // The loot going releases the collector's link.
+            units.stage_release_unit(*loaded_loot);
+            loaded.commit();
+            EXPECT_TRUE(loaded_collector->get_links().units.empty());
         }
     } // namespace
 } // namespace velk
