@@ -63,6 +63,7 @@ namespace velk
         serialize_entity_ptr_vector(s, "unity_abilities", unity_abilities);
         serialize_entity_ptr_vector(s, "npc_reward_abilities", npc_reward_abilities);
         serialize_entity_ptr(s, "home_planet", home_planet._home_planet);
+        serialize_player_research(s, research);
     }
 
     void player::make_checksum(u32& checksum, checksum_trace*) const
@@ -86,7 +87,7 @@ namespace velk
             velk::make_checksum(command_state) + velk::make_checksum(phase_resonance) +
             velk::make_checksum(automation) + checksum_entity_ids(detection_sharing_players) +
             checksum_entity_ids(research_subjects) + checksum_entity_ids(unity_abilities) +
-            checksum_entity_ids(npc_reward_abilities) +
+            checksum_entity_ids(npc_reward_abilities) + velk::make_checksum(research) +
             (home_planet.get_home_planet() != nullptr ? home_planet.get_home_planet()->get_id().raw_value() : 0u);
     }
 } // namespace velk
