@@ -42,6 +42,20 @@ namespace velk
             return writer.get_string();
         }
 
+        // The queue's frames after the tick, written through its view and
+        // read back as a peer receives them.
+        command_frame_queue send_frames_after(const command_frame_queue& queue, simulation_tick tick)
+        {
+            command_frame_queue_view view{&queue, tick};
+            const std::string text = write_frames_json([&](serializer& s) { serialize(s, view); });
+            command_frame_queue read;
+            json_string_reader reader(text, true);
+            reader.get_reader().set_log_errors_only(true);
+            serialize(reader.get_serializer(), read);
+            EXPECT_TRUE(reader.get_reader().get_errors().empty()) << text;
+            return read;
+        }
+
         // The ticks of the queue's frames, front first.
         std::vector<u32> frame_ticks_of(const command_frame_queue& queue)
         {
@@ -187,14 +201,7 @@ namespace velk
                 queue.push(make_stop_frame(tick, {entity_id(tick)}));
             }
             const auto read_view = [&queue](simulation_tick tick) {
-                command_frame_queue_view view{&queue, tick};
-                const std::string text = write_frames_json([&](serializer& s) { serialize(s, view); });
-                command_frame_queue read;
-                json_string_reader reader(text, true);
-                reader.get_reader().set_log_errors_only(true);
-                serialize(reader.get_serializer(), read);
-                EXPECT_TRUE(reader.get_reader().get_errors().empty()) << text;
-                return frame_ticks_of(read);
+                return frame_ticks_of(send_frames_after(queue, tick));
             };
             EXPECT_EQ(read_view(simulation_tick()), (std::vector<u32>{3, 4, 6}));
             EXPECT_EQ(read_view(simulation_tick(3)), (std::vector<u32>{4, 6}));
@@ -329,13 +336,7 @@ namespace velk
                     sent.push(std::move(frame));
                 }
                 // The peer gets the frames the way the server sends them.
-                command_frame_queue_view view{&sent, sender.sim.get_current_tick()};
-                const std::string text = write_frames_json([&](serializer& s) { serialize(s, view); });
-                command_frame_queue arrived;
-                json_string_reader reader(text, true);
-                reader.get_reader().set_log_errors_only(true);
-                serialize(reader.get_serializer(), arrived);
-                ASSERT_TRUE(reader.get_reader().get_errors().empty()) << text;
+                command_frame_queue arrived = send_frames_after(sent, sender.sim.get_current_tick());
                 received.append(arrived);
                 velk::testing::run_tick_with_frames(sender, sent);
                 velk::testing::run_tick_with_frames(receiver, received);
