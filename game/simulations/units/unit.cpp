@@ -122,7 +122,7 @@ namespace velk
             {
                 _gravity_well_data = std::make_unique<gravity_well_data>();
                 _gravity_well_data->setup(*definition->gravity_well, *params.gravity_well_params,
-                                          simulation.get_players());
+                                          simulation.get_players(), simulation.get_uniforms());
             }
         }
         if (params.fixture_params.has_value())

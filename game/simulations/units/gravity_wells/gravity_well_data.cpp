@@ -129,7 +129,7 @@ namespace velk
     }
 
     void gravity_well_data::setup(const gravity_well_definition& definition, const gravity_well_params& params,
-                                  const simulation_players& players)
+                                  const simulation_players& players, const game_uniforms& uniforms)
     {
         is_existence_known_to_all = params.is_existence_known_to_all;
         // One slot per playable index and per NPC, and never fewer than the
@@ -160,7 +160,8 @@ namespace velk
             {
                 each.radius += definition.gravity_well_outer_move_area_distance;
             }
-            update_move_area_datas(definition.min_gravity_well_inner_move_area_distance, params.primary_fixture_radius);
+            update_move_area_datas(uniforms, definition.min_gravity_well_inner_move_area_distance,
+                                   params.primary_fixture_radius);
             _phase_lanes_bounding_radius = get_outer_move_area_radius();
         }
         _orbit_parent = params.orbit_parent;
@@ -593,8 +594,8 @@ namespace velk
 
     void gravity_well_data::rebuild_pip_groups_for_player(const simulation& simulation, const player* viewer)
     {
-        const gravity_well_player_data* record = viewer != nullptr ? get_player_data(viewer->get_player_index())
-                                                                   : nullptr;
+        const gravity_well_player_data* record =
+            viewer != nullptr ? get_player_data(viewer->get_player_index()) : nullptr;
         if (record != nullptr && !record->is_fully_detected())
         {
             if (record->last_detected_tick.has_value())

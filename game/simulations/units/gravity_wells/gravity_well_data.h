@@ -9,6 +9,7 @@
 #include "game/simulations/core/gravity_well_position.h"
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/queries/simulation_query_status.h"
+#include "game/simulations/units/gravity_wells/future_orbit_mock_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_culture_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_jump_node.h"
 #include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
@@ -17,11 +18,13 @@
 #include "game/simulations/units/this_unit_ptr.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace velk
 {
+    class game_uniforms;
     class player;
     class random_stream;
     class serializer;
@@ -37,6 +40,9 @@ namespace velk
     {
         circle_cluster initial_sockets;
         circle_cluster current_sockets;
+        // The contour of the current circles in the well's plane, drawn by
+        // the renderer; neither saved nor checksummed.
+        std::vector<float2> outline;
     };
     // "initial_sockets" and "current_sockets".
     void serialize(serializer& s, gravity_well_move_area_data& data);
@@ -98,7 +104,7 @@ namespace velk
         // Once, right after the unit is made: the per-player records, the
         // move areas and the orbit direction.
         void setup(const gravity_well_definition& definition, const gravity_well_params& params,
-                   const simulation_players& players);
+                   const simulation_players& players, const game_uniforms& uniforms);
 
         // A unit (not a lane, not a rally point) enters or leaves the well.
         void add_unit(simulation& simulation, unit& added);
@@ -193,8 +199,9 @@ namespace velk
         // Move areas: 0 the inner one, 1 the outer one.
         const gravity_well_move_area_data& get_move_area_data(std::size_t index) const;
         // Rescales every area by the radius modifier, never letting the
-        // first circle shrink below the minimum plus the fixture's radius.
-        void update_move_area_datas(f32 min_inner_distance, f32 fixture_radius);
+        // first circle shrink below the minimum plus the fixture's radius;
+        // then caches the outlines.
+        void update_move_area_datas(const game_uniforms& uniforms, f32 min_inner_distance, f32 fixture_radius);
         // Takes the primary planet's modifier total; rescales on a change.
         void update_gravity_well_radius_modifier_values(const gravity_well_radius_modifier_values& values,
                                                         f32 min_inner_distance);
@@ -283,6 +290,22 @@ namespace velk
         // Refreshes each player's status of the well.
         void update_player_datas(simulation& simulation, f32 dt);
 
+        // Rebuilds each move area's outline from its current circles, each a
+        // ring of the main view's segment count; an area without a contour
+        // is reported and keeps no outline.
+        void cache_move_area_polygons_for_rendering(const game_uniforms& uniforms);
+
+        // The future-orbits preview. Its twin of a real well owns the mock
+        // data and copies the real well's orbit, its children and parents
+        // taken as their twins; the real well names its twin and reads back
+        // where it will be between two recorded frames (t from a to b).
+        void set_future_orbit_mock_data(std::unique_ptr<future_orbit_mock_data> mock_data);
+        future_orbit_mock_data* get_future_orbit_mock_data() const { return _future_orbit_mock_data.get(); }
+        void set_future_orbit_mock_gravity_well(unit* twin) { _future_orbit_mock_gravity_well = twin; }
+        unit* get_future_orbit_mock_gravity_well() const { return _future_orbit_mock_gravity_well; }
+        void setup_future_orbit_mock();
+        double3 get_future_orbit_position(std::size_t frame_a, std::size_t frame_b, f32 t) const;
+
         this_unit_ptr this_unit;
 
         // After a read: every list is checked against the units it names;
@@ -334,6 +357,8 @@ namespace velk
         gravity_well_radius_modifier_values _gravity_well_radius_modifier_values;
         // An area whose first radius cannot be scaled is reported once.
         bool _has_reported_unscalable_move_area = false;
+        std::unique_ptr<future_orbit_mock_data> _future_orbit_mock_data;
+        unit* _future_orbit_mock_gravity_well = nullptr;
     };
 
     // The keys of the component in field order; see the cpp.

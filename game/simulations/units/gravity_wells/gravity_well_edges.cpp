@@ -5,8 +5,10 @@
 #include "engine/math/intersections.h"
 #include "engine/math/line_segment.h"
 #include "engine/utility/assert.h"
+#include "game/simulations/path_finding/global_path_finder.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/simulation.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_definition.h"
 #include "game/simulations/units/gravity_wells/gravity_well_jump_node.h"
@@ -122,6 +124,45 @@ namespace velk
         return find_largest_angular_gap(directions);
     }
 
+    namespace
+    {
+        // A planet is threatened by the first NPC the viewer has no cease fire
+        // with the more, the fewer jumps it lies from that NPC's home: 10 at
+        // the home itself, none from 10 jumps on or without a path.
+        i64 gravity_well_edges_get_npc_threat_score(const unit& planet, const player* viewer)
+        {
+            const simulation* const planet_simulation = planet.get_simulation();
+            const player* npc = nullptr;
+            for (const player* each : planet_simulation->get_players().get_npc_players())
+            {
+                if (viewer == nullptr || !viewer->alliances.has_alliance(player_alliance_type::cease_fire,
+                                                                         each->get_player_index().raw_value()))
+                {
+                    npc = each;
+                    break;
+                }
+            }
+            if (npc == nullptr)
+            {
+                return 0;
+            }
+            const unit* const home_planet = npc->home_planet.get_home_planet();
+            const unit* const home_gravity_well =
+                home_planet != nullptr ? home_planet->get_current_gravity_well() : nullptr;
+            if (home_gravity_well == nullptr)
+            {
+                return 0;
+            }
+            const global_path_finder_result path = planet_simulation->get_global_path_finder().find_path_for_unit(
+                viewer, &planet, home_gravity_well, false, false, false, false);
+            if (path.status != global_path_finder_status::found)
+            {
+                return 0;
+            }
+            return path.jump_count >= 10 ? 0 : 10 - static_cast<i64>(path.jump_count);
+        }
+    } // namespace
+
     unit* gravity_well_data::find_most_threatened_phase_lane(const player* viewer) const
     {
         unit* best = nullptr;
@@ -142,8 +183,10 @@ namespace velk
                     const planet_level level = fixture->get_planet_data()->get_current_level();
                     score = 100 + (level.has_value() ? static_cast<i64>(level.raw_value()) : 0);
                 }
-                // The NPC threat scored by path length needs the NPC's home
-                // planet, which players do not keep yet.
+                else
+                {
+                    score = gravity_well_edges_get_npc_threat_score(*fixture, viewer);
+                }
             }
             if (best == nullptr || score > best_score)
             {

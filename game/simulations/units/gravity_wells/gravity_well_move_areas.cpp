@@ -5,6 +5,7 @@
 #include "engine/random/random_stream.h"
 #include "engine/utility/assert.h"
 #include "game/simulations/planets/planet_data.h"
+#include "game/simulations/simulation.h"
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/physics/unit_physics_definition.h"
@@ -38,14 +39,14 @@ namespace velk
         return _move_area_datas[std::min(index, move_area_count - 1)];
     }
 
-    void gravity_well_data::update_move_area_datas(f32 min_inner_distance, f32 fixture_radius)
+    void gravity_well_data::update_move_area_datas(const game_uniforms& uniforms, f32 min_inner_distance,
+                                                   f32 fixture_radius)
     {
         for (std::size_t index = 0; index < move_area_count; ++index)
         {
             rescale_move_area(index, min_inner_distance, fixture_radius);
         }
-        // The outlines drawn around the areas are the renderer's cache and
-        // come with the well's rendering.
+        cache_move_area_polygons_for_rendering(uniforms);
     }
 
     void gravity_well_data::rescale_move_area(std::size_t index, f32 min_inner_distance, f32 fixture_radius)
@@ -98,7 +99,8 @@ namespace velk
             return;
         }
         _gravity_well_radius_modifier_values = values;
-        update_move_area_datas(min_inner_distance, primary_fixture->get_definition()->spatial.radius);
+        update_move_area_datas(primary_fixture->get_simulation()->get_uniforms(), min_inner_distance,
+                               primary_fixture->get_definition()->spatial.radius);
     }
 
     f32 gravity_well_data::get_outer_move_area_radius() const

@@ -10,6 +10,7 @@
 #include "game/simulations/simulation_sort_orders.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/health/unit_health_definition.h"
+#include "game/simulations/units/orders/unit_order.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/spatial/unit_spatial_and_collision_manager.h"
 #include "game/simulations/units/torpedos/torpedo_data.h"
@@ -41,6 +42,21 @@ namespace velk
             return overlaps(a.min_vertex.x, a.max_vertex.x, b.min_vertex.x, b.max_vertex.x) &&
                    overlaps(a.min_vertex.y, a.max_vertex.y, b.min_vertex.y, b.max_vertex.y) &&
                    overlaps(a.min_vertex.z, a.max_vertex.z, b.min_vertex.z, b.max_vertex.z);
+        }
+
+        // A factory does not push the units it is launching: their last order
+        // is a launch from that factory. A launch order without a target unit
+        // (only a damaged saved game holds one) names no factory.
+        bool is_launched_by(const unit& displaced, const unit& displacer)
+        {
+            if (displacer.get_unit_factory() == nullptr)
+            {
+                return false;
+            }
+            const std::vector<unit_order>& orders = displaced.get_orders().get_orders();
+            return !orders.empty() && orders.back().source_type == unit_order_source_type::factory_launch &&
+                   orders.back().destination.unit_id.has_value() &&
+                   orders.back().destination.unit_id == displacer.get_id();
         }
     } // namespace unit_spatial_functions_detail
 
@@ -170,9 +186,8 @@ namespace velk
             const f32 z = stream.next_float(-1.f, 1.f);
             n = float3{x, y, z}.get_normalized_or_x_axis();
         }
-        // A factory does not push the units it launches: that comes with the
-        // orders' launch source.
-        if (!a_definition.can_displace_target_on_collision || !b_definition.can_be_displaced_on_collision)
+        if (!a_definition.can_displace_target_on_collision || !b_definition.can_be_displaced_on_collision ||
+            unit_spatial_functions_detail::is_launched_by(displaced, displacer))
         {
             return;
         }

@@ -1,6 +1,7 @@
 #include "engine/random/random_stream.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_alliances.h"
 #include "game/simulations/simulation_gravity_well_passes.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
@@ -214,6 +215,47 @@ namespace velk
             EXPECT_EQ(data.find_most_threatened_phase_lane(viewer), lanes[2]);
             // The owner's own planets threaten nothing.
             EXPECT_EQ(data.find_most_threatened_phase_lane(enemy), lanes[0]);
+        }
+
+        TEST(gravity_well_edges_test,
+             without_an_enemy_planet_the_lane_nearest_the_first_hostile_npcs_home_is_threatened)
+        {
+            test_world world;
+            player* const viewer = world.add_player(0);
+            player* const enemy = world.add_player(1);
+            player* const npc = world.add_npc_player(2, "test_npc");
+            player* const homeless_npc = world.add_npc_player(3, "test_npc");
+            unit* const home = world.place_gravity_well({});
+            std::vector<unit*> lanes;
+            std::vector<unit*> fars;
+            for (int i = 0; i < 3; ++i)
+            {
+                const double3 position{20'000.0 * (i + 1), 0.0, 10'000.0 * i};
+                fars.push_back(world.place_gravity_well(position, "test_gravity_well"));
+                lanes.push_back(world.place_lane(home, fars.back()));
+                world.place_planet(fars.back(), position);
+            }
+            // The NPC's home lies one jump behind the third neighbour, three
+            // jumps from the others' planets.
+            const double3 npc_position{80'000.0, 0.0, 40'000.0};
+            unit* const npc_well = world.place_gravity_well(npc_position, "test_gravity_well");
+            world.place_lane(fars[2], npc_well);
+            const gravity_well_data& data = *home->get_gravity_well_data();
+            // No home planet yet: nothing scores, the first lane.
+            EXPECT_EQ(data.find_most_threatened_phase_lane(viewer), lanes[0]);
+            npc->home_planet.set_home_planet(world.place_planet(npc_well, npc_position));
+            EXPECT_EQ(data.find_most_threatened_phase_lane(nullptr), lanes[2]);
+            EXPECT_EQ(data.find_most_threatened_phase_lane(viewer), lanes[2]);
+            // Under a cease fire with that NPC the next one counts, which has
+            // no home.
+            make_player_alliance(world.sim, *viewer, *npc, player_alliance_type::cease_fire);
+            EXPECT_EQ(data.find_most_threatened_phase_lane(viewer), lanes[0]);
+            homeless_npc->home_planet.set_home_planet(npc->home_planet.get_home_planet());
+            EXPECT_EQ(data.find_most_threatened_phase_lane(viewer), lanes[2]);
+            // An enemy planet outweighs any NPC's nearness.
+            change_unit_owner_player(world.sim, *fars[0]->get_gravity_well_data()->get_primary_fixture(), enemy, false,
+                                     true, true);
+            EXPECT_EQ(data.find_most_threatened_phase_lane(viewer), lanes[0]);
         }
     } // namespace
 } // namespace velk

@@ -145,4 +145,64 @@ namespace velk
         EXPECT_TRUE(pushed->get_physics_data().goal.is_done());
         EXPECT_TRUE(manager.get_collision_displacements().empty());
     }
+
+    TEST(collision_test, a_factory_does_not_push_the_units_it_is_launching)
+    {
+        test_world world;
+        unit* const well = world.place_gravity_well({});
+        unit* const factory = world.create_unit("test_factory", well, nullptr, {0.0, 0.0, 0.0});
+        unit* const other_factory = world.create_unit("test_factory", well, nullptr, {5000.0, 0.0, 0.0});
+        unit* const pusher_ship = world.create_unit("test_ship", well, nullptr, {0.0, 0.0, 0.0});
+        const auto launch_from = [](unit& launcher, unit_order_source_type source) {
+            unit_order order;
+            order.type = unit_order_type::move;
+            order.source_type = source;
+            order.destination.unit_id = launcher.get_id();
+            return order;
+        };
+        const auto ship_with_last_order = [&](std::vector<unit_order> orders) {
+            unit* const ship = world.create_unit("test_ship", well, nullptr, {12.0, 0.0, 0.0});
+            for (unit_order& each : orders)
+            {
+                ship->get_orders().add_order(std::move(each), add_unit_order_location::back);
+            }
+            return ship;
+        };
+        struct row
+        {
+            const char* name;
+            unit* displacer;
+            unit* displaced;
+            bool pushed;
+        };
+        unit_order untargeted = launch_from(*factory, unit_order_source_type::factory_launch);
+        untargeted.destination.unit_id = {};
+        for (const row& each : {
+                 row{"launched by this factory", factory,
+                     ship_with_last_order({launch_from(*factory, unit_order_source_type::factory_launch)}), false},
+                 row{"a later order after the launch", factory,
+                     ship_with_last_order({launch_from(*factory, unit_order_source_type::factory_launch),
+                                           launch_from(*factory, unit_order_source_type::command)}),
+                     true},
+                 row{"the launch ordered last, behind another", factory,
+                     ship_with_last_order({launch_from(*factory, unit_order_source_type::command),
+                                           launch_from(*factory, unit_order_source_type::factory_launch)}),
+                     false},
+                 row{"launched by another factory", factory,
+                     ship_with_last_order({launch_from(*other_factory, unit_order_source_type::factory_launch)}), true},
+                 row{"a rally order of this factory", factory,
+                     ship_with_last_order({launch_from(*factory, unit_order_source_type::factory_rally)}), true},
+                 row{"a launch without a target", factory, ship_with_last_order({untargeted}), true},
+                 row{"the displacer has no factory", pusher_ship,
+                     ship_with_last_order({launch_from(*pusher_ship, unit_order_source_type::factory_launch)}), true},
+                 row{"no orders", factory, ship_with_last_order({}), true},
+             })
+        {
+            update_gravity_well_spatial_data(world.sim, *well, false);
+            unit_spatial_and_collision_manager& manager = world.sim.get_spatial_and_collision_manager();
+            collide(manager, *each.displacer, *each.displaced);
+            EXPECT_EQ(manager.get_collision_displacements().size(), each.pushed ? 1u : 0u) << each.name;
+            manager.process_collision_displacements(world.sim);
+        }
+    }
 } // namespace velk
