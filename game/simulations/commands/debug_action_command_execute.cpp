@@ -2,7 +2,9 @@
 
 #include "engine/utility/assert.h"
 #include "game/simulations/commands/command_checks.h"
+#include "game/simulations/commands/player_commands.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_alliances.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
 #include "game/simulations/units/change_unit_owner_player.h"
@@ -396,6 +398,34 @@ namespace velk
                 simulation.get_units().stage_release_unit(*released);
             }
         }
+
+        // Breaks the alliance where the player holds it with the other, else
+        // makes it on both sides. Oneself, a type outside the three and a
+        // pair whose two sides disagree are left alone.
+        void toggle_debug_alliance(simulation& simulation, const debug_action_command& command)
+        {
+            player* const changed = find_command_player(simulation, command.player_index);
+            player* const other = find_command_player(simulation, command.other_player_index);
+            const player_alliance_type type = command.alliance_type;
+            if (changed == nullptr || other == nullptr || changed == other ||
+                static_cast<u32>(type) >= static_cast<u32>(player_alliance_type::count))
+            {
+                return;
+            }
+            const bool is_allied = changed->alliances.has_alliance(type, other->get_player_index());
+            if (is_allied != other->alliances.has_alliance(type, changed->get_player_index()))
+            {
+                return;
+            }
+            if (is_allied)
+            {
+                changed->alliances.break_alliance(simulation, type, *other);
+            }
+            else
+            {
+                make_player_alliance(simulation, *changed, *other, type);
+            }
+        }
     } // namespace
 
     void debug_action_command::execute(simulation& simulation, velk::player_index)
@@ -480,6 +510,16 @@ namespace velk
         case debug_action::release_unit:
             release_debug_unit(simulation, unit_id);
             break;
+        case debug_action::toggle_alliance:
+            toggle_debug_alliance(simulation, *this);
+            break;
+        case debug_action::receive_alliance_offer: {
+            // The player receives the offer as if it had sent it itself.
+            update_alliance_offer_command receiving;
+            receiving.offer = offer;
+            receiving.execute(simulation, player_index);
+            break;
+        }
         case debug_action::set_bonus_max_supply:
             for (player* changed : debug_action_players(simulation, player_index))
             {
@@ -489,7 +529,7 @@ namespace velk
         default:
             // The other actions act through owners that come with their own
             // subsystems (NPCs, gravity-well records, levels, damage, unit
-            // items, alliance offers); until then they change nothing.
+            // items); until then they change nothing.
             break;
         }
     }

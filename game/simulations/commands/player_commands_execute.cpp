@@ -1,10 +1,16 @@
 #include "game/simulations/commands/player_commands.h"
 
 #include "game/simulations/commands/command_checks.h"
+#include "game/simulations/commands/commanded_units.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_event_listener.h"
+#include "game/simulations/units/simulation_units.h"
+#include "game/simulations/units/unit.h"
+
+#include <vector>
 
 namespace velk
 {
@@ -43,9 +49,8 @@ namespace velk
         }
     }
 
-    // NPC relations, planet garrisons and the AI
-    // directives act through owners that come with the players, the NPCs
-    // and the planets; until then these commands change nothing.
+    // Breaking NPC alliances acts through the NPCs' reputations, which come
+    // with the NPCs; until then that command changes nothing.
 
     void break_alliance_command::execute(simulation& simulation, player_index issuing_player)
     {
@@ -133,7 +138,30 @@ namespace velk
         }
     }
 
-    void change_planet_garrison_behavior_command::execute(simulation&, player_index) {}
+    void change_planet_garrison_behavior_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        const std::vector<unit*> planets =
+            get_commanded_units(simulation, planet_ids, issuing_player,
+                                [](const unit& candidate) { return candidate.get_planet_data() != nullptr; });
+        if (planets.empty())
+        {
+            return;
+        }
+        const planet_player_data* first = planets.front()->get_planet_data()->get_player_data(issuing_player);
+        if (first == nullptr)
+        {
+            return;
+        }
+        // Every planet takes the first one's next behavior.
+        const planet_garrison_behavior behavior = step_planet_garrison_behavior(first->garrison_behavior, forward);
+        for (unit* planet : planets)
+        {
+            if (planet_player_data* data = planet->get_planet_data()->get_player_data_for_write(issuing_player))
+            {
+                data->garrison_behavior = behavior;
+            }
+        }
+    }
 
     void surrender_command::execute(simulation& simulation, player_index issuing_player)
     {
@@ -158,7 +186,29 @@ namespace velk
         }
     }
 
-    void set_player_ai_directive_command::execute(simulation&, player_index) {}
+    void set_player_ai_directive_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        const unit* gravity_well = simulation.get_units().find_unit(gravity_well_id);
+        player* directed = find_command_player(simulation, ai_player_index);
+        if (gravity_well == nullptr || gravity_well->get_gravity_well_data() == nullptr || directed == nullptr ||
+            find_command_player(simulation, issuing_player) == nullptr ||
+            static_cast<u32>(directive_type) >= static_cast<u32>(player_ai_directive_type::count))
+        {
+            return;
+        }
+        const bool has_synergy = directed->alliances.has_alliance(player_alliance_type::synergy, issuing_player);
+        if (directed->ai.make_can_set_directive_query(has_synergy).is_ok())
+        {
+            directed->ai.set_directive({directive_type, gravity_well_id, issuing_player});
+        }
+    }
 
-    void remove_player_ai_directive_command::execute(simulation&, player_index) {}
+    void remove_player_ai_directive_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* directed = find_command_player(simulation, ai_player_index);
+        if (directed != nullptr && directed->ai.make_can_remove_directive_query(issuing_player).is_ok())
+        {
+            directed->ai.remove_directive();
+        }
+    }
 } // namespace velk

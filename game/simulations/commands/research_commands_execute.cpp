@@ -6,21 +6,80 @@
 #include "game/simulations/simulation_event_listener.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace velk
 {
+    namespace
+    {
+        // The command's tier as an index, none for the invalid value or a
+        // negative one; the domain's own check refuses what is too large.
+        std::optional<u32> research_command_tier(const named_integral<i32>& tier)
+        {
+            if (!tier.has_value() || tier.value() < 0)
+            {
+                return std::nullopt;
+            }
+            return static_cast<u32>(tier.value());
+        }
+
+        bool is_research_command_domain(research_domain domain)
+        {
+            return static_cast<u32>(domain) < static_cast<u32>(research_domain::count);
+        }
+    } // namespace
+
     // What the commands do when they execute, kept apart from their fields.
-    // Acquiring tiers and starting and stopping research ask the player's
-    // research queries, which come with the players' research; until then
-    // those bodies change nothing.
 
-    void start_acquire_research_tier_command::execute(simulation&, player_index) {}
+    void start_acquire_research_tier_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* acquiring = find_command_player(simulation, issuing_player);
+        const std::optional<u32> index = research_command_tier(tier);
+        if (acquiring == nullptr || !index.has_value())
+        {
+            return;
+        }
+        const can_start_acquire_research_tier_query query =
+            acquiring->research.make_can_start_acquire_tier_query(*acquiring, domain, *index, will_use_market);
+        if (query.get_status().is_ok() && is_research_command_domain(domain))
+        {
+            acquiring->research.start_acquire_tier(query, domain, *index);
+        }
+    }
 
-    void stop_acquire_research_tier_command::execute(simulation&, player_index) {}
+    void stop_acquire_research_tier_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* stopping = find_command_player(simulation, issuing_player);
+        const std::optional<u32> index = research_command_tier(tier);
+        if (stopping != nullptr && index.has_value() && is_research_command_domain(domain))
+        {
+            stopping->research.get_domain(domain).cancel_acquire_tier(stopping->has_lost(), *index);
+        }
+    }
 
+    // Starting research asks the subject's domain, tier and price, which the
+    // research subjects do not hold yet: until they do it changes nothing.
     void start_research_command::execute(simulation&, player_index) {}
 
-    void stop_research_command::execute(simulation&, player_index) {}
+    void stop_research_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* stopping = find_command_player(simulation, issuing_player);
+        research_subject* subject = simulation.get_research_subjects().find_entity(research_subject_id);
+        // Only a player that has not lost stops its own subjects; a subject is
+        // being researched while its domain's queue holds it. Subjects keep no
+        // start price yet, so the stop refunds nothing.
+        if (stopping == nullptr || subject == nullptr || stopping->has_lost() ||
+            std::find(stopping->research_subjects.begin(), stopping->research_subjects.end(), subject) ==
+                stopping->research_subjects.end())
+        {
+            return;
+        }
+        const std::optional<std::size_t> queue = remove_queued_research(stopping->command_state, research_subject_id);
+        if (queue.has_value())
+        {
+            simulation.get_event_listener().handle_research_changed(*stopping, static_cast<research_domain>(*queue));
+        }
+    }
 
     void move_research_command::execute(simulation& simulation, player_index issuing_player)
     {

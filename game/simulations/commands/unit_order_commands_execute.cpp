@@ -7,6 +7,7 @@
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/carriers/carrier_data.h"
+#include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/movement/unit_move_definition.h"
 #include "game/simulations/units/orders/unit_orders.h"
@@ -360,8 +361,38 @@ namespace velk
         execute_unit_order_dock_or_launch(simulation, unit_ids, issuing_player, unit_order_type::launch);
     }
 
-    // Rally point units come with the unit factories.
-    void set_rally_point_command::execute(simulation&, player_index) {}
+    void set_rally_point_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const owner = find_command_player(simulation, issuing_player);
+        if (owner == nullptr || !is_finite_command_value(destination))
+        {
+            return;
+        }
+        const std::vector<unit*> factories =
+            get_commanded_units(simulation, unit_ids, issuing_player,
+                                [](const unit& candidate) { return candidate.get_unit_factory() != nullptr; });
+        // A rally point nobody uses would stay behind: without a factory to
+        // take it none is made.
+        if (factories.empty())
+        {
+            return;
+        }
+        unit* const target = simulation.get_units().find_unit(destination.unit_id);
+        if (target == nullptr || (!destination.offset.has_value() && !is_valid_command_destination_unit(*target)))
+        {
+            return;
+        }
+        unit* const rally_point =
+            simulation.get_units().create_rally_point_formation(owner, velk::destination{target, destination.offset});
+        if (rally_point == nullptr)
+        {
+            return;
+        }
+        for (unit* factory : factories)
+        {
+            factory->get_unit_factory()->set_rally_point(simulation, rally_point, 0);
+        }
+    }
 
     // Item abilities come with the unit items.
     void use_item_ability_command::execute(simulation&, player_index) {}

@@ -598,11 +598,16 @@ namespace velk
         serialize_with_default(s, "last_detected_tick", data.last_detected_tick, simulation_tick{});
         serialize_object(s, "last_detected_data", data.last_detected_data);
         serialize_vector(s, "player_ai_colonizing_fleet_ids", data.player_ai_colonizing_fleet_ids);
+        detail::serialize_with_default_using(
+            s, "garrison_behavior", data.garrison_behavior, planet_garrison_behavior::hold,
+            [](serializer& s, std::string_view key, planet_garrison_behavior& behavior) {
+                serialize_enum_by_value(s, key, behavior);
+            });
     }
 
     u32 make_checksum(const planet_player_data& data)
     {
-        return make_checksum_planet_snapshot(data.last_detected_data);
+        return make_checksum_planet_snapshot(data.last_detected_data) + static_cast<u32>(data.garrison_behavior);
     }
 
     void serialize(serializer& s, planet_track_data& track)

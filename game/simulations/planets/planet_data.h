@@ -5,6 +5,7 @@
 #include "engine/utility/named_integral.h"
 #include "game/simulations/core/double3.h"
 #include "game/simulations/planets/planet_elevators.h"
+#include "game/simulations/planets/planet_garrison_behavior.h"
 #include "game/simulations/planets/planet_modifier_type.h"
 #include "game/simulations/planets/planet_track_type.h"
 #include "game/simulations/planets/usable_structure_stack.h"
@@ -121,6 +122,8 @@ namespace velk
         simulation_tick last_detected_tick;
         planet_snapshot last_detected_data;
         std::vector<u64> player_ai_colonizing_fleet_ids;
+        // How the player's garrison at the planet behaves.
+        planet_garrison_behavior garrison_behavior = planet_garrison_behavior::hold;
 
         // The detecting player sees the planet now: the tick and snapshot are
         // refreshed, and when the owner it saw changed, its count of known
@@ -129,9 +132,10 @@ namespace velk
     };
 
     // "last_detected_tick" (only when set), "last_detected_data",
-    // "player_ai_colonizing_fleet_ids".
+    // "player_ai_colonizing_fleet_ids", "garrison_behavior" (only when not
+    // hold).
     void serialize(serializer& s, planet_player_data& data);
-    // The snapshot's checksum.
+    // The snapshot's checksum + the garrison behavior.
     u32 make_checksum(const planet_player_data& data);
 
     // One track of a planet and its level.

@@ -98,4 +98,19 @@ namespace velk
         }
         return std::nullopt;
     }
+
+    std::optional<std::size_t> remove_queued_research(player_command_state& state, entity_id subject)
+    {
+        for (std::size_t queue_index = 0; queue_index < state.research_queues.size(); ++queue_index)
+        {
+            std::vector<entity_id>& queue = state.research_queues[queue_index];
+            const auto found = std::find(queue.begin(), queue.end(), subject);
+            if (found != queue.end())
+            {
+                queue.erase(found);
+                return queue_index;
+            }
+        }
+        return std::nullopt;
+    }
 } // namespace velk

@@ -51,4 +51,9 @@ namespace velk
     // taking it out); the others keep their order. The index of the queue
     // (the research domain) that holds it, none when no queue does.
     std::optional<std::size_t> move_queued_research(player_command_state& state, entity_id subject, u64 new_index);
+
+    // Takes the subject out of the queue that holds it, the others keeping
+    // their order: a queued subject is one being researched. The index of
+    // that queue, none when no queue holds it.
+    std::optional<std::size_t> remove_queued_research(player_command_state& state, entity_id subject);
 } // namespace velk

@@ -66,6 +66,7 @@ namespace velk
         serialize_with_default(s, "has_had_home_planet", home_planet._has_had_home_planet, false);
         serialize_object(s, "buildable_strikecraft", buildable_strikecraft);
         velk::serialize(s, "planet_elevator_cars", elevator_cars);
+        serialize_player_research(s, research);
     }
 
     void player::make_checksum(u32& checksum, checksum_trace*) const
@@ -89,7 +90,7 @@ namespace velk
             velk::make_checksum(command_state) + velk::make_checksum(phase_resonance) +
             velk::make_checksum(automation) + checksum_entity_ids(detection_sharing_players) +
             checksum_entity_ids(research_subjects) + checksum_entity_ids(unity_abilities) +
-            checksum_entity_ids(npc_reward_abilities) + buildable_strikecraft.make_checksum() +
+            checksum_entity_ids(npc_reward_abilities) + buildable_strikecraft.make_checksum() + velk::make_checksum(research) +
             (home_planet.get_home_planet() != nullptr ? home_planet.get_home_planet()->get_id().raw_value() : 0u) +
             checksum_bool(home_planet.has_had_home_planet());
     }

@@ -146,6 +146,12 @@ namespace velk
             index = _physics_data_handle.get_index().value();
         }
         serialize_optional(s, "index", index);
+        if (s.is_reading() && index.has_value() && *index == unit_physics_data_handle::index_type::invalid_value)
+        {
+            // The sentinel names no record: an error, not a handle.
+            s.get_reader().add_error("physics_data_handle: index out of range");
+            index.reset();
+        }
         if (s.is_reading())
         {
             // The data itself is found once the whole state has been read.

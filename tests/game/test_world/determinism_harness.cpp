@@ -14,6 +14,7 @@
 #include "game/simulations/commands/economy_commands.h"
 #include "game/simulations/commands/player_commands.h"
 #include "game/simulations/commands/production_commands.h"
+#include "game/simulations/commands/research_commands.h"
 #include "game/simulations/commands/structure_commands.h"
 #include "game/simulations/commands/unit_order_commands.h"
 #include "game/simulations/core/destination.h"
@@ -187,6 +188,8 @@ namespace velk::testing
         // Export points for the trade commands to move.
         second->command_state.trade_export_points = 10;
         second->command_state.trade_export_caps = {4, 4, 4};
+        // Military research tiers for the tier commands to acquire and stop.
+        first->research.get_domain(research_domain::military).tiers.resize(3);
         // Alliances with a short lock, which the break commands below meet
         // first locked and then expired.
         make_player_alliance(sim, *first, *second, player_alliance_type::cease_fire);
@@ -613,6 +616,18 @@ namespace velk::testing
             trade.asset_type = asset_type::crystal;
             trade.delta = (now / 30) % 3 == 2 ? -2 : 3;
             trade.execute(sim, players.back()->get_player_index());
+            // Research tiers acquired, and now and then one of them stopped.
+            start_acquire_research_tier_command acquiring;
+            acquiring.domain = research_domain::military;
+            acquiring.tier = named_integral<i32>(static_cast<i32>((now / 30) % 3));
+            acquiring.execute(sim, players.front()->get_player_index());
+            if ((now / 30) % 4 == 3)
+            {
+                stop_acquire_research_tier_command stopping;
+                stopping.domain = research_domain::military;
+                stopping.tier = named_integral<i32>(1);
+                stopping.execute(sim, players.front()->get_player_index());
+            }
         }
         if (now % 40 == 30 && players.size() >= 2)
         {

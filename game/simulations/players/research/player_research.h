@@ -2,6 +2,7 @@
 
 #include "engine/utility/integer_types.h"
 #include "game/simulations/players/research/player_research_domain.h"
+#include "game/simulations/players/research/player_research_queries.h"
 #include "game/simulations/queries/simulation_query_status.h"
 #include "game/simulations/research/research_domain.h"
 #include "game/simulations/units/limits/unit_limits_definition.h"
@@ -12,6 +13,8 @@
 
 namespace velk
 {
+    class player;
+    class serializer;
     class simulation;
     struct research_prerequisites;
 
@@ -42,6 +45,20 @@ namespace velk
         simulation_query_status get_start_acquire_tier_status(bool has_player_lost, research_domain domain,
                                                               u32 tier) const;
 
+        // Whether the owner can start acquiring the tier: its status (a
+        // domain outside the two is an invalid tier; the option
+        // "infinite_research_points" lifts the points), then the purchase,
+        // which plans the lower tiers from the one after the highest held
+        // (counting tiers being acquired). The markets come with the NPCs, so
+        // the market flag changes nothing yet.
+        can_start_acquire_research_tier_query make_can_start_acquire_tier_query(const player& owner,
+                                                                                research_domain domain, u32 tier,
+                                                                                bool can_use_market) const;
+
+        // Starts acquiring the tier and the lower tiers the query planned;
+        // the query must be ok.
+        void start_acquire_tier(const can_start_acquire_research_tier_query& query, research_domain domain, u32 tier);
+
         // Ids of the completed research subjects.
         std::vector<std::string> completed_research_subjects;
         // Ids of the subjects being researched.
@@ -52,4 +69,12 @@ namespace velk
         // completion order.
         std::vector<unit_limits_definition> completed_bonus_unit_limits;
     };
+
+    // The tier states: "research", then "domains" with "civilian" and
+    // "military", each holding "tiers" ("status", "acquiring_percentage").
+    // Left out while no domain differs from the default.
+    void serialize_player_research(serializer& s, player_research& research);
+    // Each tier's status and F of its percentage, weighted by the tier's
+    // place and its domain's; 0 while no domain has tiers.
+    u32 make_checksum(const player_research& research);
 } // namespace velk

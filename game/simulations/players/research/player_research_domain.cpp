@@ -1,5 +1,7 @@
 #include "game/simulations/players/research/player_research_domain.h"
 
+#include "engine/utility/assert.h"
+
 namespace velk
 {
     bool player_research_domain::is_tier_acquiring(u32 tier) const
@@ -27,5 +29,30 @@ namespace velk
             highest = tier;
         }
         return highest;
+    }
+
+    void player_research_domain::start_acquire_tier(u32 tier)
+    {
+        VELK_ASSERT(is_tier_valid(tier) && tiers[tier].status == player_research_tier_status::not_acquired);
+        tiers[tier].status = player_research_tier_status::acquiring;
+    }
+
+    simulation_query_status player_research_domain::cancel_acquire_tier(bool has_player_lost, u32 tier)
+    {
+        if (!is_tier_valid(tier))
+        {
+            return simulation_query_status_type::research_tier_is_invalid;
+        }
+        if (has_player_lost)
+        {
+            return simulation_query_status_type::player_lost;
+        }
+        if (!is_tier_acquiring(tier))
+        {
+            return simulation_query_status_type::research_tier_not_acquiring;
+        }
+        tiers[tier].status = player_research_tier_status::not_acquired;
+        tiers[tier].acquiring_percentage = 0.f;
+        return simulation_query_status_type::ok;
     }
 } // namespace velk

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/queries/simulation_query_status.h"
 
 #include <optional>
 #include <vector>
 
 namespace velk
 {
+    class serializer;
+
     // Where a research tier stands for a player.
     enum class player_research_tier_status : u32
     {
@@ -20,7 +23,11 @@ namespace velk
     struct player_research_tier
     {
         player_research_tier_status status = player_research_tier_status::not_acquired;
+        // Progress of the acquisition, 0 to 1.
+        f32 acquiring_percentage = 0.f;
         f32 required_research_points = 0.f;
+
+        friend bool operator==(const player_research_tier&, const player_research_tier&) = default;
     };
 
     // A player's tiers of one research domain and its research points. So
@@ -38,7 +45,24 @@ namespace velk
         // not raise it.
         std::optional<u32> get_highest_acquired_tier(bool count_acquiring) const;
 
+        // Marks a tier that is not acquired as being acquired; the caller's
+        // query made sure of both.
+        void start_acquire_tier(u32 tier);
+
+        // Stops acquiring the tier: research_tier_is_invalid, player_lost or
+        // research_tier_not_acquiring when it cannot, and then nothing
+        // changes. Tiers carry no price yet, so a stop refunds nothing.
+        simulation_query_status cancel_acquire_tier(bool has_player_lost, u32 tier);
+
         std::vector<player_research_tier> tiers;
         f32 research_points = 0.f;
+
+        friend bool operator==(const player_research_domain&, const player_research_domain&) = default;
     };
+
+    // "status" (0 to 2; a larger value read is out of range and kept out),
+    // "acquiring_percentage".
+    void serialize(serializer& s, player_research_tier& tier);
+    // "tiers".
+    void serialize(serializer& s, player_research_domain& domain);
 } // namespace velk

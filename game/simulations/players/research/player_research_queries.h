@@ -2,6 +2,10 @@
 
 #include "engine/utility/integer_types.h"
 #include "game/simulations/queries/simulation_query_status.h"
+#include "game/simulations/research/research_domain.h"
+
+#include <utility>
+#include <vector>
 
 namespace velk
 {
@@ -36,11 +40,14 @@ namespace velk
 
     // Whether a player can start acquiring a research tier: the tier's own
     // status (player_research::get_start_acquire_tier_status) and the status
-    // of the purchase that pays for it.
+    // of the purchase that pays for it, which acquires the lower tiers not
+    // yet held with it.
     struct can_start_acquire_research_tier_query
     {
         simulation_query_status tier_status = simulation_query_status_type::ok;
         simulation_query_status purchase_status = simulation_query_status_type::ok;
+        // The lower tiers the purchase starts acquiring, lowest first.
+        std::vector<std::pair<research_domain, u32>> lower_tiers_to_acquire;
 
         // The tier's status when it refuses, else the purchase's.
         simulation_query_status get_status() const { return tier_status.is_ok() ? purchase_status : tier_status; }

@@ -5,11 +5,16 @@
 #include "engine/serialization/json/json_string_reader.h"
 #include "engine/serialization/json/json_string_writer.h"
 #include "game/packets/client_to_server_packets.h"
+#include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/commands/command_frame_queue.h"
 #include "game/simulations/commands/player_commands.h"
 #include "game/simulations/commands/unit_order_commands.h"
+#include "game/simulations/simulation.h"
+#include "game/simulations/units/simulation_units.h"
 #include "support/handler_recorder.h"
 #include "tests/game/simulations/commands/command_round_trips.h"
+#include "tests/game/test_world/test_scenario.h"
+#include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,20 @@ namespace velk
             json_string_writer writer;
             body(writer.get_serializer());
             return writer.get_string();
+        }
+
+        // The queue's frames after the tick, written through its view and
+        // read back as a peer receives them.
+        command_frame_queue send_frames_after(const command_frame_queue& queue, simulation_tick tick)
+        {
+            command_frame_queue_view view{&queue, tick};
+            const std::string text = write_frames_json([&](serializer& s) { serialize(s, view); });
+            command_frame_queue read;
+            json_string_reader reader(text, true);
+            reader.get_reader().set_log_errors_only(true);
+            serialize(reader.get_serializer(), read);
+            EXPECT_TRUE(reader.get_reader().get_errors().empty()) << text;
+            return read;
         }
 
         // The ticks of the queue's frames, front first.
@@ -182,14 +201,7 @@ namespace velk
                 queue.push(make_stop_frame(tick, {entity_id(tick)}));
             }
             const auto read_view = [&queue](simulation_tick tick) {
-                command_frame_queue_view view{&queue, tick};
-                const std::string text = write_frames_json([&](serializer& s) { serialize(s, view); });
-                command_frame_queue read;
-                json_string_reader reader(text, true);
-                reader.get_reader().set_log_errors_only(true);
-                serialize(reader.get_serializer(), read);
-                EXPECT_TRUE(reader.get_reader().get_errors().empty()) << text;
-                return frame_ticks_of(read);
+                return frame_ticks_of(send_frames_after(queue, tick));
             };
             EXPECT_EQ(read_view(simulation_tick()), (std::vector<u32>{3, 4, 6}));
             EXPECT_EQ(read_view(simulation_tick(3)), (std::vector<u32>{4, 6}));
@@ -300,6 +312,41 @@ namespace velk
             received.serialize(bad_s);
             EXPECT_EQ(bad_reader.get_first_error(), "enum out of range. key=command_id value=73");
             EXPECT_EQ(received.command, nullptr);
+        }
+
+        TEST(command_frame_test, the_same_frames_keep_two_simulations_of_one_seed_equal_at_every_tick)
+        {
+            using velk::testing::test_world;
+            using velk::testing::test_world_options;
+            scenario test_scenario = velk::testing::make_test_scenario();
+            test_world sender(test_world_options::not_set_up());
+            test_world receiver(test_world_options::not_set_up());
+            for (test_world* each : {&sender, &receiver})
+            {
+                each->sim.load_scenario_details(test_scenario, 5, velk::testing::make_test_player_slots(2),
+                                                simulation_options{}, {});
+            }
+            const std::size_t first_unit_count = sender.sim.get_units().get_all_units().size();
+            command_frame_queue sent;
+            command_frame_queue received;
+            for (u32 tick = 0; tick < 200; ++tick)
+            {
+                for (command_frame& frame : velk::testing::make_test_command_frames(sender))
+                {
+                    sent.push(std::move(frame));
+                }
+                // The peer gets the frames the way the server sends them.
+                command_frame_queue arrived = send_frames_after(sent, sender.sim.get_current_tick());
+                received.append(arrived);
+                velk::testing::run_tick_with_frames(sender, sent);
+                velk::testing::run_tick_with_frames(receiver, received);
+                ASSERT_EQ(sender.sim.make_checksum(simulation_checksum_quality::full, nullptr),
+                          receiver.sim.make_checksum(simulation_checksum_quality::full, nullptr))
+                    << "tick " << tick;
+            }
+            EXPECT_TRUE(received.empty());
+            // The frames did act: ships were made.
+            EXPECT_GT(receiver.sim.get_units().get_all_units().size(), first_unit_count);
         }
     } // namespace
 } // namespace velk

@@ -3,6 +3,9 @@
 #include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/commands/command_checks.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_alliance_offer_manager.h"
+#include "game/simulations/players/player_alliances.h"
+#include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/unit.h"
 #include "tests/game/test_world/test_world.h"
@@ -12,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace velk
 {
@@ -339,6 +343,36 @@ namespace velk
         // Hostile commands: indices naming nothing, huge counts, non-finite
         // floats. Each leaves the whole checksum as it was and trips no
         // assertion or alert.
+        TEST(debug_action_execute_test, toggle_alliance_makes_then_breaks_both_sides_and_offers_are_received)
+        {
+            debug_action_fixture fixture;
+            std::unique_ptr<debug_action_command> toggle = fixture.make(debug_action::toggle_alliance);
+            toggle->player_index = player_index(1);
+            toggle->other_player_index = player_index(0);
+            toggle->alliance_type = player_alliance_type::share_vision;
+            const auto allied = [&fixture] {
+                return std::pair{
+                    fixture.first->alliances.has_alliance(player_alliance_type::share_vision, player_index(1)),
+                    fixture.second->alliances.has_alliance(player_alliance_type::share_vision, player_index(0))};
+            };
+            fixture.execute(*toggle);
+            EXPECT_EQ(allied(), std::pair(true, true));
+            fixture.execute(*toggle);
+            EXPECT_EQ(allied(), std::pair(false, false));
+
+            std::unique_ptr<debug_action_command> receive = fixture.make(debug_action::receive_alliance_offer);
+            receive->player_index = player_index(0);
+            receive->offer = *fixture.world.sim.get_players().get_alliance_offer_manager().find_record(player_index(0),
+                                                                                                       player_index(1));
+            receive->offer.exists = true;
+            receive->offer.alliances[0] = true;
+            fixture.execute(*receive);
+            EXPECT_TRUE(fixture.world.sim.get_players()
+                            .get_alliance_offer_manager()
+                            .find_record(player_index(0), player_index(1))
+                            ->exists);
+        }
+
         TEST(debug_action_execute_test, hostile_debug_actions_change_nothing)
         {
             debug_action_fixture fixture;
@@ -381,6 +415,18 @@ namespace velk
             commands.back()->count = 5;
             commands.push_back(fixture.make(debug_action::release_unit));
             commands.back()->unit_id = entity_id(4242);
+            commands.push_back(fixture.make(debug_action::toggle_alliance));
+            commands.back()->player_index = player_index(0);
+            commands.back()->other_player_index = player_index(0);
+            commands.push_back(fixture.make(debug_action::toggle_alliance));
+            commands.back()->player_index = player_index(0);
+            commands.back()->other_player_index = player_index(7);
+            commands.push_back(fixture.make(debug_action::toggle_alliance));
+            commands.back()->player_index = player_index(0);
+            commands.back()->other_player_index = player_index(1);
+            commands.back()->alliance_type = static_cast<player_alliance_type>(3);
+            commands.push_back(fixture.make(debug_action::receive_alliance_offer));
+            commands.back()->player_index = player_index();
             commands.push_back(fixture.make(static_cast<debug_action>(28)));
             commands.push_back(fixture.make(static_cast<debug_action>(0x7FFFFFFF)));
 

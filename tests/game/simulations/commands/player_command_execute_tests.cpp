@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace velk
 {
@@ -145,6 +147,130 @@ namespace velk
             release_research_subjects(fixture.world, owner);
         }
 
+        // The civilian tier statuses as digits: 0 not acquired, 1 acquiring, 2 acquired.
+        std::string research_tier_statuses(const player& owner, research_domain domain = research_domain::civilian)
+        {
+            std::string statuses;
+            for (const player_research_tier& tier : owner.research.get_domain(domain).tiers)
+            {
+                statuses += static_cast<char>('0' + static_cast<u32>(tier.status));
+            }
+            return statuses;
+        }
+
+        void set_research_tier_statuses(player& owner, const std::string& statuses,
+                                        research_domain domain = research_domain::civilian)
+        {
+            std::vector<player_research_tier>& tiers = owner.research.get_domain(domain).tiers;
+            tiers.assign(statuses.size(), player_research_tier{});
+            for (std::size_t index = 0; index < statuses.size(); ++index)
+            {
+                tiers[index].status = static_cast<player_research_tier_status>(statuses[index] - '0');
+            }
+        }
+
+        TEST(player_command_execute_test, acquiring_a_tier_acquires_the_lower_tiers_not_yet_held)
+        {
+            struct tier_case
+            {
+                const char* name;
+                std::string before;
+                i32 tier;
+                research_domain domain;
+                bool has_lost;
+                bool has_infinite_points;
+                std::string after;
+                // The domain's points; the last tier needs 10.
+                f32 points = 10.f;
+            };
+            const research_domain civilian = research_domain::civilian;
+            const std::vector<tier_case> cases = {
+                {"from nothing", "0000", 2, civilian, false, false, "1110"},
+                {"on acquired tiers", "2200", 3, civilian, false, false, "2211"},
+                {"already acquiring", "1100", 1, civilian, false, false, "1100"},
+                {"already acquired", "2000", 0, civilian, false, false, "2000"},
+                {"a lower tier acquiring above a gap", "0100", 3, civilian, false, false, "0100"},
+                {"points short", "2220", 3, civilian, false, false, "2220", 9.f},
+                {"points short, infinite points", "2220", 3, civilian, false, true, "2221", 9.f},
+                {"tier past the last", "0000", 4, civilian, false, false, "0000"},
+                {"negative tier", "0000", -1, civilian, false, false, "0000"},
+                {"no tier", "0000", 0x7FFFFFFF, civilian, false, false, "0000"},
+                {"no such domain", "0000", 0, static_cast<research_domain>(2), false, false, "0000"},
+                {"lost player", "0000", 0, civilian, true, false, "0000"},
+            };
+            for (const tier_case& each : cases)
+            {
+                player_command_fixture fixture;
+                player& owner = *fixture.first;
+                set_research_tier_statuses(owner, each.before);
+                owner.research.get_domain(civilian).tiers.back().required_research_points = 10.f;
+                owner.research.get_domain(civilian).research_points = each.points;
+                owner.options.set_enabled(player_option::infinite_research_points, each.has_infinite_points);
+                if (each.has_lost)
+                {
+                    fixture.world.run_tick(
+                        [&](simulation_tick) { owner.set_victory_state(fixture.world.sim, 0, false); });
+                }
+                start_acquire_research_tier_command command;
+                command.domain = each.domain;
+                command.tier = each.tier == 0x7FFFFFFF ? named_integral<i32>() : named_integral<i32>(each.tier);
+                fixture.execute(command);
+                EXPECT_EQ(research_tier_statuses(owner), each.after) << each.name;
+                EXPECT_EQ(research_tier_statuses(owner, research_domain::military), "") << each.name;
+            }
+        }
+
+        TEST(player_command_execute_test, stopping_a_tier_stops_only_a_tier_being_acquired)
+        {
+            player_command_fixture fixture;
+            player& owner = *fixture.first;
+            set_research_tier_statuses(owner, "212", research_domain::military);
+            owner.research.get_domain(research_domain::military).tiers[1].acquiring_percentage = 0.5f;
+            stop_acquire_research_tier_command stop;
+            stop.domain = research_domain::military;
+            for (const i32 tier : {0, 2, 3, -1})
+            {
+                stop.tier = named_integral<i32>(tier);
+                fixture.execute(stop);
+            }
+            stop.domain = research_domain::civilian;
+            stop.tier = named_integral<i32>(1);
+            fixture.execute(stop);
+            fixture.execute(stop, player_index(1));
+            EXPECT_EQ(research_tier_statuses(owner, research_domain::military), "212");
+
+            stop.domain = research_domain::military;
+            fixture.execute(stop);
+            EXPECT_EQ(research_tier_statuses(owner, research_domain::military), "202");
+            EXPECT_EQ(owner.research.get_domain(research_domain::military).tiers[1].acquiring_percentage, 0.f);
+        }
+
+        TEST(player_command_execute_test, stopping_research_takes_the_subject_out_of_its_queue)
+        {
+            const research_subject_definition definition(resource_id("test_research"), resource_address{});
+            player_command_fixture fixture;
+            player& owner = *fixture.first;
+            const entity_id first =
+                add_queued_research_subject(fixture.world, owner, definition, research_domain::military)->get_id();
+            const entity_id second =
+                add_queued_research_subject(fixture.world, owner, definition, research_domain::military)->get_id();
+            stop_research_command stop;
+            stop.research_subject_id = first;
+            // Another player's stop and an unknown id change nothing.
+            fixture.execute(stop, player_index(1));
+            stop_research_command unknown;
+            unknown.research_subject_id = entity_id(777);
+            fixture.execute(unknown);
+            EXPECT_EQ(owner.command_state.research_queues[1], (std::vector<entity_id>{first, second}));
+
+            fixture.execute(stop);
+            fixture.execute(stop);
+            EXPECT_EQ(owner.command_state.research_queues[1], std::vector<entity_id>{second});
+            EXPECT_EQ(fixture.world.listener.events_starting_with("research_changed"),
+                      std::vector<std::string>{"research_changed 0 1"});
+            release_research_subjects(fixture.world, owner);
+        }
+
         TEST(player_command_execute_test, surrender_once_and_not_after_a_military_end)
         {
             player_command_fixture fixture;
@@ -266,6 +392,19 @@ namespace velk
             auto move = std::make_unique<move_research_command>();
             move->research_subject_id = entity_id(3);
             commands.emplace_back(std::move(move), player_index(0));
+            auto acquire = std::make_unique<start_acquire_research_tier_command>();
+            acquire->tier = named_integral<i32>(std::numeric_limits<i32>::max() - 1);
+            commands.emplace_back(std::move(acquire), player_index(0));
+            auto acquire_nobody = std::make_unique<start_acquire_research_tier_command>();
+            acquire_nobody->tier = named_integral<i32>(0);
+            commands.emplace_back(std::move(acquire_nobody), player_index(7));
+            auto stop_tier = std::make_unique<stop_acquire_research_tier_command>();
+            stop_tier->domain = static_cast<research_domain>(5);
+            stop_tier->tier = named_integral<i32>(0);
+            commands.emplace_back(std::move(stop_tier), player_index(0));
+            auto stop_research = std::make_unique<stop_research_command>();
+            stop_research->research_subject_id = entity_id(3);
+            commands.emplace_back(std::move(stop_research), player_index(0));
             auto bookmark = std::make_unique<change_player_bookmark_command>();
             bookmark->change.type = static_cast<player_bookmark_change_type>(3);
             commands.emplace_back(std::move(bookmark), player_index(0));

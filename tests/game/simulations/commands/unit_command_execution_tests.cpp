@@ -1,16 +1,19 @@
 #include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/commands/fleet_and_unit_item_commands.h"
+#include "game/simulations/commands/player_commands.h"
 #include "game/simulations/commands/production_commands.h"
 #include "game/simulations/commands/structure_commands.h"
 #include "game/simulations/commands/unit_order_commands.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_alliances.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/orders/unit_orders.h"
+#include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/unit.h"
@@ -27,6 +30,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velk
@@ -352,6 +356,44 @@ namespace velk
             scene.execute(launch);
             ASSERT_EQ(orders_of(scene.ships[0]).size(), 1u);
             EXPECT_EQ(orders_of(scene.ships[0])[0].type, unit_order_type::launch);
+        }
+
+        TEST(unit_order_command_execution_test, a_rally_point_is_made_once_for_the_factories_that_take_it)
+        {
+            unit_command_scene scene;
+            const auto rally_point_of = [](const unit* factory) {
+                return factory->get_unit_factory()->get_rally_point();
+            };
+            unit* const enemy_rally_point = rally_point_of(scene.enemy_planet);
+            unit* const first_rally_point = rally_point_of(scene.planets[0]);
+            const std::size_t unit_count = scene.world.sim.get_units().get_all_units().size();
+            set_rally_point_command rally;
+            rally.destination.unit_id = scene.well->get_id();
+            // No factory among the units: no rally point is made.
+            rally.unit_ids = {scene.ships[0]->get_id(), scene.enemy_planet->get_id()};
+            scene.execute(rally);
+            EXPECT_EQ(scene.world.sim.get_units().get_all_units().size(), unit_count);
+            // A target that is nothing, or an infinite offset, makes none either.
+            rally.unit_ids = {scene.planets[0]->get_id(), scene.ships[0]->get_id(), scene.enemy_planet->get_id()};
+            rally.destination.unit_id = entity_id(4000000000u);
+            scene.execute(rally);
+            rally.destination.unit_id = scene.well->get_id();
+            rally.destination.offset = galaxy_offset{{}, {unit_command_infinity, 0.f, 0.f}};
+            scene.execute(rally);
+            EXPECT_EQ(scene.world.sim.get_units().get_all_units().size(), unit_count);
+            EXPECT_EQ(rally_point_of(scene.planets[0]), first_rally_point);
+
+            // The new rally point replaces the planet's first one.
+            rally.destination.offset = galaxy_offset{{}, {10.f, 0.f, 0.f}};
+            scene.execute(rally);
+            unit* const made = rally_point_of(scene.planets[0]);
+            ASSERT_NE(made, nullptr);
+            EXPECT_NE(made, first_rally_point);
+            EXPECT_NE(made->get_rally_point_data(), nullptr);
+            EXPECT_EQ(made->get_owner_player(), scene.own);
+            // The planet passes it on to the factory structure it builds through.
+            EXPECT_EQ(rally_point_of(scene.factory), made);
+            EXPECT_EQ(rally_point_of(scene.enemy_planet), enemy_rally_point);
         }
 
         // --- production ----------------------------------------------------
@@ -700,6 +742,73 @@ namespace velk
             scene.execute(remove);
         }
 
+        // --- garrisons and computer players' directives ------------------
+
+        TEST(player_command_execution_test, garrison_behavior_steps_from_the_first_planet_and_wraps)
+        {
+            unit_command_scene scene;
+            using behavior = planet_garrison_behavior;
+            const auto behavior_of = [](const unit* planet) {
+                return planet->get_planet_data()->get_player_data(player_index(0))->garrison_behavior;
+            };
+            change_planet_garrison_behavior_command change;
+            // The enemy's planet and a ship are passed over, not stepped.
+            change.planet_ids = {scene.planets[0]->get_id(), scene.enemy_planet->get_id(), scene.ships[0]->get_id(),
+                                 scene.planets[1]->get_id()};
+            scene.planets[1]->get_planet_data()->get_player_data_for_write(player_index(0))->garrison_behavior =
+                behavior::roam_defensive;
+            const std::vector<std::pair<bool, behavior>> steps = {
+                {false, behavior::roam_offensive}, // hold back wraps to the end
+                {true, behavior::hold},            // and forward to the start
+                {true, behavior::roam_defensive},
+                {true, behavior::roam_offensive},
+                {false, behavior::roam_defensive},
+            };
+            for (const auto& [forward, expected] : steps)
+            {
+                change.forward = forward;
+                scene.execute(change);
+                EXPECT_EQ(behavior_of(scene.planets[0]), expected);
+                EXPECT_EQ(behavior_of(scene.planets[1]), expected);
+            }
+            EXPECT_EQ(behavior_of(scene.planets[2]), behavior::hold);
+            EXPECT_EQ(behavior_of(scene.enemy_planet), behavior::hold);
+        }
+
+        TEST(player_command_execution_test, a_directive_needs_an_allied_computer_and_only_its_giver_removes_it)
+        {
+            unit_command_scene scene;
+            player* const computer = scene.world.add_player(2);
+            set_player_ai_directive_command set;
+            set.ai_player_index = player_index(2);
+            set.directive_type = player_ai_directive_type::defend;
+            set.gravity_well_id = scene.well->get_id();
+            scene.execute(set);
+            EXPECT_FALSE(computer->ai.get_directive().has_value()) << "the computer does not play";
+            computer->ai.set_is_enabled(scene.world.sim, true);
+            scene.execute(set);
+            EXPECT_FALSE(computer->ai.get_directive().has_value()) << "no synergy";
+            scene.world.run_tick([&](simulation_tick) {
+                make_player_alliance(scene.world.sim, *scene.own, *computer, player_alliance_type::synergy);
+            });
+            set_player_ai_directive_command at_ship;
+            at_ship.ai_player_index = player_index(2);
+            at_ship.gravity_well_id = scene.ships[0]->get_id();
+            scene.execute(at_ship);
+            EXPECT_FALSE(computer->ai.get_directive().has_value()) << "not a gravity well";
+
+            scene.execute(set);
+            ASSERT_TRUE(computer->ai.get_directive().has_value());
+            EXPECT_EQ(*computer->ai.get_directive(),
+                      (player_ai_directive{player_ai_directive_type::defend, scene.well->get_id(), player_index(0)}));
+            remove_player_ai_directive_command remove;
+            remove.ai_player_index = player_index(2);
+            scene.execute(remove, player_index(1));
+            EXPECT_TRUE(computer->ai.get_directive().has_value()) << "another player's remove";
+            scene.execute(remove);
+            EXPECT_FALSE(computer->ai.get_directive().has_value());
+        }
+
         // --- hostile commands ----------------------------------------------
 
         struct hostile_case
@@ -892,6 +1001,33 @@ namespace velk
                         c.planet_id = scene.enemy_planet->get_id();
                         c.destination_spin = 1.f;
                     }),
+                make_hostile<change_planet_garrison_behavior_command>(
+                    "garrison of another player's planet and of ships",
+                    [](const scene_t& scene, change_planet_garrison_behavior_command& c) {
+                        c.planet_ids = {scene.enemy_planet->get_id(), scene.ships[0]->get_id(), entity_id(12345)};
+                        c.forward = true;
+                    }),
+                make_hostile<set_player_ai_directive_command>(
+                    "directive for a player without AI or alliance",
+                    [](const scene_t& scene, set_player_ai_directive_command& c) {
+                        c.ai_player_index = player_index(1);
+                        c.gravity_well_id = scene.well->get_id();
+                    }),
+                make_hostile<set_player_ai_directive_command>(
+                    "directive for no player, of no kind, at a ship",
+                    [](const scene_t& scene, set_player_ai_directive_command& c) {
+                        c.ai_player_index = player_index(9);
+                        c.directive_type = static_cast<player_ai_directive_type>(2);
+                        c.gravity_well_id = scene.ships[0]->get_id();
+                    }),
+                make_hostile<set_rally_point_command>("rally point for another player's factories",
+                                                      [](const scene_t& scene, set_rally_point_command& c) {
+                                                          c.unit_ids = {scene.enemy_planet->get_id()};
+                                                          c.destination.unit_id = scene.well->get_id();
+                                                      }),
+                make_hostile<remove_player_ai_directive_command>(
+                    "removing a directive that is not there",
+                    [](const scene_t&, remove_player_ai_directive_command& c) { c.ai_player_index = player_index(1); }),
             };
             // Own units, but a player index that names no player.
             for (const player_index stranger : {player_index(), player_index(7), player_index(65534)})

@@ -26,7 +26,7 @@ namespace velk
             tiers.tiers.clear();
             for (u32 i = 0; i < statuses.size(); ++i)
             {
-                tiers.tiers.push_back({statuses[i], 10.f * static_cast<f32>(i)});
+                tiers.tiers.push_back({.status = statuses[i], .required_research_points = 10.f * static_cast<f32>(i)});
             }
             tiers.research_points = points;
         }

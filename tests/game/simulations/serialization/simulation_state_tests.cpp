@@ -157,6 +157,18 @@ namespace velk::testing
             ASSERT_TRUE(read_state_json(loaded, text, &error)) << error;
             EXPECT_EQ(find_simulation_differences(original.sim, loaded.sim), std::vector<std::string>{});
         }
+
+        // A physics index that is the "no index" sentinel is refused as data,
+        // before it can become a handle.
+        std::string sentinel = text;
+        const std::size_t index_at = sentinel.find("\"index\": ", sentinel.find(ship)) + 9;
+        sentinel.replace(index_at, sentinel.find_first_not_of("0123456789", index_at) - index_at, "4294967295");
+        test_world loaded(test_world_options::not_set_up());
+        std::string error;
+        handler_recorder recorder(error_handler_result::skip, true);
+        EXPECT_FALSE(read_state_json(loaded, sentinel, &error));
+        EXPECT_NE(error.find("physics_data_handle: index out of range"), std::string::npos) << error;
+        EXPECT_TRUE(recorder.asserts().empty());
     }
 
     TEST(simulation_state_test, truncated_or_overlong_state_data_is_refused)
