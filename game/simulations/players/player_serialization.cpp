@@ -90,7 +90,8 @@ namespace velk
             velk::make_checksum(command_state) + velk::make_checksum(phase_resonance) +
             velk::make_checksum(automation) + checksum_entity_ids(detection_sharing_players) +
             checksum_entity_ids(research_subjects) + checksum_entity_ids(unity_abilities) +
-            checksum_entity_ids(npc_reward_abilities) + buildable_strikecraft.make_checksum() + velk::make_checksum(research) +
+            checksum_entity_ids(npc_reward_abilities) + buildable_strikecraft.make_checksum() +
+            velk::make_checksum(research) +
             (home_planet.get_home_planet() != nullptr ? home_planet.get_home_planet()->get_id().raw_value() : 0u) +
             checksum_bool(home_planet.has_had_home_planet());
     }

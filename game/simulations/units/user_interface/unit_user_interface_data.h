@@ -34,9 +34,5 @@ namespace velk
         u32 _player_bookmark_ref_count = 0;
         u32 _hud_notification_ref_count = 0;
         named_integral<u32> _hud_selection_unit_sub_group;
-        // The steady clock's time, in nanoseconds, from which the main view
-        // shows the unit's rally point lines (set when a player gives the
-        // unit a rally point; the view fades them from then on).
-        std::optional<i64> _rally_lines_reveal_time;
     };
 } // namespace velk

@@ -8,6 +8,7 @@
 #include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/trade/trade_port_data.h"
+#include "game/simulations/units/trade/trade_ship_params.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_component_teardown.h"
 #include "support/handler_recorder.h"
@@ -85,10 +86,16 @@ namespace velk
                                                {"_attached_structures.empty()", "asteroid_data.cpp"}});
             recorder.clear();
 
-            trade_port_data port;
-            port.add_trade_ship(*ship);
+            // A port still listing its trade ship.
+            unit* const port_unit = world.create_unit("test_trade_port", well);
+            create_unit_params trade_ship = world.make_params("test_ship", {});
+            trade_ship.current_gravity_well = well;
+            trade_ship.trade_ship_params = trade_ship_params{port_unit, {}};
+            unit* const staged_trade_ship = world.stage_unit(trade_ship);
+            world.commit();
+            const trade_port_data& port = *port_unit->get_trade_port_data();
             EXPECT_FALSE(port.check_teardown());
-            port.release_trade_ships();
+            EXPECT_TRUE(trade_port_data::remove_trade_ship(*staged_trade_ship));
             EXPECT_TRUE(port.check_teardown());
             expect_teardown_reports(recorder, {{"_trade_ships.empty()", "trade_port_data.cpp"}});
             recorder.clear();

@@ -359,6 +359,7 @@ namespace velk
             unit* const fleet = scene.world.create_unit("test_fleet", scene.well, builder);
             unit* const leader = scene.world.create_unit("test_ship", scene.well, builder);
             leader->get_ai().set_auto_order_mode(scene.world.sim, 1, 750.f);
+            fleet->get_fleet_data()->add_unit(*leader);
             fleet->get_fleet_data()->set_leader(leader);
             const auto statistic = [&](player_statistic_type type) {
                 return builder->statistics.accumulated_statistic_values[static_cast<std::size_t>(type)];
