@@ -839,4 +839,12 @@ namespace velk
         _orbit_parent = nullptr;
         _orbit_root_parent = nullptr;
     }
+
+    void gravity_well_data::generate_props_instance(const gravity_well_props& props, u64 simulation_random_seed,
+                                                    u64 seed_offset)
+    {
+        // Unsigned sums wrap, so every seed and id gives one stream.
+        random_stream stream(simulation_random_seed + this_unit->get_id().raw_value() + seed_offset);
+        props.generate_instance(_props_instance, *this_unit.get(), stream);
+    }
 } // namespace velk

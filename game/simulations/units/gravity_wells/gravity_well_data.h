@@ -5,6 +5,7 @@
 #include "engine/math/float3.h"
 #include "engine/utility/float_range.h"
 #include "engine/utility/named_integral.h"
+#include "game/game_client/rendering/gravity_well_props.h"
 #include "game/simulations/core/double3.h"
 #include "game/simulations/core/gravity_well_position.h"
 #include "game/simulations/players/player_index.h"
@@ -306,6 +307,13 @@ namespace velk
         void setup_future_orbit_mock();
         double3 get_future_orbit_position(std::size_t frame_a, std::size_t frame_b, f32 t) const;
 
+        // Seeds a stream with the simulation's random seed + the well's id +
+        // the offset and lets the props pick the well's meshes and clouds
+        // into its props instance; called when the unit's rendering data is
+        // set up. The instance is neither saved nor checksummed.
+        void generate_props_instance(const gravity_well_props& props, u64 simulation_random_seed, u64 seed_offset);
+        gravity_well_props_instance& get_props_instance() { return _props_instance; }
+
         this_unit_ptr this_unit;
 
         // After a read: every list is checked against the units it names;
@@ -359,6 +367,7 @@ namespace velk
         bool _has_reported_unscalable_move_area = false;
         std::unique_ptr<future_orbit_mock_data> _future_orbit_mock_data;
         unit* _future_orbit_mock_gravity_well = nullptr;
+        gravity_well_props_instance _props_instance;
     };
 
     // The keys of the component in field order; see the cpp.

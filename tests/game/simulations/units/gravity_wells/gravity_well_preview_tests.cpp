@@ -1,4 +1,7 @@
 #include "engine/math/polygon.h"
+#include "engine/random/random_stream.h"
+#include "game/game_client/rendering/gravity_well_props.h"
+#include "game/simulations/core/stand_in_calls.h"
 #include "game/simulations/units/gravity_wells/future_orbit_mock_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_params.h"
@@ -12,8 +15,11 @@
 
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace velk
 {
@@ -173,6 +179,26 @@ namespace velk
             EXPECT_EQ(b.get_future_orbit_position(0, 2, 0.5f), real.b->get_position());
             EXPECT_EQ(recorder.assert_texts(),
                       std::vector<std::string>{"frame_a < frames.size() && frame_b < frames.size()"});
+        }
+
+        TEST(gravity_well_props_test, an_instance_is_drawn_from_the_seed_plus_the_well_id_plus_the_offset)
+        {
+            test_world world;
+            unit* const well = world.place_gravity_well({});
+            const u64 id = well->get_id().raw_value();
+            gravity_well_data& data = *well->get_gravity_well_data();
+            stand_in_call_recorder recorder;
+            data.generate_props_instance(gravity_well_props{}, 7, 3);
+            // The sum wraps: the largest seed plus one draws from the id alone.
+            data.generate_props_instance(gravity_well_props{}, ~u64{0}, 1);
+            EXPECT_EQ(
+                recorder.calls,
+                (std::vector<std::string>{
+                    fmt::format("gravity_well_props_generate_instance {} {}", id, random_stream(10 + id).next_raw()),
+                    fmt::format("gravity_well_props_generate_instance {} {}", id, random_stream(id).next_raw())}));
+            // Nothing to pick until the renderer's meshes and clouds exist.
+            EXPECT_TRUE(data.get_props_instance()._meshes.empty());
+            EXPECT_TRUE(data.get_props_instance()._clouds.empty());
         }
     } // namespace
 } // namespace velk
