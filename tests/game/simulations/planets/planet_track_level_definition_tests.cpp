@@ -2,7 +2,7 @@
 #include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/serialize.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
-#include "game/uniforms/validation_error_sink.h"
+#include "tests/game/test_world/validation_error_list.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,7 @@ namespace velk
 {
     namespace
     {
-        class planet_track_error_list final : public validation_error_sink
-        {
-          public:
-            void add_error(std::string_view message) override { errors.emplace_back(message); }
-            std::vector<std::string> errors;
-        };
-
+        using velk::testing::validation_error_list;
         planet_development_tracks_definition read_tracks(const std::string& text)
         {
             planet_development_tracks_definition tracks;
@@ -32,7 +26,7 @@ namespace velk
 
         std::vector<std::string> validate_tracks(const std::string& text)
         {
-            planet_track_error_list list;
+            validation_error_list list;
             validate_planet_development_tracks_definition(read_tracks(text), list);
             return list.errors;
         }
@@ -68,7 +62,7 @@ namespace velk
             };
             for (const level_case& each : cases)
             {
-                planet_track_error_list list;
+                validation_error_list list;
                 validate_planet_track_level_definition(each.level, each.track, list);
                 EXPECT_EQ(list.errors, each.errors) << to_string(each.track);
             }

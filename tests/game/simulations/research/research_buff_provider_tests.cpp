@@ -3,8 +3,8 @@
 #include "engine/serialization/serialize.h"
 #include "game/simulations/entities/entity_definition_factories.h"
 #include "game/simulations/research/research_buff_provider.h"
-#include "game/uniforms/validation_error_sink.h"
 #include "tests/game/test_world/test_world.h"
+#include "tests/game/test_world/validation_error_list.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,7 @@ namespace velk
     {
         using velk::testing::test_world;
         using velk::testing::test_world_data;
-
-        class error_list final : public validation_error_sink
-        {
-          public:
-            void add_error(std::string_view message) override { errors.emplace_back(message); }
-
-            std::vector<std::string> errors;
-        };
+        using velk::testing::validation_error_list;
 
         std::string write_provider(research_buff_provider& provider)
         {
@@ -76,7 +69,7 @@ namespace velk
             // Its filter is never checked, whatever it holds.
             provider.all_owned_units_target_filter.ownerships = {target_ownership::enemy};
             provider.extra_level_prerequisites.resize(2);
-            error_list errors;
+            validation_error_list errors;
             validate(provider, errors, test_world_data::get().factories());
             EXPECT_TRUE(errors.errors.empty()) << errors.errors.front();
         }
@@ -112,7 +105,7 @@ namespace velk
             {
                 research_buff_provider provider =
                     make_provider(research_buff_provider_scope::all_phase_lanes, each.extra_level_count);
-                error_list errors;
+                validation_error_list errors;
                 validate(provider, errors, test_world_data::get().factories());
                 EXPECT_EQ(errors.errors, each.errors);
             }
@@ -124,7 +117,7 @@ namespace velk
             research_buff_provider provider = make_provider(research_buff_provider_scope::all_owned_units, 2);
             provider.all_owned_units_target_filter.ownerships = {target_ownership::self, target_ownership::ally};
             provider.buff.set_id(resource_id("test_buff"));
-            error_list errors;
+            validation_error_list errors;
             validate(provider, errors, test_world_data::get().factories());
             EXPECT_EQ(errors.errors, (std::vector<std::string>{"all_owned_units_target_filter must be exactly [self]",
                                                                "test_buff must have stacking_limit (fixed_one)"}));

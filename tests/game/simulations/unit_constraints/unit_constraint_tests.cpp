@@ -1,9 +1,9 @@
 #include "game/simulations/simulation.h"
 #include "game/simulations/unit_constraints/atomics/composite_and_unit_constraint_atomic.h"
 #include "game/simulations/unit_constraints/unit_constraint.h"
-#include "game/uniforms/validation_error_sink.h"
 #include "support/handler_recorder.h"
 #include "tests/game/test_world/test_world.h"
+#include "tests/game/test_world/validation_error_list.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,7 @@ namespace velk
     {
         using velk::testing::handler_recorder;
         using velk::testing::test_world;
-
-        class unit_constraint_test_sink final : public validation_error_sink
-        {
-          public:
-            void add_error(std::string_view message) override { errors.emplace_back(message); }
-            std::vector<std::string> errors;
-        };
+        using velk::testing::validation_error_list;
 
         composite_and_unit_constraint_atomic& unit_constraint_test_and(unit_constraint& constraint)
         {
@@ -128,7 +122,7 @@ namespace velk
             // An empty child list sums to 0; one child is too few, and the
             // empty composite inside is reported as well.
             EXPECT_EQ(unit_constraint(unit_constraint_type::composite_and).get_atomic()->make_checksum(), 0u);
-            unit_constraint_test_sink sink;
+            validation_error_list sink;
             unit_constraint_test_make_and({unit_constraint_type::composite_and}).validate(sink);
             const std::string too_few = "composite_and constraint is not valid with fewer than 2 internal constraints";
             EXPECT_EQ(sink.errors, (std::vector<std::string>{too_few, too_few}));

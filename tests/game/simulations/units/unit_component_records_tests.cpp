@@ -1,9 +1,6 @@
-#include "engine/serialization/json/json_string_reader.h"
-#include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/serialize.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/players/player.h"
-#include "game/simulations/serialization/simulation_serializer_params.h"
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/special_operations/special_operation_unit_data.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
@@ -13,6 +10,7 @@
 #include "game/simulations/units/trade/trade_ship_data.h"
 #include "game/simulations/units/unit.h"
 #include "game/uniforms/game_uniforms.h"
+#include "tests/game/test_world/state_text.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <fmt/format.h>
@@ -27,34 +25,10 @@ namespace velk
 {
     namespace
     {
+        using velk::testing::read_state_text;
         using velk::testing::test_world;
         using velk::testing::test_world_data;
-
-        // Writes the record as simulation state data of the world.
-        template <typename T> std::string write_state(test_world& world, T& record)
-        {
-            json_string_writer w;
-            serializer& s = w.get_serializer();
-            simulation_serializer_params params(&test_world_data::get().factories(), &world.sim, false);
-            s.set_params(&params);
-            serialize(s, record);
-            simulation_serializer_params::remove(s);
-            return w.get_string();
-        }
-
-        // Reads the state text into the record; the reader's errors.
-        template <typename T> std::vector<std::string> read_state(test_world& world, const std::string& text, T& record)
-        {
-            json_string_reader r(text, true);
-            r.get_reader().set_log_errors_only(true);
-            serializer& s = r.get_serializer();
-            simulation_serializer_params params(&test_world_data::get().factories(), &world.sim, true);
-            s.set_params(&params);
-            serialize(s, record);
-            simulation_serializer_params::remove(s);
-            r.get_reader().report_errors();
-            return r.get_reader().get_errors();
-        }
+        using velk::testing::write_state_text;
 
         TEST(unit_component_records_test, a_special_operation_kind_index_must_name_a_kind_of_the_game)
         {
@@ -66,18 +40,18 @@ namespace velk
             special_operation_unit_data written(named_integral<u64>(1), nullptr);
             written.is_special_operation_over = true;
             written.idle_start_tick = simulation_tick(40);
-            const std::string text = write_state(world, written);
+            const std::string text = write_state_text(world, written);
             EXPECT_EQ(text, "{\n    \"kind_index\": 1,\n    \"npc_player\": 4294967295,\n    "
                             "\"is_special_operation_over\": true,\n    \"idle_start_tick\": 40\n}");
             special_operation_unit_data read(named_integral<u64>(0), nullptr);
-            EXPECT_TRUE(read_state(world, text, read).empty());
+            EXPECT_TRUE(read_state_text(world, text, read).empty());
             EXPECT_EQ(read.get_kind_index().value(), 1u);
             EXPECT_EQ(read.idle_start_tick.value(), 40u);
 
             // Data from another peer or a saved game cannot name a kind this game lacks.
             special_operation_unit_data outside(named_integral<u64>(0), nullptr);
             EXPECT_EQ(
-                read_state(
+                read_state_text(
                     world,
                     fmt::format(R"({{"kind_index": {}, "npc_player": 4294967295, "is_special_operation_over": false}})",
                                 kind_count),
@@ -92,14 +66,14 @@ namespace velk
             test_world world;
             structure_data written(true);
             written.plate_position = structure_plate_position{12.f, 0.5f};
-            const std::string text = write_state(world, written);
+            const std::string text = write_state_text(world, written);
             EXPECT_EQ(text, "{\n    \"is_pseudo_structure\": true,\n    \"owner_planet\": 4294967295,\n    "
                             "\"attached_asteroid\": 4294967295,\n    \"plate_position\": {\n        \"offset\": "
                             "12.0,\n        \"spin\": 0.50\n    }\n}");
 
             structure_data read(false);
             read.player_ai_build_structure_data = player_ai_build_structure_data{3, true};
-            EXPECT_TRUE(read_state(world, text, read).empty());
+            EXPECT_TRUE(read_state_text(world, text, read).empty());
             EXPECT_TRUE(read.is_pseudo_structure());
             EXPECT_EQ(read.plate_position, written.plate_position);
             EXPECT_FALSE(read.player_ai_build_structure_data.has_value());
@@ -112,22 +86,22 @@ namespace velk
             strikecraft.owner_carrier_definition = &world.get_unit_definition("test_carrier");
             strikecraft.is_docked = true;
             strikecraft.launch_destination_offset = {1.f, 2.f, 3.f};
-            const std::string strikecraft_text = write_state(world, strikecraft);
+            const std::string strikecraft_text = write_state_text(world, strikecraft);
             strikecraft_data read_strikecraft(nullptr);
-            EXPECT_TRUE(read_state(world, strikecraft_text, read_strikecraft).empty());
+            EXPECT_TRUE(read_state_text(world, strikecraft_text, read_strikecraft).empty());
             EXPECT_EQ(read_strikecraft.owner_carrier_definition, strikecraft.owner_carrier_definition);
             EXPECT_TRUE(read_strikecraft.is_docked);
             EXPECT_FALSE(read_strikecraft.get_slot_index().has_value());
             EXPECT_FALSE(read_strikecraft.detached_from_owner_carrier_tick.has_value());
-            EXPECT_EQ(write_state(world, read_strikecraft), strikecraft_text);
+            EXPECT_EQ(write_state_text(world, read_strikecraft), strikecraft_text);
 
             torpedo_data torpedo;
             torpedo.enable_steering_time_offset = 0.25f;
             torpedo.can_retarget = true;
-            const std::string torpedo_text = write_state(world, torpedo);
+            const std::string torpedo_text = write_state_text(world, torpedo);
             EXPECT_EQ(torpedo_text, "{\n    \"enable_steering_time_offset\": 0.250,\n    \"can_retarget\": true\n}");
             torpedo_data read_torpedo;
-            EXPECT_TRUE(read_state(world, torpedo_text, read_torpedo).empty());
+            EXPECT_TRUE(read_state_text(world, torpedo_text, read_torpedo).empty());
             EXPECT_EQ(read_torpedo.get_target(), nullptr);
             EXPECT_TRUE(read_torpedo.can_retarget);
         }
@@ -137,10 +111,10 @@ namespace velk
             test_world world;
             trade_ship_data written(named_integral<u32>(1));
             written.status = trade_ship_status::returning_to_owner_port;
-            const std::string text = write_state(world, written);
+            const std::string text = write_state_text(world, written);
             EXPECT_EQ(text, "{\n    \"escort_type_index\": 1,\n    \"status\": 2\n}");
             trade_ship_data read;
-            EXPECT_TRUE(read_state(world, text, read).empty());
+            EXPECT_TRUE(read_state_text(world, text, read).empty());
             EXPECT_EQ(read.get_escort_type_index(), named_integral<u32>(1));
             EXPECT_EQ(read.status, trade_ship_status::returning_to_owner_port);
             EXPECT_EQ(make_checksum(read), make_checksum(written));
@@ -151,7 +125,7 @@ namespace velk
             {
                 SCOPED_TRACE(refused);
                 trade_ship_data refused_read;
-                EXPECT_EQ(read_state(world, refused, refused_read).size(), 1u);
+                EXPECT_EQ(read_state_text(world, refused, refused_read).size(), 1u);
                 EXPECT_EQ(refused_read.status, trade_ship_status::idle);
                 EXPECT_FALSE(refused_read.is_escort());
             }
@@ -161,12 +135,12 @@ namespace velk
         {
             test_world world;
             trade_port_data written;
-            const std::string text = write_state(world, written);
+            const std::string text = write_state_text(world, written);
             EXPECT_NE(text.find("\"escort_datas\": ["), std::string::npos) << text;
             EXPECT_NE(text.find("\"trade_ship_construction_progress\": {"), std::string::npos) << text;
             trade_port_data read;
-            EXPECT_TRUE(read_state(world, text, read).empty());
-            EXPECT_EQ(write_state(world, read), text);
+            EXPECT_TRUE(read_state_text(world, text, read).empty());
+            EXPECT_EQ(write_state_text(world, read), text);
 
             const std::string entry =
                 "{\"escort_ships\": [], \"escort_ship_construction_progress\": {\"progress_percentage\": 0.5}}";
@@ -175,7 +149,7 @@ namespace velk
                 "\"escort_datas\": [{0}, {0}, {0}]}}",
                 entry);
             trade_port_data refused;
-            EXPECT_FALSE(read_state(world, three, refused).empty());
+            EXPECT_FALSE(read_state_text(world, three, refused).empty());
 
             // Each escort's id weighted by its place, plus the progress.
             unit* const well = world.place_gravity_well({});
@@ -230,9 +204,9 @@ namespace velk
                                 .get_status()
                                 .is_ok());
             }
-            const std::string text = write_state(world, factory);
+            const std::string text = write_state_text(world, factory);
             unit_factory read(true);
-            EXPECT_TRUE(read_state(world, text, read).empty());
+            EXPECT_TRUE(read_state_text(world, text, read).empty());
             EXPECT_EQ(read.get_deliverables().size(), 2u);
 
             // A repeated id, an id not below the next one and a definition index
@@ -254,7 +228,7 @@ namespace velk
                                                with_last_definition_index("99999")})
             {
                 unit_factory refused_read(true);
-                EXPECT_FALSE(read_state(world, refused, refused_read).empty()) << refused;
+                EXPECT_FALSE(read_state_text(world, refused, refused_read).empty()) << refused;
                 EXPECT_TRUE(refused_read.get_deliverables().empty()) << refused;
             }
         }

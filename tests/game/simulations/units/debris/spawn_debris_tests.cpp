@@ -39,7 +39,7 @@ namespace velk
             return float3(x, y, z).get_normalized_or_x_axis();
         }
 
-        // test_debris_wreck: one custom piece, test_debris_piece (lifetime
+        // test_debris_wreck: one custom piece, test_debris_fragment (lifetime
         // 1 s, linear speed 10..20, angular speed 0.5..1, at (0, 0, 4) turned
         // a quarter about y).
         TEST(spawn_debris_test, a_custom_piece_sits_on_the_hull_with_its_drawn_drift_and_lifetime)
@@ -64,7 +64,7 @@ namespace velk
             const std::vector<unit*> pieces = spawn_debris_test_pieces(world);
             ASSERT_EQ(pieces.size(), 1u);
             unit* const piece = pieces.front();
-            EXPECT_EQ(piece->get_definition(), &world.get_unit_definition("test_debris_piece"));
+            EXPECT_EQ(piece->get_definition(), &world.get_unit_definition("test_debris_fragment"));
             EXPECT_EQ(piece->get_current_gravity_well(), well);
             EXPECT_EQ(piece->get_position(), (double3{100.0, 0.0, 4.0}));
             EXPECT_EQ(piece->get_transform().basis.r0, (float3{0.f, 0.f, -1.f}));

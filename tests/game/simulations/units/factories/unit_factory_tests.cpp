@@ -1,11 +1,8 @@
-#include "engine/serialization/json/json_string_reader.h"
-#include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/serialize.h"
 #include "game/simulations/core/stand_in_calls.h"
 #include "game/simulations/formations/formation.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
-#include "game/simulations/serialization/simulation_serializer_params.h"
 #include "game/simulations/units/ai/unit_ai.h"
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/change_unit_owner_player.h"
@@ -17,6 +14,7 @@
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
+#include "tests/game/test_world/state_text.h"
 #include "tests/game/test_world/test_world.h"
 #include "tests/support/handler_recorder.h"
 
@@ -29,8 +27,10 @@ namespace velk
 {
     namespace
     {
+        using velk::testing::read_state_text;
         using velk::testing::test_world;
         using velk::testing::test_world_data;
+        using velk::testing::write_state_text;
 
         // A ship factory of one player in a well, with room for four supply.
         struct unit_factory_scene
@@ -95,31 +95,6 @@ namespace velk
         {
             serialize_unit_factory_deliverables(s, "unit_factory_deliverables", record.deliverables, {},
                                                 record.max_count);
-        }
-
-        std::string write_unit_factory_state(test_world& world, unit_factory_garrison_queue_record& record)
-        {
-            json_string_writer w;
-            serializer& s = w.get_serializer();
-            simulation_serializer_params params(&test_world_data::get().factories(), &world.sim, false);
-            s.set_params(&params);
-            serialize(s, record);
-            simulation_serializer_params::remove(s);
-            return w.get_string();
-        }
-
-        std::vector<std::string> read_unit_factory_state(test_world& world, const std::string& text,
-                                                         unit_factory_garrison_queue_record& record)
-        {
-            json_string_reader r(text, true);
-            r.get_reader().set_log_errors_only(true);
-            serializer& s = r.get_serializer();
-            simulation_serializer_params params(&test_world_data::get().factories(), &world.sim, true);
-            s.set_params(&params);
-            serialize(s, record);
-            simulation_serializer_params::remove(s);
-            r.get_reader().report_errors();
-            return r.get_reader().get_errors();
         }
 
         TEST(unit_factory_definition_test, an_offset_build_point_turns_the_base_position_too)
@@ -494,12 +469,12 @@ namespace velk
             unit_factory_garrison_queue_record written;
             written.deliverables.push_back({&world.get_unit_definition("test_ship"), 0.f, simulation_tick(40)});
             written.deliverables.push_back({nullptr, 0.5f, simulation_tick(7)});
-            const std::string text = write_unit_factory_state(world, written);
+            const std::string text = write_state_text(world, written);
             // An entry without a definition writes no key for it.
             EXPECT_EQ(text.find("unit_definition"), text.rfind("unit_definition"));
 
             unit_factory_garrison_queue_record read;
-            ASSERT_TRUE(read_unit_factory_state(world, text, read).empty());
+            ASSERT_TRUE(read_state_text(world, text, read).empty());
             ASSERT_EQ(read.deliverables.size(), 2u);
             EXPECT_EQ(read.deliverables[0].unit_definition, &world.get_unit_definition("test_ship"));
             EXPECT_EQ(read.deliverables[0].last_update_tick, simulation_tick(40));
@@ -519,7 +494,7 @@ namespace velk
             // More entries than the caller allows is a reader error.
             unit_factory_garrison_queue_record limited;
             limited.max_count = 1;
-            const std::vector<std::string> errors = read_unit_factory_state(world, text, limited);
+            const std::vector<std::string> errors = read_state_text(world, text, limited);
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_NE(errors[0].find("size overflow"), std::string::npos);
             EXPECT_TRUE(limited.deliverables.empty());

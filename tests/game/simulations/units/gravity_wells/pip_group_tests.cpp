@@ -12,9 +12,9 @@
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
-#include "game/uniforms/validation_error_sink.h"
 #include "tests/game/test_world/determinism_harness.h"
 #include "tests/game/test_world/test_world.h"
+#include "tests/game/test_world/validation_error_list.h"
 #include "tests/support/handler_recorder.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +32,7 @@ namespace velk
         using velk::testing::handler_recorder;
         using velk::testing::test_world;
         using velk::testing::test_world_data;
+        using velk::testing::validation_error_list;
 
         // Players 0 (the viewer), 1 (cease-fire with 0), 2 (enemy) and the NPC 10.
         struct pip_fixture
@@ -267,13 +268,6 @@ namespace velk
             world.run_ticks(20);
         }
 
-        class pip_group_definition_errors final : public validation_error_sink
-        {
-          public:
-            void add_error(std::string_view message) override { texts.emplace_back(message); }
-            std::vector<std::string> texts;
-        };
-
         TEST(pip_group_definition_test, each_check_reports_its_message_and_an_untiled_brush_stops_them)
         {
             struct definition_case
@@ -295,9 +289,9 @@ namespace velk
                 pip_group_definition record;
                 record.considered_full_supply_cost = each.considered_full_supply_cost;
                 record.pip_offsets.resize(each.offset_count);
-                pip_group_definition_errors errors;
+                validation_error_list errors;
                 validate_pip_group_definition(record, each.tile_count, errors);
-                EXPECT_EQ(errors.texts, each.expected) << each.considered_full_supply_cost;
+                EXPECT_EQ(errors.errors, each.expected) << each.considered_full_supply_cost;
             }
         }
     } // namespace

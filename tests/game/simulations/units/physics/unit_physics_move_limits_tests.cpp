@@ -2,7 +2,7 @@
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/units/physics/unit_physics_definition.h"
 #include "game/simulations/units/physics/unit_physics_move_limits.h"
-#include "game/uniforms/validation_error_sink.h"
+#include "tests/game/test_world/validation_error_list.h"
 #include "tests/support/json_text.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +16,7 @@ namespace velk
     {
         using velk::testing::read_json_text;
         using velk::testing::to_json_text;
-
-        class physics_error_list final : public validation_error_sink
-        {
-          public:
-            void add_error(std::string_view message) override { errors.emplace_back(message); }
-
-            std::vector<std::string> errors;
-        };
+        using velk::testing::validation_error_list;
 
         // A ship of speed 100 reached in 2 s, turning 90°/s reached in 0.5 s,
         // strafing at 80.
@@ -150,7 +143,7 @@ namespace velk
         EXPECT_FLOAT_EQ(limits.death_linear_speed_range.min_value, 0.17453294f);
         EXPECT_FLOAT_EQ(limits.death_linear_speed_range.max_value, 0.34906588f);
 
-        physics_error_list errors;
+        validation_error_list errors;
         validate_unit_physics_definition(definition, errors);
         EXPECT_EQ(errors.errors, std::vector<std::string>{"time_to_max_linear_speed '0.01' must be >= '0.015'."});
     }
@@ -159,7 +152,7 @@ namespace velk
     {
         unit_physics_definition strafe_only;
         strafe_only.can_strafe_linear = true;
-        physics_error_list errors;
+        validation_error_list errors;
         validate_unit_physics_definition(strafe_only, errors);
         EXPECT_EQ(errors.errors, (std::vector<std::string>{
                                      "'strafe_max_linear_distance_spatial_radius_scalar' must be > 0",
@@ -171,7 +164,7 @@ namespace velk
         unit_physics_definition linear_only;
         linear_only.can_move_linear = true;
         linear_only.max_linear_speed = 0.f;
-        physics_error_list linear_errors;
+        validation_error_list linear_errors;
         validate_unit_physics_definition(linear_only, linear_errors);
         EXPECT_EQ(linear_errors.errors, (std::vector<std::string>{
                                             "'max_linear_speed' must be > 0",

@@ -5,9 +5,9 @@
 #include "game/simulations/entities/pre_load_entity_definition_params.h"
 #include "game/simulations/units/spawning/spawn_units_definition.h"
 #include "game/uniforms/text_checksum.h"
-#include "game/uniforms/validation_error_sink.h"
 #include "support/handler_recorder.h"
 #include "tests/game/test_world/test_world.h"
+#include "tests/game/test_world/validation_error_list.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -16,13 +16,7 @@ namespace velk
 {
     namespace
     {
-        class spawn_units_error_list final : public validation_error_sink
-        {
-          public:
-            void add_error(std::string_view message) override { errors.emplace_back(message); }
-            std::vector<std::string> errors;
-        };
-
+        using velk::testing::validation_error_list;
         spawn_units_definition read_spawn_units(const std::string& json, u64 expected_errors = 0)
         {
             spawn_units_definition definition;
@@ -137,7 +131,7 @@ namespace velk
         const spawn_units_definition definition = read_spawn_units(R"({
             "required_units": [{"unit": "test_ship"}, {"unit": "test_asteroid"}, {"unit": "test_self_builder"}],
             "random_units": [{"unit": "no_such_unit", "weight": 1}, {"unit": "test_asteroid", "weight": 1}]})");
-        spawn_units_error_list errors;
+        validation_error_list errors;
         definition.validate(errors);
         ASSERT_EQ(errors.errors.size(), 4u);
         EXPECT_EQ(errors.errors[0], "spawn_units.required_unit:test_asteroid requires build (for supply_cost)");
