@@ -17,7 +17,7 @@ namespace
 
     // A player whose statistics hold the snapshots, with running totals
     // that change between them.
-    void fill_two_hours(velk::player& owner)
+    void fill_two_hours(const velk::simulation& simulation, velk::player& owner)
     {
         for (velk::u32 i = 0; i < two_hours_of_snapshots; ++i)
         {
@@ -26,7 +26,7 @@ namespace
                 owner.statistics.add(static_cast<velk::player_statistic_type>(type),
                                      static_cast<velk::f32>((i * 31 + type * 7) % 97) - 40.f);
             }
-            owner.statistics.take_snapshot(owner, velk::simulation_tick(i * 3'000), i % 5);
+            owner.statistics.take_snapshot(simulation, owner, velk::simulation_tick(i * 3'000), i % 5);
         }
     }
 
@@ -34,7 +34,7 @@ namespace
     {
         velk::testing::test_world world;
         velk::player* const owner = world.add_player(0);
-        fill_two_hours(*owner);
+        fill_two_hours(world.sim, *owner);
         for (auto _ : state)
         {
             benchmark::DoNotOptimize(velk::make_checksum(owner->statistics));
@@ -47,7 +47,7 @@ namespace
     {
         velk::testing::test_world world;
         velk::player* const owner = world.add_player(0);
-        fill_two_hours(*owner);
+        fill_two_hours(world.sim, *owner);
         std::vector<velk::player_statistic_values> values;
         for (const velk::player_statistics_snapshot& each : owner->statistics.get_snapshots())
         {

@@ -96,6 +96,7 @@ namespace velk
             {
                 data.update_owned_planet(*this);
                 data.spawn_structure_builder_ships(*this);
+                data.assign_structure_builder_ships(*this, false);
             }
             data.update_building_structures(*this, dt);
             data.update_track_upgrades(*this, dt);
@@ -212,7 +213,7 @@ namespace velk
         {
             if (player* each = _players.get_player(player_index(i)))
             {
-                each->statistics.take_snapshot(*each, _time.get_current_tick(), owned_counts[i]);
+                each->statistics.take_snapshot(*this, *each, _time.get_current_tick(), owned_counts[i]);
             }
         }
     }

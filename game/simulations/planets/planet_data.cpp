@@ -216,8 +216,8 @@ namespace velk
         {
             return nullptr;
         }
-        // Nothing raises the home planet's level yet: its first level is in force.
-        return &definition->home_planet.levels.front();
+        const u64 level = this_unit.get()->get_owner_player()->home_planet.get_current_level();
+        return level < definition->home_planet.levels.size() ? &definition->home_planet.levels[level] : nullptr;
     }
 
     planet_level planet_data::get_future_level() const
@@ -500,8 +500,8 @@ namespace velk
             ship->get_health().try_make_dead(simulation, {});
         }
         structure_builder_ships.clear();
-        // The culture tables come with the culture.
         update_structure_modifier_values(simulation);
+        update_culture_modifier_values(simulation);
         update_structure_lists();
         update_player_knowledge(simulation);
         // The elevators keep the last owner that has them: an owner without

@@ -11,6 +11,7 @@
 #include "game/simulations/planets/usable_structure_stack.h"
 #include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/economy/asset_values.h"
+#include "game/simulations/players/economy/trade_points.h"
 #include "game/simulations/players/modifiers/modifier_values.h"
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/queries/simulation_query_status.h"
@@ -364,8 +365,15 @@ namespace velk
         // without one.
         const unit* find_last_structure_on_asteroid(const unit& asteroid) const;
 
-        // Builder ships come with the builder ships' orders and abilities.
-        void spawn_structure_builder_ships(simulation&) {}
+        // Builder ships. The next spawn waits the builder's build time.
+        void schedule_next_structure_builder_ship_spawn(simulation& simulation);
+        // Spawns one builder ship of the owner's faction while the planet
+        // has fewer than its builder count and the spawn time has come.
+        void spawn_structure_builder_ships(simulation& simulation);
+        // Sends the planet's free builder ships to the structures to build,
+        // the nearest ship to each; a ship under a player's order is left
+        // alone.
+        void assign_structure_builder_ships(simulation& simulation, bool check_permission);
 
         // Build queries and positions.
         can_build_structure_query make_can_build_structure_query(const player& player,
@@ -421,8 +429,21 @@ namespace velk
 
         // Derived maxima.
 
+        // The entry of the owner's trade capacity levels that the planet's
+        // trade ports reach (counting the unbuilt ones in the future): one
+        // port the first, more than the list holds the last; none without
+        // ports or levels. A faction's planet has level 0 while its trade
+        // capacity is not zero.
+        std::optional<u64> get_trade_capacity_level(bool is_future) const;
+        // The capacity of that level; none without one.
+        std::optional<trade_points> get_trade_capacity(bool is_future) const;
+
         // Rebuilds the structure tables from the structures of the owner.
         void update_structure_modifier_values(simulation& simulation);
+        // Rebuilds the culture table from the dominant culture of the
+        // planet's gravity well: its friendly modifiers for the owner and its
+        // synergy partners, its enemy ones for any other owner.
+        void update_culture_modifier_values(simulation& simulation);
         u32 get_max_structure_slots(structure_slot_type type, bool is_future) const;
         // The slots of the slot track's highest level the owner's research
         // reaches, with the future modifiers; 0 without an owner.

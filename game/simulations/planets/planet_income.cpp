@@ -6,6 +6,7 @@
 #include "game/simulations/planets/planet_track_level_definition.h"
 #include "game/simulations/players/culture/player_culture_definition.h"
 #include "game/simulations/players/economy/asset_type.h"
+#include "game/simulations/players/economy/player_asset_income_rates.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/territory/player_territory_definitions.h"
@@ -22,23 +23,6 @@ namespace velk
 {
     namespace
     {
-        f32 planet_income_asset_of(const asset_values& values, asset_type type)
-        {
-            switch (type)
-            {
-            case asset_type::credits:
-                return values.credits;
-            case asset_type::metal:
-                return values.metal;
-            case asset_type::crystal:
-                return values.crystal;
-            case asset_type::count:
-                break;
-            }
-            VELK_ASSERT(false);
-            return 0.f;
-        }
-
         // An operational unit of the owner: alive and finished.
         bool planet_income_is_operational_of(const unit& each, const player* owner)
         {
@@ -126,8 +110,8 @@ namespace velk
             return sources;
         }
         sources.track_income = get_track_income_rate(type, is_future);
-        sources.transmuted_consumed = planet_income_asset_of(transmuted_assets_consumed, type);
-        sources.transmuted_produced = planet_income_asset_of(transmuted_assets_produced, type);
+        sources.transmuted_consumed = get_asset_value(transmuted_assets_consumed, type);
+        sources.transmuted_produced = get_asset_value(transmuted_assets_produced, type);
         if (type != asset_type::credits)
         {
             for (const unit* asteroid : asteroids)
@@ -153,7 +137,7 @@ namespace velk
         }
         if (const player_home_planet_level_definition* level = get_home_planet_level_definition())
         {
-            sources.home_planet_income = planet_income_asset_of(level->income_rates, type);
+            sources.home_planet_income = get_asset_value(level->income_rates, type);
         }
         return sources;
     }
@@ -172,7 +156,7 @@ namespace velk
         if (owner != nullptr && owner->get_definition() != nullptr)
         {
             base = kind->extraction_rate_scalar *
-                   planet_income_asset_of(owner->get_definition()->asteroid_extraction_rates, kind->asset_type);
+                   get_asset_value(owner->get_definition()->asteroid_extraction_rates, kind->asset_type);
         }
         modifier_values total;
         if (kind->asset_type == asset_type::metal)

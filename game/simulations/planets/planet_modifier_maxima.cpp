@@ -4,7 +4,14 @@
 #include "engine/utility/assert.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
+#include "game/simulations/players/culture/player_culture_definition.h"
+#include "game/simulations/players/player.h"
+#include "game/simulations/players/player_definition.h"
+#include "game/simulations/players/research/player_research.h"
+#include "game/simulations/players/simulation_players.h"
+#include "game/simulations/simulation.h"
 #include "game/simulations/units/build/unit_build_data.h"
+#include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/structures/structure_definition.h"
 #include "game/simulations/units/structures/structure_planet_modifier_definition.h"
@@ -32,21 +39,27 @@ namespace velk
                                                          : planet_modifier_type::max_civilian_structure_slots;
         }
 
-        void planet_add_modifier(planet_modifier_values_array& table, const structure_planet_modifier_definition& entry)
+        void planet_add_modifier_value(planet_modifier_values_array& table, planet_modifier_type type,
+                                       modifier_value_behavior behavior, f32 value)
         {
-            const auto index = static_cast<std::size_t>(entry.modifier_type);
+            const auto index = static_cast<std::size_t>(type);
             if (!VELK_CHECK(index < table.size()))
             {
                 return;
             }
-            if (entry.value_behavior == modifier_value_behavior::additive)
+            if (behavior == modifier_value_behavior::additive)
             {
-                table[index].additive += entry.value;
+                table[index].additive += value;
             }
             else
             {
-                table[index].scalar += entry.value;
+                table[index].scalar += value;
             }
+        }
+
+        void planet_add_modifier(planet_modifier_values_array& table, const structure_planet_modifier_definition& entry)
+        {
+            planet_add_modifier_value(table, entry.modifier_type, entry.value_behavior, entry.value);
         }
     } // namespace
 
@@ -71,6 +84,42 @@ namespace velk
                 if (is_finished)
                 {
                     planet_add_modifier(structure_modifier_values, entry);
+                }
+            }
+        }
+        apply_modifier_value_changes();
+    }
+
+    void planet_data::update_culture_modifier_values(simulation& simulation)
+    {
+        culture_modifier_values.fill({});
+        const unit* const planet = this_unit.get();
+        const player* const owner = planet != nullptr ? planet->get_owner_player() : nullptr;
+        const unit* const well = get_gravity_well();
+        if (owner != nullptr && well != nullptr)
+        {
+            const player_index dominant_index = well->get_gravity_well_data()->culture_data.dominant_player_index;
+            const player* const dominant =
+                dominant_index.has_value() ? simulation.get_players().get_player(dominant_index) : nullptr;
+            const player_definition* const definition = dominant != nullptr ? dominant->get_definition() : nullptr;
+            if (definition != nullptr && definition->culture.has_value())
+            {
+                const bool is_friendly =
+                    dominant == owner || dominant->has_synergy_with(simulation, owner->get_player_index());
+                for (const player_culture_planet_modifier& entry : is_friendly
+                                                                       ? definition->culture->friendly_planet_modifiers
+                                                                       : definition->culture->enemy_planet_modifiers)
+                {
+                    // The last value whose research the culture's player has.
+                    for (auto value = entry.values.rbegin(); value != entry.values.rend(); ++value)
+                    {
+                        if (dominant->research.get_research_prerequisites_status(value->prerequisites).is_ok())
+                        {
+                            planet_add_modifier_value(culture_modifier_values, entry.modifier_type,
+                                                      entry.value_behavior, value->value);
+                            break;
+                        }
+                    }
                 }
             }
         }

@@ -6,6 +6,7 @@
 #include "game/simulations/planets/can_build_structure_query.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/planets/planet_definition.h"
+#include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_option.h"
 #include "game/simulations/players/research/player_research.h"
@@ -306,9 +307,18 @@ namespace velk
         }
         if (structure.slot_type.has_value() && definition.trade_port != nullptr)
         {
-            // The trade capacity levels come with the player economy: until
-            // then a planet has none.
-            query.has_trade_capacity = false;
+            const player_planet_type_definition* entry = get_owner_planet_type_definition();
+            if (const npc_definition* npc = player.is_npc() && player.get_definition() != nullptr
+                                                ? player.get_definition()->npc.get()
+                                                : nullptr)
+            {
+                query.has_trade_capacity = !(npc->simple_trade_capacity == trade_points{});
+            }
+            else if (entry != nullptr)
+            {
+                const u64 ports = finished_building_trade_port_structures.size() + building_trade_port_count;
+                query.has_trade_capacity = ports < entry->trade_capacity_levels.size();
+            }
         }
         if (structure.slot_type.has_value() && definition.is_phase_resonance_synchronizer)
         {
@@ -320,12 +330,16 @@ namespace velk
                 building_phase_resonance_synchronizer_count;
             query.has_phase_resonance_synchronizer_capacity = static_cast<i64>(count) < limit;
         }
-        if (structure.slot_type.has_value() && definition.unity_provider != nullptr &&
-            get_owner_planet_type_definition() != nullptr)
+        if (structure.slot_type.has_value() && definition.unity_provider != nullptr)
         {
-            // The unity provider limit comes with the player definitions'
-            // planet types: until then it is 0.
-            query.has_unity_provider_capacity = false;
+            if (const player_planet_type_definition* entry = get_owner_planet_type_definition())
+            {
+                const u64 count =
+                    structure_build_count_finished(
+                        *this, [](const unit& each) { return each.get_definition()->unity_provider != nullptr; }) +
+                    building_unity_provider_count;
+                query.has_unity_provider_capacity = count < entry->max_unity_provider_count;
+            }
         }
         if (structure.requires_any_research_points_to_build)
         {

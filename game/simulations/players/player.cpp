@@ -259,6 +259,7 @@ namespace velk
 
     void player::setup(simulation&)
     {
+        home_planet.update_current_level(get_definition()->home_planet, research);
         units.update_supply_and_limits();
         buildable_units.setup();
         buildable_strikecraft.setup();

@@ -8,6 +8,7 @@
 #include "game/simulations/entities/pre_load_entity_definition_params.h"
 #include "game/simulations/entities/resolve_references_params.h"
 #include "game/simulations/exotics/exotic_type.h"
+#include "game/simulations/players/culture/player_culture_definition.h"
 #include "game/simulations/players/economy/asset_values.h"
 #include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/player_definition.h"
@@ -242,6 +243,20 @@ namespace velk
             check_non_negative(params, "metal", level.upgrade_price.metal);
             check_non_negative(params, "crystal", level.upgrade_price.crystal);
             check_non_negative(params, "upgrade_duration", level.upgrade_duration);
+        }
+        for (const player_planet_type_definition& type : planet_types)
+        {
+            for (const f32 rate : type.maintenance_cost_rates)
+            {
+                if (!(rate < 0.f))
+                {
+                    params.add_error(fmt::format("'{}' must be < {}", "maintenance_cost_rates", 0));
+                }
+            }
+        }
+        if (culture.has_value())
+        {
+            validate_player_culture_definition(*culture, params);
         }
 
         for (const resource_ptr<unit_definition>& reference : buildable_units)

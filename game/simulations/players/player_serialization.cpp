@@ -64,6 +64,7 @@ namespace velk
         serialize_entity_ptr_vector(s, "npc_reward_abilities", npc_reward_abilities);
         serialize_entity_ptr(s, "home_planet", home_planet._home_planet);
         serialize_with_default(s, "has_had_home_planet", home_planet._has_had_home_planet, false);
+        serialize_size_with_default(s, "home_planet_current_level", home_planet._current_level, 0);
         serialize_object(s, "buildable_strikecraft", buildable_strikecraft);
         velk::serialize(s, "planet_elevator_cars", elevator_cars);
         serialize_player_research(s, research);
@@ -93,6 +94,6 @@ namespace velk
             checksum_entity_ids(npc_reward_abilities) + buildable_strikecraft.make_checksum() +
             velk::make_checksum(research) +
             (home_planet.get_home_planet() != nullptr ? home_planet.get_home_planet()->get_id().raw_value() : 0u) +
-            checksum_bool(home_planet.has_had_home_planet());
+            checksum_bool(home_planet.has_had_home_planet()) + static_cast<u32>(home_planet.get_current_level());
     }
 } // namespace velk

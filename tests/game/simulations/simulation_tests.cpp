@@ -142,9 +142,9 @@ namespace velk
             world.add_player(4);
             world.run_ticks(30);
             first->statistics.add(player_statistic_type::damage_dealt, -1.f);
-            first->statistics.take_snapshot(*first, world.sim.get_current_tick(), 2);
+            first->statistics.take_snapshot(world.sim, *first, world.sim.get_current_tick(), 2);
             first->statistics.add(player_statistic_type::damage_dealt, 9.f);
-            first->statistics.take_snapshot(*first, world.sim.get_current_tick(), 2);
+            first->statistics.take_snapshot(world.sim, *first, world.sim.get_current_tick(), 2);
 
             std::shared_ptr<simulation_game_summary> summary;
             world.sim.move_state_into(summary);

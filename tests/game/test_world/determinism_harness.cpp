@@ -34,6 +34,7 @@
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/gravity_wells/gravity_well_params.h"
 #include "game/simulations/units/loot/unit_loot_data.h"
 #include "game/simulations/units/movement/unit_move.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
@@ -183,6 +184,8 @@ namespace velk::testing
         simulation& sim = world.sim;
         velk::player* const first = world.add_player(0);
         velk::player* const second = world.add_player(1, "test_player_with_unity");
+        // A faction whose planet spawns builder ships as the ticks go.
+        velk::player* const ship_builder = world.add_player(2, "test_player_builder_ships");
         velk::player* const npc = world.add_npc_player(10);
         sim.get_players().set_market_npc_player(npc_market_type::crystal, npc);
         // Export points for the trade commands to move.
@@ -232,6 +235,17 @@ namespace velk::testing
         second->home_planet.set_home_planet(free_planet);
         second->unity.create_abilities(sim, *second);
         world.create_unit("test_unity_provider", wells[1], second, {5'200.0, 0.0, 0.0});
+        // The builder faction's planet, in a well of its own; its home-planet
+        // level is saved with the player.
+        gravity_well_params builder_well_params;
+        builder_well_params.move_area_circles = {circle{{0.f, 0.f}, 3000.f}};
+        builder_well_params.primary_fixture_radius = 400.f;
+        unit* const builder_well =
+            world.place_gravity_well({-9'000.0, 0.0, -9'000.0}, "test_gravity_well", builder_well_params);
+        unit* const builder_planet = world.place_planet(builder_well, {-9'000.0, 0.0, -9'000.0});
+        change_unit_owner_player(sim, *builder_planet, ship_builder, false, true, true);
+        ship_builder->home_planet.set_home_planet(builder_planet);
+        ship_builder->home_planet._current_level = 1;
         world.place_lane(wells[0], wells[1]);
         world.place_lane(wells[1], wells[2]);
         world.place_lane(wells[0], wells[2], phase_lane_type::star);

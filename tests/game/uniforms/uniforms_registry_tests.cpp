@@ -141,12 +141,12 @@ namespace velk
         // adds its scuttle duration of 1 and seven zero scalars, the planet
         // track group 1 to 6 for its six tracks. The player group's defaults:
         // three empty tax lists (1, 2, 3), eight zero floats, 6 for the
-        // alliance types, the NPC record's unset planet level and six empty
-        // track levels (eleven F(0) terms each), a fleet count of 0 and the
-        // rally speeds of 1, 1 and 0.
+        // alliance types, the NPC record's unset planet level, six empty
+        // track levels (eleven F(0) terms each) and its zero trade capacity
+        // (6), a fleet count of 0 and the rally speeds of 1, 1 and 0.
         u32 unit_checksum = 0;
         uniforms.unit.make_checksum(unit_checksum);
-        const u32 player_group = 6u + 8u * fletcher32_of(0.f) + 6u + 2147483647u + 66u * fletcher32_of(0.f) +
+        const u32 player_group = 6u + 8u * fletcher32_of(0.f) + 6u + 2147483647u + 66u * fletcher32_of(0.f) + 6u +
                                  fletcher32_of(u64{0}) + 2u * fletcher32_of(1.f) + fletcher32_of(0.f);
         const u32 expected = 683u - 235u + 2u + 122u + unit_checksum + fletcher32_of(0.f) + fletcher32_of(1.f) +
                              7u * fletcher32_of(0.f) + 21u + player_group;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/planets/planet_modifier_type.h"
 #include "game/simulations/planets/planet_track_type.h"
 #include "game/simulations/research/research_prerequisites.h"
+#include "game/simulations/units/modifiers/modifier_value_behavior.h"
 
 #include <vector>
 
 namespace velk
 {
     class serializer;
+    class validation_error_sink;
 
     // A culture value a player has once it meets the prerequisites.
     struct player_culture_rate_definition
@@ -20,6 +23,24 @@ namespace velk
     };
 
     void serialize(serializer& s, player_culture_rate_definition& definition);
+
+    // A modifier a dominant culture applies to the planets of its gravity
+    // well: the last value whose research the culture's player meets.
+    struct player_culture_planet_modifier
+    {
+        planet_modifier_type modifier_type = planet_modifier_type::max_civilian_structure_slots;
+        modifier_value_behavior value_behavior = modifier_value_behavior::additive;
+        std::vector<player_culture_rate_definition> values;
+
+        friend bool operator==(const player_culture_planet_modifier&, const player_culture_planet_modifier&) = default;
+    };
+
+    // "modifier_type", "value_behavior", "values" (each "value" and
+    // "prerequisites").
+    void serialize(serializer& s, player_culture_planet_modifier& modifier);
+    // The type + the behaviour + the weighted values (F(value) + the
+    // prerequisites each).
+    u32 make_checksum(const player_culture_planet_modifier& modifier);
 
     // A planet track level from which the owner's planets give culture,
     // once the owner meets the research.
@@ -51,13 +72,22 @@ namespace velk
     {
         std::vector<player_culture_rate_definition> decay_rates;
         std::vector<player_culture_rate_definition> propagation_rates;
+        // For the planets of its own and its synergy partners in a gravity
+        // well where the culture is established; the enemy ones for every
+        // other owner's planets there.
+        std::vector<player_culture_planet_modifier> friendly_planet_modifiers;
+        std::vector<player_culture_planet_modifier> enemy_planet_modifiers;
         std::vector<player_planet_track_level_culture_provider> planet_track_level_culture_providers;
 
         friend bool operator==(const player_culture_definition&, const player_culture_definition&) = default;
     };
 
-    // "decay_rates", "propagation_rates" and
-    // "planet_track_level_culture_providers", each left out when empty.
+    // "decay_rates", "propagation_rates", "friendly_planet_modifiers",
+    // "enemy_planet_modifiers" and "planet_track_level_culture_providers",
+    // each left out when empty.
     void serialize(serializer& s, player_culture_definition& definition);
     u32 make_checksum_player_culture_definition(const player_culture_definition& definition);
+    // Each planet track level provider's "rate" and "resistance_rate" are
+    // at least 0 and one of them above 0; each planet modifier has a value.
+    void validate_player_culture_definition(const player_culture_definition& definition, validation_error_sink& errors);
 } // namespace velk

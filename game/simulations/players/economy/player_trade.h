@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/players/economy/asset_values.h"
 
 namespace velk
 {
@@ -15,6 +16,11 @@ namespace velk
         void update_capacity(simulation&) { ++_capacity_update_count; }
         // How often the capacity was recomputed.
         u64 get_capacity_update_count() const { return _capacity_update_count; }
+
+        // The trade income of each asset per second, which the income
+        // breakdown reads; the assigned points that earn it come with the
+        // player economy.
+        asset_values income_rates;
 
       private:
         u64 _capacity_update_count = 0;

@@ -79,6 +79,9 @@ namespace velk
         // Added to the build times of the player's factories; filled like
         // the supply ones.
         player_unit_factory_modifier_values unit_factory_modifier_values;
+        // The empire modifiers "credit_income_rate", "metal_income_rate" and
+        // "crystal_income_rate"; the income reads their additive parts.
+        std::array<modifier_values, 3> income_rate_values{};
 
         // "timed_modifiers" (each "source", "type", "value", "expire_tick"),
         // "update_count".

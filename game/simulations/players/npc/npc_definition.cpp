@@ -38,6 +38,9 @@ namespace velk
         serialize_player_plain(s, "simple_planet_tracks", [&definition](serializer& s, std::string_view key) {
             serialize_player_plain_records_by_name<planet_track_type>(s, key, definition.simple_planet_tracks);
         });
+        detail::serialize_with_default_using(
+            s, "simple_trade_capacity", definition.simple_trade_capacity, trade_points{},
+            [](serializer& s, std::string_view key, trade_points& points) { serialize_object(s, key, points); });
     }
 
     u32 make_checksum_npc_definition(const npc_definition& definition)
@@ -48,6 +51,7 @@ namespace velk
                make_list_checksum(definition.auctions, [](const npc_auction_definition&) { return 0u; }) +
                make_list_checksum(definition.simple_can_ever_be_colonized_planet_types,
                                   [](const std::string& name) { return make_text_checksum(name); }) +
-               static_cast<u32>(definition.simple_planet_level) + npc_simple_planet_tracks_checksum(definition);
+               static_cast<u32>(definition.simple_planet_level) + npc_simple_planet_tracks_checksum(definition) +
+               make_checksum(definition.simple_trade_capacity);
     }
 } // namespace velk

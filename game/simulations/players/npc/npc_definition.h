@@ -2,6 +2,7 @@
 
 #include "engine/utility/integer_types.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
+#include "game/simulations/players/economy/trade_points.h"
 
 #include <array>
 #include <cstddef>
@@ -42,13 +43,17 @@ namespace velk
         // every level, indexed by track type.
         std::array<planet_track_level_definition, static_cast<std::size_t>(planet_track_type::count)>
             simple_planet_tracks{};
+        // The trade capacity of every planet the faction owns; none while
+        // all four values are 0.
+        trade_points simple_trade_capacity;
     };
 
     // The three start-allied flags (left out when false), then "auctions"
     // (left out when empty), "simple_can_ever_be_colonized_planet_types"
     // (type names, left out when empty), "simple_planet_level" (left out
     // when none) and "simple_planet_tracks" (one object per track name; a
-    // missing track keeps an empty level).
+    // missing track keeps an empty level), "simple_trade_capacity" (left out
+    // when zero).
     void serialize(serializer& s, npc_definition& definition);
     u32 make_checksum_npc_definition(const npc_definition& definition);
 } // namespace velk

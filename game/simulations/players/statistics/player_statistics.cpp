@@ -34,6 +34,39 @@ namespace velk
         }
 
         // Overwrites the values the player's state gives at the snapshot.
+        // The income values from the player's breakdown: the totals with the
+        // income from others and the scale, the named terms as they stand
+        // and "_from_other" the rest of the asset's source terms.
+        void statistics_read_income(const player_asset_income_rates& rates, player_statistics_snapshot& snapshot)
+        {
+            const asset_values total = rates.get_total_income_rates(true);
+            const auto other_of = [&rates](std::size_t t) {
+                return rates.home_planet_rates[t] + rates.structure_passive_income_rates[t] +
+                       rates.empire_modifier_rates[t] + rates.unit_passive_income_rates[t];
+            };
+            using type = player_statistic_type;
+            snapshot.get(type::credit_total_income_rate) = total.credits;
+            snapshot.get(type::credit_income_rate_from_planet_tracks) = rates.planet_track_rates[0];
+            snapshot.get(type::credit_income_rate_from_trade_ports) = rates.trade_rates[0];
+            // Credits have no asteroid statistic: their (always empty)
+            // asteroid term counts as other.
+            snapshot.get(type::credit_income_rate_from_other) = rates.asteroid_rates[0] + other_of(0);
+            snapshot.get(type::credit_planet_maintenance_cost_rate) = rates.planet_maintenance_cost_rates[0];
+            snapshot.get(type::credit_tax_rate) = rates.tax_rates[0];
+            snapshot.get(type::metal_total_income_rate) = total.metal;
+            snapshot.get(type::metal_income_rate_from_planet_tracks) = rates.planet_track_rates[1];
+            snapshot.get(type::metal_income_rate_from_asteroids) = rates.asteroid_rates[1];
+            snapshot.get(type::metal_income_rate_from_trade_ports) = rates.trade_rates[1];
+            snapshot.get(type::metal_income_rate_from_other) = other_of(1);
+            snapshot.get(type::metal_tax_rate) = rates.tax_rates[1];
+            snapshot.get(type::crystal_total_income_rate) = total.crystal;
+            snapshot.get(type::crystal_income_rate_from_planet_tracks) = rates.planet_track_rates[2];
+            snapshot.get(type::crystal_income_rate_from_asteroids) = rates.asteroid_rates[2];
+            snapshot.get(type::crystal_income_rate_from_trade_ports) = rates.trade_rates[2];
+            snapshot.get(type::crystal_income_rate_from_other) = other_of(2);
+            snapshot.get(type::crystal_tax_rate) = rates.tax_rates[2];
+        }
+
         void statistics_read_player_state(const player& owner, player_statistics_snapshot& snapshot)
         {
             const std::vector<unit*>& planets = owner.units.get_planets();
@@ -75,10 +108,6 @@ namespace velk
             snapshot.get(player_statistic_type::credit_balance) = balance.credits;
             snapshot.get(player_statistic_type::metal_balance) = balance.metal;
             snapshot.get(player_statistic_type::crystal_balance) = balance.crystal;
-            const asset_values& income = owner.assets.get_income_rates();
-            snapshot.get(player_statistic_type::credit_total_income_rate) = income.credits;
-            snapshot.get(player_statistic_type::metal_total_income_rate) = income.metal;
-            snapshot.get(player_statistic_type::crystal_total_income_rate) = income.crystal;
             snapshot.get(player_statistic_type::civilian_research_points) =
                 std::floor(owner.research.get_domain(research_domain::civilian).research_points);
             snapshot.get(player_statistic_type::military_research_points) =
@@ -99,13 +128,14 @@ namespace velk
         return snapshot.tick.raw_value() + statistics_values_checksum(snapshot.values);
     }
 
-    void player_statistics::take_snapshot(const player& owner, simulation_tick tick,
+    void player_statistics::take_snapshot(const simulation& simulation, const player& owner, simulation_tick tick,
                                           u32 dominant_culture_gravity_well_count)
     {
         player_statistics_snapshot snapshot;
         snapshot.tick = tick;
         snapshot.values = accumulated_statistic_values;
         statistics_read_player_state(owner, snapshot);
+        statistics_read_income(owner.assets.compute_income_rates(simulation, owner), snapshot);
         snapshot.get(player_statistic_type::dominant_culture_gravity_wells) =
             static_cast<f32>(dominant_culture_gravity_well_count);
         VELK_ASSERT(highest_unit_level.has_value());

@@ -11,6 +11,7 @@
 namespace velk
 {
     class player;
+    class simulation;
     class serializer;
 
     using player_statistic_values = std::array<f32, player_statistic_count>;
@@ -41,8 +42,10 @@ namespace velk
     {
       public:
         // Appends a snapshot of the running totals with the values read off
-        // the player's state now, and widens the extremes to it.
-        void take_snapshot(const player& owner, simulation_tick tick, u32 dominant_culture_gravity_well_count);
+        // the player's state now (its income from its breakdown in the
+        // simulation), and widens the extremes to it.
+        void take_snapshot(const simulation& simulation, const player& owner, simulation_tick tick,
+                           u32 dominant_culture_gravity_well_count);
 
         // Adds to one running total.
         void add(player_statistic_type type, f32 amount)
@@ -63,8 +66,9 @@ namespace velk
         // The idle time per sample, 0 without samples.
         f32 get_average_weapon_idle_time() const
         {
-            return weapon_idle_time_count == 0 ? 0.f
-                                               : accumulated_weapon_idle_time / static_cast<f32>(weapon_idle_time_count);
+            return weapon_idle_time_count == 0
+                       ? 0.f
+                       : accumulated_weapon_idle_time / static_cast<f32>(weapon_idle_time_count);
         }
         unit_level_index highest_unit_level{0};
         // One count per loot kind.

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/utility/integer_types.h"
+
 namespace velk
 {
+    class player_research;
+    struct player_home_planet_definition;
     class unit;
 
     // The player's home planet: the unit that stands for the player's home,
@@ -29,9 +33,17 @@ namespace velk
             }
         }
 
-        // Read and written with the player as the planet's id, and the flag
-        // beside it.
+        // The index of the faction's home-planet level in force.
+        u64 get_current_level() const { return _current_level; }
+        // Walks the levels from the last to the first and takes the first
+        // whose research is met now; 0 when none is. Called when the player
+        // is set up and when its research completes a subject.
+        void update_current_level(const player_home_planet_definition& definition, const player_research& research);
+
+        // Read and written with the player as the planet's id, the flag and
+        // the level beside it.
         unit* _home_planet = nullptr;
         bool _has_had_home_planet = false;
+        u64 _current_level = 0;
     };
 } // namespace velk

@@ -46,13 +46,18 @@ namespace velk
     {
         serialize(s, "planet_type", definition.planet_type);
         serialize_bool_with_default(s, "can_ever_be_colonized", definition.can_ever_be_colonized, false);
-        serialize(s, "colonization_research_prerequisites", definition.colonization_research_prerequisites);
+        // An entry that is never colonized keeps its defaults: nothing after
+        // the flag is read or written.
         if (definition.can_ever_be_colonized)
         {
+            serialize(s, "colonization_research_prerequisites", definition.colonization_research_prerequisites);
             serialize_i32_with_default(s, "unlock_asteroid_extractors_mining_track_level",
                                        definition.unlock_asteroid_extractors_mining_track_level,
                                        player_planet_type_definition::never_unlocked_track_level);
             serialize_optional_planet_development_tracks(s, "tracks", definition.tracks);
+            serialize_optional_vector(s, "maintenance_cost_rates", definition.maintenance_cost_rates);
+            serialize_optional_vector(s, "trade_capacity_levels", definition.trade_capacity_levels);
+            serialize_size_with_default(s, "max_unity_provider_count", definition.max_unity_provider_count, 0);
         }
     }
 
@@ -61,7 +66,11 @@ namespace velk
         return make_text_checksum(definition.planet_type) + static_cast<u32>(definition.can_ever_be_colonized) +
                make_checksum(definition.colonization_research_prerequisites) +
                static_cast<u32>(definition.unlock_asteroid_extractors_mining_track_level) +
-               make_checksum(definition.tracks);
+               make_checksum(definition.tracks) +
+               make_list_checksum(definition.maintenance_cost_rates, [](f32 rate) { return fletcher32_of(rate); }) +
+               make_list_checksum(definition.trade_capacity_levels,
+                                  [](const trade_points& level) { return make_checksum(level); }) +
+               fletcher32_of(definition.max_unity_provider_count);
     }
 
     void serialize(serializer& s, player_selection& selection)

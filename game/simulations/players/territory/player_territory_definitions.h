@@ -5,6 +5,7 @@
 #include "game/simulations/planets/planet_modifier_type.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
 #include "game/simulations/players/economy/asset_values.h"
+#include "game/simulations/players/economy/trade_points.h"
 #include "game/simulations/players/modifiers/modifier_values.h"
 #include "game/simulations/research/research_prerequisites.h"
 
@@ -55,9 +56,8 @@ namespace velk
     void serialize(serializer& s, player_home_planet_definition& definition);
     u32 make_checksum_player_home_planet_definition(const player_home_planet_definition& definition);
 
-    // One entry of a player definition's "planet_types". So far the planet
-    // type's name and whether it can ever be colonized; the tracks and rates
-    // come with the planets.
+    // One entry of a player definition's "planet_types": how the faction
+    // treats planets of that type.
     struct player_planet_type_definition
     {
         // Unset: the level is never reached.
@@ -71,6 +71,14 @@ namespace velk
         // The development tracks this faction builds on such planets; read
         // only for a type that can be colonized.
         planet_development_tracks_definition tracks;
+        // Credits per second a planet of this type costs at each planet
+        // level; each rate is below 0.
+        std::vector<f32> maintenance_cost_rates;
+        // The planet's trade capacity by its number of trade ports: entry i
+        // for i + 1 ports, the last one for more.
+        std::vector<trade_points> trade_capacity_levels;
+        // The most unity providers such a planet holds.
+        u64 max_unity_provider_count = 0;
 
         friend bool operator==(const player_planet_type_definition&, const player_planet_type_definition&) = default;
     };

@@ -1,3 +1,6 @@
+#include "game/simulations/abilities/ability.h"
+#include "game/simulations/abilities/simulation_abilities.h"
+#include "game/simulations/abilities/unit_abilities.h"
 #include "game/simulations/commands/structure_commands.h"
 #include "game/simulations/planets/can_build_structure_query.h"
 #include "game/simulations/planets/can_stop_build_structure_query.h"
@@ -14,10 +17,12 @@
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/gravity_wells/gravity_well_params.h"
 #include "game/simulations/units/health/unit_health.h"
+#include "game/simulations/units/orders/unit_orders.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/structures/structure_slot_type.h"
 #include "game/simulations/units/unit.h"
+#include "support/handler_recorder.h"
 #include "tests/game/simulations/planets/owned_planet_scene.h"
 #include "tests/game/test_world/test_world.h"
 
@@ -32,6 +37,7 @@ namespace velk
 {
     namespace
     {
+        using velk::testing::handler_recorder;
         using velk::testing::test_world;
 
         // A planet of the planets' test faction, with the build ring's
@@ -537,6 +543,73 @@ namespace velk
             EXPECT_EQ(owner->statistics.accumulated_statistic_values[static_cast<std::size_t>(
                           player_statistic_type::factory_structures_built)],
                       built_before + 1.f);
+        }
+
+        TEST(planet_structures_test, builder_ships_spawn_to_the_builder_count_and_take_the_nearest_structure)
+        {
+            velk::testing::owned_planet_scene scene("test_player_builder_ships");
+            planet_data& data = scene.data();
+            test_world& world = scene.world;
+            const u32 start = world.sim.get_current_tick().value();
+            data.spawn_structure_builder_ships(world.sim);
+            world.commit();
+            ASSERT_EQ(data.structure_builder_ships.size(), 1u);
+            unit* const first = data.structure_builder_ships[0];
+            EXPECT_EQ(first->get_owner_player(), scene.owner);
+            // A build time of 2 s waits 200 ticks, not 201.
+            EXPECT_EQ(data.next_structure_builder_ship_spawn_tick, simulation_tick(start + 200));
+            data.spawn_structure_builder_ships(world.sim);
+            EXPECT_EQ(data.structure_builder_ships.size(), 1u);
+            // instant_build spawns at once, up to the builder count of 2.
+            scene.owner->options.set_enabled(player_option::instant_build, true);
+            data.spawn_structure_builder_ships(world.sim);
+            data.spawn_structure_builder_ships(world.sim);
+            world.commit();
+            ASSERT_EQ(data.structure_builder_ships.size(), 2u);
+            scene.owner->options.set_enabled(player_option::instant_build, false);
+            unit* const second = data.structure_builder_ships[1];
+
+            // Nothing to build: nobody is sent.
+            data.assign_structure_builder_ships(world.sim, false);
+            EXPECT_TRUE(first->get_orders().get_orders().empty());
+
+            const unit_definition& plain = world.get_unit_definition("test_built_structure");
+            const double3 near_second = second->get_position();
+            unit* const structure = data.create_structure(world.sim, plain, near_second, nullptr, {});
+            world.commit();
+            // Without the build ability the ship is reported and left.
+            {
+                handler_recorder recorder;
+                data.assign_structure_builder_ships(world.sim, false);
+                EXPECT_EQ(recorder.alert_texts().size(), 1u);
+            }
+            EXPECT_TRUE(second->get_orders().get_orders().empty());
+
+            for (unit* ship : {first, second})
+            {
+                ship->get_abilities().get_abilities().push_back(
+                    world.sim.get_abilities().create_ability(*ship->get_definition()->build_structure_ability.get()));
+            }
+            data.assign_structure_builder_ships(world.sim, false);
+            EXPECT_TRUE(first->get_orders().get_orders().empty());
+            ASSERT_EQ(second->get_orders().get_orders().size(), 1u);
+            const unit_order& order = second->get_orders().get_orders().front();
+            EXPECT_EQ(order.type, unit_order_type::use_ability);
+            EXPECT_EQ(order.source_type, unit_order_source_type::planet_build_structure);
+            EXPECT_EQ(order.destination.unit_id, structure->get_id());
+            EXPECT_EQ(order.ability_id, second->get_abilities().get_abilities().front()->get_id());
+
+            // A ship under a player's order keeps it; its structure is not
+            // handed to another ship.
+            unit_order command;
+            command.type = unit_order_type::use_ability;
+            command.source_type = unit_order_source_type::command;
+            command.destination.unit_id = structure->get_id();
+            second->get_orders().clear_orders();
+            second->get_orders().add_order(command, add_unit_order_location::back);
+            data.assign_structure_builder_ships(world.sim, false);
+            EXPECT_EQ(second->get_orders().get_orders().front(), command);
+            EXPECT_TRUE(first->get_orders().get_orders().empty());
         }
     } // namespace
 } // namespace velk

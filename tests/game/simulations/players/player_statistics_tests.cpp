@@ -63,7 +63,7 @@ namespace velk
             // ticks take every later one.
             for (player* each : {first, second})
             {
-                each->statistics.take_snapshot(*each, world.sim.get_current_tick(), 0);
+                each->statistics.take_snapshot(world.sim, *each, world.sim.get_current_tick(), 0);
             }
             world.run_until_tick(30'001);
             first->statistics.add(player_statistic_type::damage_dealt, -2.f);
@@ -120,7 +120,7 @@ namespace velk
             owner->statistics.add(player_statistic_type::metal_balance, 50.f);
             owner->command_state.assets = {125.f, 0.f, 3.5f};
 
-            owner->statistics.take_snapshot(*owner, simulation_tick(9), 6);
+            owner->statistics.take_snapshot(world.sim, *owner, simulation_tick(9), 6);
             const player_statistics_snapshot& snapshot = owner->statistics.get_snapshots().back();
             EXPECT_EQ(snapshot.tick, simulation_tick(9));
             const std::vector<std::pair<player_statistic_type, f32>> expected = {
@@ -161,9 +161,9 @@ namespace velk
             player* const owner = world.add_player(0);
             player_statistics& statistics = owner->statistics;
             statistics.add(player_statistic_type::credits_given, 1.5f);
-            statistics.take_snapshot(*owner, simulation_tick(0), 1);
+            statistics.take_snapshot(world.sim, *owner, simulation_tick(0), 1);
             statistics.add(player_statistic_type::credits_given, -4.f);
-            statistics.take_snapshot(*owner, simulation_tick(3'000), 0);
+            statistics.take_snapshot(world.sim, *owner, simulation_tick(3'000), 0);
             statistics.gross_damage_dealt = 10.f;
             statistics.weapon_idle_time_count = 3;
             statistics.loot_collected_counts = {1, 2};
@@ -186,7 +186,7 @@ namespace velk
             EXPECT_EQ(write_statistics_json(read), text);
 
             // A later snapshot continues the loaded list.
-            read.take_snapshot(*owner, simulation_tick(6'000), 0);
+            read.take_snapshot(world.sim, *owner, simulation_tick(6'000), 0);
             EXPECT_EQ(read.get_snapshots().size(), 3u);
 
             // A value beyond the numbers is refused.
