@@ -5,6 +5,7 @@
 #include "engine/random/random_stream.h"
 #include "engine/resources/resource_ptr.h"
 #include "game/simulations/buffs/buff.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/player_events.h"
 #include "game/simulations/players/simulation_players.h"
@@ -297,6 +298,18 @@ namespace velk
         if (type == player_alliance_type::share_vision)
         {
             detection.update_all(simulation, true, true);
+        }
+        // A dominant culture treats the planets of its synergy partners as
+        // its own.
+        if (type == player_alliance_type::synergy)
+        {
+            for (unit* planet : units.get_planets())
+            {
+                if (planet_data* data = planet->get_planet_data())
+                {
+                    data->update_culture_modifier_values(simulation);
+                }
+            }
         }
     }
 

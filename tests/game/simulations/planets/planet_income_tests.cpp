@@ -6,6 +6,7 @@
 #include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_alliances.h"
 #include "game/simulations/players/player_option.h"
 #include "game/simulations/players/research/player_research.h"
 #include "game/simulations/players/territory/player_home_planet.h"
@@ -246,6 +247,9 @@ namespace velk
             scene.owner->research.completed_research_subjects.clear();
             data.update_culture_modifier_values(scene.world.sim);
             EXPECT_EQ(culture_pair(), (std::pair{0.f, 0.f}));
+            // A synergy alliance makes the owner a friend at once.
+            make_player_alliance(scene.world.sim, *scene.owner, *scene.other, player_alliance_type::synergy);
+            EXPECT_EQ(culture_pair(), (std::pair{3.f, 0.f}));
         }
 
         TEST(planet_income_test, the_home_planet_level_is_the_last_one_the_research_meets)
