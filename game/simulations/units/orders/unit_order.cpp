@@ -40,6 +40,7 @@ namespace velk
         detail::serialize_optional_using(s, "formation_direction", order.formation_direction, &serialize_finite_float3);
         serialize_with_default(s, "ability_id", order.ability_id, entity_id());
         serialize_finite(s, "arrival_range", order.arrival_range);
+        serialize_optional_finite(s, "max_duration", order.max_duration);
     }
 
     u32 make_checksum(const unit_order& order)
@@ -55,7 +56,8 @@ namespace velk
                make_list_checksum(order.target_ids, [](entity_id id) { return id.raw_value(); }) +
                fletcher32_of(order.forward) + order.ability_id.raw_value() + fletcher32_of(order.arrival_range) +
                checksum_bool(order.update_recovery_position_when_stopped) +
-               (order.formation_direction.has_value() ? fletcher32_of(*order.formation_direction) : 0u);
+               (order.formation_direction.has_value() ? fletcher32_of(*order.formation_direction) : 0u) +
+               (order.max_duration.has_value() ? 1u + fletcher32_of(*order.max_duration) : 0u);
     }
 
     std::optional<float3> get_formation_direction(const unit_order& order)
