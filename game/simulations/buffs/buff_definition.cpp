@@ -1,6 +1,8 @@
 #include "game/simulations/buffs/buff_definition.h"
 
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_with_default.h"
+#include "game/simulations/checksums/checksum_terms.h"
 
 namespace velk
 {
@@ -12,7 +14,12 @@ namespace velk
     void buff_definition::serialize(serializer& s)
     {
         serialize_optional(s, "stacking_limit", stacking_limit);
+        serialize_with_default(s, "disable_collision_displacement_with_first_spawner",
+                               disable_collision_displacement_with_first_spawner, true);
     }
 
-    void buff_definition::make_checksum(u32&) const {}
+    void buff_definition::make_checksum(u32& checksum) const
+    {
+        checksum += checksum_bool(disable_collision_displacement_with_first_spawner);
+    }
 } // namespace velk

@@ -8,7 +8,8 @@
 namespace velk
 {
     // A buff that changes units while it lasts.
-    // Read from its ".buff" file. So far its stacking limit; the other fields
+    // Read from its ".buff" file. So far its stacking limit and whether it
+    // keeps its unit from being pushed by its first spawner; the other fields
     // come with the buffs.
     class buff_definition : public entity_definition
     {
@@ -24,5 +25,8 @@ namespace velk
         // The id of the action value that caps how many buffs of the
         // definition one stack holds ("stacking_limit"); none for no limit.
         std::optional<std::string> stacking_limit;
+        // The unit is not pushed apart from the buff's first spawner
+        // ("disable_collision_displacement_with_first_spawner").
+        bool disable_collision_displacement_with_first_spawner = true;
     };
 } // namespace velk

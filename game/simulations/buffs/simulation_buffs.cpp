@@ -53,6 +53,14 @@ namespace velk
         {
             release_buff(buffs.active_buffs.front(), released, false);
         }
+        // Buffs elsewhere that the unit spawned keep only what it was.
+        for (const std::vector<buff*>* list : {&_pending_buffs, &_active_buffs, &_dead_buffs})
+        {
+            for (buff* each : *list)
+            {
+                each->on_unit_released(released);
+            }
+        }
     }
 
     void simulation_buffs::release_buff(buff* released, unit& spawner, bool is_pending)

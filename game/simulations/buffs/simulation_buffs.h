@@ -59,7 +59,8 @@ namespace velk
         // A new pending buff of the definition on the unit, with the next
         // entity id. The buff's parameters and its start come with the buffs.
         buff* create_buff(const buff_definition& definition, unit& current_spawner);
-        // Releases every buff the unit holds (the unit is released).
+        // Releases every buff the unit holds (the unit is released); the
+        // other buffs it first spawned forget it.
         void on_unit_released(unit& released);
 
         const std::vector<buff*>& get_pending_buffs() const { return _pending_buffs; }

@@ -26,11 +26,13 @@ namespace velk
     namespace
     {
         // The order a command gives before its own fields: from a command,
-        // never overridden by the unit AI.
+        // never overridden by the unit AI; stopping it keeps the unit's place
+        // to recover to, except a rotation.
         unit_order make_unit_command_order(unit_order_type type)
         {
             unit_order order;
             order.type = type;
+            order.update_recovery_position_when_stopped = type != unit_order_type::rotate;
             return order;
         }
 

@@ -12,6 +12,7 @@
 #include "game/simulations/units/formations/unit_formation_definition.h"
 #include "game/simulations/units/levels/unit_levels.h"
 #include "game/simulations/units/movement/unit_move.h"
+#include "game/simulations/units/orders/unit_orders.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/physics/unit_physics_definition.h"
 #include "game/simulations/units/unit.h"
@@ -218,8 +219,16 @@ namespace velk
         {
             return;
         }
-        // The leader's order turning the formation comes with the orders'
-        // own kinds; until then the direction stays as it was set.
+        // The leader's current order may turn the formation; the offsets
+        // are rebuilt only when the direction is set anew.
+        if (const unit_order* order = _leader->get_orders().get_current_order();
+            order != nullptr && order->update_recovery_position_when_stopped)
+        {
+            if (const std::optional<float3> direction = get_formation_direction(*order))
+            {
+                _direction = *direction;
+            }
+        }
 
         update_jump_readiness();
 

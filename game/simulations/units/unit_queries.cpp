@@ -8,6 +8,7 @@
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
 #include "game/simulations/units/health/unit_health.h"
 #include "game/simulations/units/levels/unit_levels.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
@@ -332,5 +333,25 @@ namespace velk
             // Levelling up from experience comes with the unit levels.
             receiver->get_levels()->experience += share;
         }
+    }
+
+    const attackable_unit_grid* get_owner_attackable_enemy_grid(const unit* of)
+    {
+        if (of == nullptr || of->get_health().is_dead() || of->get_owner_player() == nullptr)
+        {
+            return nullptr;
+        }
+        const unit* const well = get_gravity_well(of);
+        if (well == nullptr || well->get_gravity_well_data() == nullptr)
+        {
+            return nullptr;
+        }
+        const gravity_well_player_data* record =
+            well->get_gravity_well_data()->get_player_data(of->get_owner_player()->get_player_index());
+        if (record == nullptr || !VELK_CHECK(record->has_any_alive_owned_units()))
+        {
+            return nullptr;
+        }
+        return &record->attackable_enemy_grid;
     }
 } // namespace velk

@@ -13,6 +13,7 @@
 
 namespace velk
 {
+    class attackable_unit_grid;
     class simulation;
     class unit;
     class unit_definition;
@@ -71,6 +72,11 @@ namespace velk
 
     // The user interface's selection priority plus the unit's level.
     i64 get_selection_priority(const unit& of);
+
+    // The attackable-enemy grid of the owner's record in the unit's well
+    // (itself when it is one); none for no unit, a dead unit, no well or no
+    // owner.
+    const attackable_unit_grid* get_owner_attackable_enemy_grid(const unit* of);
 
     // Shares the experience of a kill among the killer's and its
     // cease-fire allies' units in the killer's well, else the killer, else

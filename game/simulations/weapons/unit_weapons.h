@@ -2,6 +2,7 @@
 
 #include "engine/utility/integer_types.h"
 
+#include <optional>
 #include <vector>
 
 namespace velk
@@ -27,8 +28,14 @@ namespace velk
         // Recomputes the modifier values of the weapons.
         void update_modifier_values() {}
         const std::vector<weapon*>& get_weapons() const { return _weapons; }
+        // The weapon the definition names as reaching farthest, which must
+        // be one of the unit's; none before the weapons are made.
+        void set_max_range_weapon(weapon* max_range_weapon);
+        weapon* get_max_range_weapon() const { return _max_range_weapon; }
+        // The range of that weapon; none without one.
+        std::optional<f32> get_max_weapon_range() const;
         // Returns every weapon of the unit to the simulation's weapon
-        // registry, in mount order; the unit keeps none.
+        // registry, in mount order; the unit keeps none, nor a farthest one.
         void release_weapons(simulation& simulation);
 
         // The summed damage per second of the normal weapons and their armour
@@ -42,14 +49,16 @@ namespace velk
             _penetration = penetration;
         }
 
-        // The fields of the "weapons" object: "weapons" (ids).
+        // The fields of the "weapons" object: "weapons" (ids) and
+        // "max_range_weapon" (an id, invalid for none).
         friend void serialize(serializer& s, unit_weapons& weapons);
-        // The ordered id sum of the weapons (the flags, the range weapon,
-        // the fire ticks and the damage come with the weapons).
+        // The ordered id sum of the weapons + the farthest one's id (the
+        // flags, the fire ticks and the damage come with the weapons).
         friend u32 make_checksum(const unit_weapons& weapons);
 
       private:
         std::vector<weapon*> _weapons;
+        weapon* _max_range_weapon = nullptr;
         f32 _damage_per_second = 0.f;
         f32 _penetration = 0.f;
     };

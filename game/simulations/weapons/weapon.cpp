@@ -1,10 +1,28 @@
 #include "game/simulations/weapons/weapon.h"
 
+#include "engine/serialization/serialize_finite.h"
+#include "engine/serialization/serializer.h"
 #include "engine/utility/assert.h"
+#include "engine/utility/fletcher32.h"
 #include "game/simulations/units/unit.h"
 
 namespace velk
 {
+    void weapon::serialize(serializer& s)
+    {
+        serialize_finite(s, "range", range);
+        if (s.is_reading() && range < 0.f)
+        {
+            s.get_reader().add_error(fmt::format("range must be >= 0. value={}", range));
+            range = 0.f;
+        }
+    }
+
+    void weapon::make_checksum(u32& checksum, checksum_trace*) const
+    {
+        checksum += fletcher32_of(range);
+    }
+
     float3x3 weapon::get_yawed_mount_basis(f32 yaw) const
     {
         return mount_basis * float3x3::make_rotation_axis_angle(mount_basis.r1, yaw);

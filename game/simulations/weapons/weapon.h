@@ -60,6 +60,11 @@ namespace velk
         // turret at p + t x U + b x Y + m x T, with Y the base's orientation.
         transform get_muzzle_transform(const transform& frame, weapon_yaw_pitch angles, u64 muzzle_index) const;
 
+        // "range" (the rest of the weapon's state comes with the weapons).
+        void serialize(serializer& s) override;
+        // F(range).
+        void make_checksum(u32& checksum, checksum_trace* trace) const override;
+
         // The weapon's per-run update (targeting comes with the weapons).
         void update(simulation&, f32) {}
         // Fires at the target.
@@ -67,6 +72,9 @@ namespace velk
 
         // The unit the weapon is mounted on.
         unit* owner_unit = nullptr;
+        // How far the weapon reaches, in world units from surface to
+        // surface, with its modifiers applied; never negative.
+        f32 range = 0.f;
         // The shots queued for later, in the order they were queued.
         std::vector<weapon_fire_request> fire_at_target_requests;
 

@@ -18,6 +18,7 @@
 #include "game/simulations/commands/structure_commands.h"
 #include "game/simulations/commands/unit_order_commands.h"
 #include "game/simulations/core/destination.h"
+#include "game/simulations/formations/formation.h"
 #include "game/simulations/formations/simulation_formations.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/planets/planet_elevators_definition.h"
@@ -37,6 +38,7 @@
 #include "game/simulations/units/gravity_wells/gravity_well_params.h"
 #include "game/simulations/units/loot/unit_loot_data.h"
 #include "game/simulations/units/movement/unit_move.h"
+#include "game/simulations/units/orders/unit_orders.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/torpedos/torpedo_data.h"
@@ -341,6 +343,16 @@ namespace velk::testing
         form_formation_from_units(sim, formed, {wells[0], std::nullopt}, 1.f, std::nullopt);
         sim.get_units().stage_release_unit(*formed[1]);
         world.commit();
+        // Its new leader flies a move that turns the formation.
+        {
+            unit_order turning;
+            turning.type = unit_order_type::move;
+            turning.update_recovery_position_when_stopped = true;
+            turning.formation_direction = float3{1.f, 0.f, 0.f};
+            turning.destination = destination_snapshot{wells[0]->get_id(), std::nullopt};
+            formed[0]->get_formation_member().get_formation()->get_leader()->get_orders().add_order(
+                turning, add_unit_order_location::back);
+        }
 
         unit* const fleet = world.create_unit("test_fleet", wells[0], first);
         create_unit_params in_fleet = world.make_params("test_ship", {20.0, 0.0, 20.0});
@@ -464,6 +476,14 @@ namespace velk::testing
         world.stage_unit(loot);
         world.commit();
         sim.get_units()._loot_units.back()->get_loot_data()->set_collector(trade_ship);
+        // A ship marked by the one beside it, which so cannot push it.
+        {
+            unit* const marked = world.create_unit("test_ship", wells[1], first, {5'000.0, 0.0, 260.0});
+            unit* const marker = world.create_unit("test_ship", wells[1], second, {5'004.0, 0.0, 260.0});
+            sim.get_buffs()
+                .create_buff(test_world_data::get().buff("test_buff"), *marked)
+                ->set_first_spawner(first_spawner::make(*marker));
+        }
         // A wreck waiting for its debris (at 2.5 s) and its release (at 5 s).
         world.create_unit("test_debris_wreck", wells[0], nullptr, {300.0, 0.0, -300.0})
             ->get_health()

@@ -77,6 +77,7 @@ namespace velk
             order.follow_target = follow_target;
             order.do_threat_avoidance_pathing = do_threat_avoidance_pathing;
             order.destination = target.make_snapshot();
+            order.update_recovery_position_when_stopped = source_type == unit_order_source_type::factory_rally;
             return order;
         }
 
@@ -294,6 +295,7 @@ namespace velk
             unit_order order =
                 make_unit_factory_move_order(rally_destination, unit_order_source_type::factory_rally, 2, true, true);
             order.forward = facing;
+            order.formation_direction = facing;
             member->get_orders().add_order(order, add_unit_order_location::back);
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_enum.h"
 #include "engine/serialization/serialize_finite.h"
+#include "engine/serialization/serialize_optional.h"
 #include "engine/serialization/serialize_vector.h"
 #include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
@@ -28,6 +29,7 @@ namespace velk
         }
         serialize(s, "unit_ai_override", order.unit_ai_override);
         serialize(s, "is_exclusive", order.is_exclusive);
+        serialize(s, "update_recovery_position_when_stopped", order.update_recovery_position_when_stopped);
         serialize(s, "focus_fire", order.focus_fire);
         serialize(s, "allow_hyperspace", order.allow_hyperspace);
         serialize(s, "follow_target", order.follow_target);
@@ -35,6 +37,7 @@ namespace velk
         serialize(s, "destination", order.destination);
         serialize_vector(s, "target_ids", order.target_ids);
         serialize_finite_float3(s, "forward", order.forward);
+        detail::serialize_optional_using(s, "formation_direction", order.formation_direction, &serialize_finite_float3);
         serialize_with_default(s, "ability_id", order.ability_id, entity_id());
         serialize_finite(s, "arrival_range", order.arrival_range);
         serialize_optional_finite(s, "max_duration", order.max_duration);
@@ -52,6 +55,17 @@ namespace velk
                flags + order.destination.unit_id.raw_value() + offset_terms +
                make_list_checksum(order.target_ids, [](entity_id id) { return id.raw_value(); }) +
                fletcher32_of(order.forward) + order.ability_id.raw_value() + fletcher32_of(order.arrival_range) +
+               checksum_bool(order.update_recovery_position_when_stopped) +
+               (order.formation_direction.has_value() ? fletcher32_of(*order.formation_direction) : 0u) +
                (order.max_duration.has_value() ? 1u + fletcher32_of(*order.max_duration) : 0u);
+    }
+
+    std::optional<float3> get_formation_direction(const unit_order& order)
+    {
+        if (order.type != unit_order_type::move)
+        {
+            return std::nullopt;
+        }
+        return order.formation_direction;
     }
 } // namespace velk

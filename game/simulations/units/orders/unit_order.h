@@ -89,6 +89,8 @@ namespace velk
         // 0 never, 1 while the order runs, 2 until it arrives in its well.
         u8 unit_ai_override = 0;
         bool is_exclusive = false;
+        // Stopping the order keeps the unit's place as where it recovers to.
+        bool update_recovery_position_when_stopped = false;
         bool focus_fire = false;
         bool allow_hyperspace = false;
         bool follow_target = false;
@@ -99,6 +101,8 @@ namespace velk
         std::vector<entity_id> target_ids;
         // The direction a rotate turns to, or a formation faces.
         float3 forward;
+        // The facing a move gives the formation its unit flies in.
+        std::optional<float3> formation_direction;
         // The ability a use-ability order uses.
         entity_id ability_id;
         f32 arrival_range = 0.f;
@@ -109,8 +113,12 @@ namespace velk
     };
 
     // "type", "source_type" (left out for none), "unit_ai_override", the flags, "destination", "target_ids",
-    // "forward", "ability_id", "arrival_range" and "max_duration" (missing:
-    // none).
+    // "forward", "formation_direction", "ability_id", "arrival_range" and
+    // "max_duration" (missing: none).
     void serialize(serializer& s, unit_order& order);
     u32 make_checksum(const unit_order& order);
+
+    // The direction the order turns its unit's formation to: a move's
+    // formation direction; no other kind gives one.
+    std::optional<float3> get_formation_direction(const unit_order& order);
 } // namespace velk

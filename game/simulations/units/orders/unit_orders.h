@@ -47,6 +47,8 @@ namespace velk
         bool has_order_of_source(unit_order_source_type source_type) const;
         // The queued orders, the current one first.
         const std::vector<unit_order>& get_orders() const { return _orders; }
+        // The order the unit carries out now, none with an empty queue.
+        const unit_order* get_current_order() const { return _orders.empty() ? nullptr : &_orders.front(); }
 
         gravity_well_position recovery_position;
 

@@ -3,7 +3,9 @@
 #include "engine/debugging/profile_zone.h"
 #include "engine/utility/assert.h"
 #include "game/simulations/buffs/buff_triggers.h"
+#include "game/simulations/simulation.h"
 #include "game/simulations/simulation_parallel_section.h"
+#include "game/simulations/units/buffs/unit_buffs_displacement.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/spatial/unit_spatial_functions.h"
 #include "game/simulations/units/unit.h"
@@ -41,12 +43,11 @@ namespace velk
     {
         // The owner's buffs hear of a collision with the other unit; true when
         // they keep the owner from being pushed by it. Only active buffs run
-        // the trigger. Buffs carry neither a first spawner nor trigger
-        // actions yet, so none blocks a push so far.
-        bool do_buffs_block_collision_displacement(simulation& simulation, unit& owner, unit&)
+        // the trigger; the actions it runs come with the buffs.
+        bool do_buffs_block_collision_displacement(simulation& simulation, unit& owner, unit& other)
         {
             run_unit_buff_trigger(simulation, owner, "on_current_spawner_collision_detected", false);
-            return false;
+            return do_buffs_keep_apart_from_first_spawner(owner.get_buffs(), other, simulation.get_current_time());
         }
     } // namespace unit_spatial_and_collision_manager_detail
 

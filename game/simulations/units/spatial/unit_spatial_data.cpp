@@ -9,6 +9,8 @@
 #include "game/simulations/units/movement/unit_move.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_queries.h"
+#include "game/simulations/weapons/unit_weapons.h"
 
 #include <tbb/concurrent_vector.h>
 
@@ -85,8 +87,22 @@ namespace velk
         }
         spatial_sphere = {relative, definition.radius};
         line_of_sight_sphere = {relative, definition.line_of_sight_radius};
-        // The weapon box and cells and the capsule toward the order's target
-        // come with the weapons' ranges and the orders' targets.
+        // Weapons reach a cube around the unit and the cells of the owner's
+        // enemy grid it covers. A unit whose weapons are not made yet has no
+        // range and reaches nothing. The capsule toward the current order's
+        // target comes with the orders' attack targets.
+        if (owner.get_definition()->weapons != nullptr)
+        {
+            if (const std::optional<f32> range = owner.get_weapons().get_max_weapon_range())
+            {
+                const f64 reach = *range;
+                weapon_aabb = {{p.x - reach, p.y - reach, p.z - reach}, {p.x + reach, p.y + reach, p.z + reach}};
+                if (const attackable_unit_grid* grid = get_owner_attackable_enemy_grid(&owner))
+                {
+                    weapon_cell_range = point_range::make(*grid, p, *range).value_or(point_range{});
+                }
+            }
+        }
 
         const unit_move& move = owner.get_move();
         if (move.get_segments().empty())

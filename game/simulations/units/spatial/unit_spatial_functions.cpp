@@ -44,8 +44,9 @@ namespace velk
                    overlaps(a.min_vertex.z, a.max_vertex.z, b.min_vertex.z, b.max_vertex.z);
         }
 
-        // A factory does not push the units it is launching: their last order
-        // is a launch from that factory. A launch order without a target unit
+        // A factory does not push the units it is launching: their current
+        // order is a launch from that factory (a rally order may wait behind
+        // it). A launch order without a target unit
         // (only a damaged saved game holds one) names no factory.
         bool is_launched_by(const unit& displaced, const unit& displacer)
         {
@@ -53,10 +54,9 @@ namespace velk
             {
                 return false;
             }
-            const std::vector<unit_order>& orders = displaced.get_orders().get_orders();
-            return !orders.empty() && orders.back().source_type == unit_order_source_type::factory_launch &&
-                   orders.back().destination.unit_id.has_value() &&
-                   orders.back().destination.unit_id == displacer.get_id();
+            const unit_order* const current = displaced.get_orders().get_current_order();
+            return current != nullptr && current->source_type == unit_order_source_type::factory_launch &&
+                   current->destination.unit_id.has_value() && current->destination.unit_id == displacer.get_id();
         }
     } // namespace unit_spatial_functions_detail
 

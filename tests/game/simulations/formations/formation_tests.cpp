@@ -4,6 +4,7 @@
 #include "game/simulations/formations/simulation_formations.h"
 #include "game/simulations/simulation_sort_orders.h"
 #include "game/simulations/units/movement/unit_move.h"
+#include "game/simulations/units/orders/unit_orders.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/unit.h"
 #include "tests/game/test_world/test_world.h"
@@ -286,5 +287,57 @@ namespace velk
         formations.try_remove_unit_from_current_formation_any_thread(*slow);
         EXPECT_FALSE(slow->get_physics_data().formation_speed.has_value());
         formations.commit_formations_with_unit_removed();
+    }
+
+    TEST(formation_test, the_leaders_current_order_turns_the_formation_without_new_offsets)
+    {
+        test_world world;
+        unit* const well = world.place_gravity_well({});
+        simulation_formations& formations = world.sim.get_units().get_formations();
+        unit* const leader = world.create_unit("test_formation_ship", well, nullptr, {0.0, 0.0, 0.0});
+        unit* const wing = world.create_unit("test_formation_ship", well, nullptr, {50.0, 0.0, 0.0});
+        formation* const group = formations.create_formation(formation_type::ships_and_structures);
+        group->add_unit(*leader);
+        group->add_unit(*wing);
+        group->set_leader(leader);
+        const float3 north{0.f, 0.f, 1.f};
+        const float3 east{1.f, 0.f, 0.f};
+        group->set_direction(formation_type::ships_and_structures, north, 1.f);
+        const float3 wing_offset = wing->get_formation_member().offset;
+
+        const auto move = [](bool recovers, std::optional<float3> direction, unit_order_type type) {
+            unit_order order;
+            order.type = type;
+            order.update_recovery_position_when_stopped = recovers;
+            order.formation_direction = direction;
+            return order;
+        };
+        struct row
+        {
+            const char* name;
+            std::vector<unit_order> orders;
+            float3 direction;
+        };
+        for (const row& each : {
+                 row{"no orders", {}, north},
+                 row{"a move without the recovery flag", {move(false, east, unit_order_type::move)}, north},
+                 row{"a move without a direction", {move(true, std::nullopt, unit_order_type::move)}, north},
+                 row{"a rotation gives none", {move(true, east, unit_order_type::rotate)}, north},
+                 row{"only the current order counts",
+                     {move(false, north, unit_order_type::move), move(true, east, unit_order_type::move)},
+                     north},
+                 row{"a flagged move turns it", {move(true, east, unit_order_type::move)}, east},
+             })
+        {
+            group->set_direction(formation_type::ships_and_structures, north, 1.f);
+            leader->get_orders().clear_orders();
+            for (const unit_order& order : each.orders)
+            {
+                leader->get_orders().add_order(order, add_unit_order_location::back);
+            }
+            group->update(world.sim);
+            EXPECT_EQ(group->get_direction(), std::optional<float3>(each.direction)) << each.name;
+            EXPECT_EQ(wing->get_formation_member().offset, wing_offset) << each.name;
+        }
     }
 } // namespace velk

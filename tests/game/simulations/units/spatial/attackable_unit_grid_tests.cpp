@@ -1,6 +1,7 @@
 #include "engine/serialization/json/json_string_writer.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/units/spatial/attackable_unit_grid.h"
+#include "game/simulations/units/spatial/spatial_debug_box.h"
 #include "game/simulations/units/unit.h"
 #include "tests/game/test_world/test_world.h"
 
@@ -131,5 +132,34 @@ namespace velk
         json_string_writer empty_text;
         serialize_cells(empty_text.get_serializer(), "cells", empty);
         EXPECT_NE(empty_text.get_string().find("\"cells\": []"), std::string::npos);
+    }
+
+    TEST(spatial_debug_box_test, a_box_is_centred_and_sized_relative_to_the_origin_and_none_without_extents)
+    {
+        struct row
+        {
+            spatial_aabb aabb;
+            double3 origin;
+            std::optional<bounding_box> box;
+        };
+        for (const row& each : {
+                 row{{{90.0, -10.0, -110.0}, {110.0, 10.0, -90.0}},
+                     {100.0, 0.0, -100.0},
+                     bounding_box{{}, {10.f, 10.f, 10.f}}},
+                 row{{{0.0, 0.0, 0.0}, {4.0, 2.0, 6.0}},
+                     {1.0, 1.0, 1.0},
+                     bounding_box{{1.f, 0.f, 2.f}, {2.f, 1.f, 3.f}}},
+                 // Far from the galaxy's origin the corners lose no precision:
+                 // they are taken relative to the unit first.
+                 row{{{1e9 - 1.0, 0.0, 0.0}, {1e9 + 1.0, 2.0, 2.0}},
+                     {1e9, 1.0, 1.0},
+                     bounding_box{{}, {1.f, 1.f, 1.f}}},
+                 row{{{5.0, 5.0, 5.0}, {5.0, 5.0, 5.0}}, {5.0, 5.0, 5.0}, std::nullopt},
+                 row{{{0.0, 0.0, 0.0}, {1.0, 0.0, 1.0}}, {}, std::nullopt},
+                 row{{{1.0, 0.0, 0.0}, {0.0, 1.0, 1.0}}, {}, std::nullopt},
+             })
+        {
+            EXPECT_EQ(make_box_from_aabb(each.aabb, each.origin), each.box);
+        }
     }
 } // namespace velk

@@ -1,4 +1,6 @@
+#include "game/simulations/buffs/buff.h"
 #include "game/simulations/buffs/buff_triggers.h"
+#include "game/simulations/buffs/simulation_buffs.h"
 #include "game/simulations/units/orders/unit_order.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/spatial/unit_spatial_and_collision_manager.h"
@@ -146,6 +148,27 @@ namespace velk
         EXPECT_TRUE(manager.get_collision_displacements().empty());
     }
 
+    TEST(collision_test, a_buff_from_the_pusher_keeps_the_push_off_while_both_units_buffs_hear_of_it)
+    {
+        test_world world;
+        unit* const well = world.place_gravity_well({});
+        unit* const pusher = world.create_unit("test_ship", well, nullptr, {0.0, 0.0, 0.0});
+        unit* const pushed = world.create_unit("test_ship", well, nullptr, {12.0, 0.0, 0.0});
+        buff* const mark =
+            world.sim.get_buffs().create_buff(velk::testing::test_world_data::get().buff("test_buff"), *pushed);
+        mark->set_first_spawner(first_spawner::make(*pusher));
+        update_gravity_well_spatial_data(world.sim, *well, false);
+        unit_spatial_and_collision_manager& manager = world.sim.get_spatial_and_collision_manager();
+        collide(manager, *pusher, *pushed);
+        ASSERT_EQ(manager.get_collision_displacements().size(), 1u);
+
+        const buff_trigger_recorder recorder;
+        manager.process_collision_displacements(world.sim);
+        EXPECT_EQ(recorder.runs.size(), 2u);
+        EXPECT_EQ(pushed->get_physics_data().collision_displacement, float3{});
+        EXPECT_TRUE(manager.get_collision_displacements().empty());
+    }
+
     TEST(collision_test, a_factory_does_not_push_the_units_it_is_launching)
     {
         test_world world;
@@ -160,7 +183,7 @@ namespace velk
             order.destination.unit_id = launcher.get_id();
             return order;
         };
-        const auto ship_with_last_order = [&](std::vector<unit_order> orders) {
+        const auto ship_with_orders = [&](std::vector<unit_order> orders) {
             unit* const ship = world.create_unit("test_ship", well, nullptr, {12.0, 0.0, 0.0});
             for (unit_order& each : orders)
             {
@@ -179,23 +202,23 @@ namespace velk
         untargeted.destination.unit_id = {};
         for (const row& each : {
                  row{"launched by this factory", factory,
-                     ship_with_last_order({launch_from(*factory, unit_order_source_type::factory_launch)}), false},
-                 row{"a later order after the launch", factory,
-                     ship_with_last_order({launch_from(*factory, unit_order_source_type::factory_launch),
-                                           launch_from(*factory, unit_order_source_type::command)}),
-                     true},
-                 row{"the launch ordered last, behind another", factory,
-                     ship_with_last_order({launch_from(*factory, unit_order_source_type::command),
-                                           launch_from(*factory, unit_order_source_type::factory_launch)}),
+                     ship_with_orders({launch_from(*factory, unit_order_source_type::factory_launch)}), false},
+                 row{"a rally order waiting behind the launch", factory,
+                     ship_with_orders({launch_from(*factory, unit_order_source_type::factory_launch),
+                                       launch_from(*factory, unit_order_source_type::factory_rally)}),
                      false},
+                 row{"a launch waiting behind another order", factory,
+                     ship_with_orders({launch_from(*factory, unit_order_source_type::command),
+                                       launch_from(*factory, unit_order_source_type::factory_launch)}),
+                     true},
                  row{"launched by another factory", factory,
-                     ship_with_last_order({launch_from(*other_factory, unit_order_source_type::factory_launch)}), true},
+                     ship_with_orders({launch_from(*other_factory, unit_order_source_type::factory_launch)}), true},
                  row{"a rally order of this factory", factory,
-                     ship_with_last_order({launch_from(*factory, unit_order_source_type::factory_rally)}), true},
-                 row{"a launch without a target", factory, ship_with_last_order({untargeted}), true},
+                     ship_with_orders({launch_from(*factory, unit_order_source_type::factory_rally)}), true},
+                 row{"a launch without a target", factory, ship_with_orders({untargeted}), true},
                  row{"the displacer has no factory", pusher_ship,
-                     ship_with_last_order({launch_from(*pusher_ship, unit_order_source_type::factory_launch)}), true},
-                 row{"no orders", factory, ship_with_last_order({}), true},
+                     ship_with_orders({launch_from(*pusher_ship, unit_order_source_type::factory_launch)}), true},
+                 row{"no orders", factory, ship_with_orders({}), true},
              })
         {
             update_gravity_well_spatial_data(world.sim, *well, false);

@@ -1,9 +1,11 @@
 #include "engine/random/random_stream.h"
+#include "game/simulations/entities/entity_definition_factories.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/spatial/unit_spatial_and_collision_manager.h"
 #include "game/simulations/units/spatial/unit_spatial_functions.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/weapons/weapon.h"
 #include "tests/game/test_world/test_world.h"
 
 #include <gtest/gtest.h>
@@ -159,5 +161,54 @@ namespace velk
         // 99.99999 ticks a second, rounded up.
         EXPECT_EQ(get_last_colliding_tick(0, 0.01f), 1u);
         EXPECT_EQ(get_last_colliding_tick(7, std::numeric_limits<f32>::quiet_NaN()), 7u);
+    }
+
+    TEST(spatial_data_test, weapons_reach_a_cube_and_the_cells_of_the_owners_enemy_grid)
+    {
+        test_world world;
+        player* const owner = world.add_player(0);
+        unit* const well = world.place_gravity_well({});
+        const weapon_definition& gun =
+            velk::testing::test_world_data::get().factories().weapon.get_definition(resource_id("weapon_default"));
+        const auto arm = [&](unit& armed, f32 range) {
+            weapon* const made =
+                world.sim.get_weapons().try_create_entity(&gun, world.sim.get_weapons().allocate_entity_id());
+            made->owner_unit = &armed;
+            made->range = range;
+            armed.get_weapons().add_weapon(made);
+            armed.get_weapons().set_max_range_weapon(made);
+        };
+        unit* const wide = world.create_unit("test_ship", well, owner, {100.0, 0.0, -100.0});
+        unit* const narrow = world.create_unit("test_ship", well, owner, {100.0, 0.0, -100.0});
+        unit* const unowned = world.create_unit("test_ship", well, nullptr, {100.0, 0.0, -100.0});
+        unit* const unarmed = world.create_unit("test_ship", well, owner, {0.0, 0.0, 0.0});
+        arm(*wide, 150.f);
+        arm(*narrow, 50.f);
+        arm(*unowned, 50.f);
+        update_gravity_well_spatial_data(world.sim, *well, false);
+
+        const spatial_aabb& reach = wide->get_spatial_data().weapon_aabb;
+        EXPECT_EQ(reach.min_vertex, (double3{-50.0, -150.0, -250.0}));
+        EXPECT_EQ(reach.max_vertex, (double3{250.0, 150.0, 50.0}));
+        EXPECT_EQ(wide->get_spatial_data().weapon_cell_range, (point_range{{-1, -1}, 2, 2}));
+        EXPECT_EQ(narrow->get_spatial_data().weapon_cell_range, (point_range{{0, -1}, 1, 1}));
+        // No owner: the box but no grid to look at.
+        EXPECT_EQ(unowned->get_spatial_data().weapon_aabb.max_vertex, (double3{150.0, 50.0, -50.0}));
+        EXPECT_EQ(unowned->get_spatial_data().weapon_cell_range, point_range{});
+        // Weapons not made yet: no range, nothing reached.
+        EXPECT_EQ(unarmed->get_spatial_data().weapon_aabb.min_vertex, double3{});
+        EXPECT_EQ(unarmed->get_spatial_data().weapon_aabb.max_vertex, double3{});
+
+        // The box and cells are in the record's checksum.
+        const u32 before = make_checksum(wide->get_spatial_data());
+        wide->get_weapons().get_max_range_weapon()->range = 2'600.f;
+        update_gravity_well_spatial_data(world.sim, *well, false);
+        EXPECT_EQ(wide->get_spatial_data().weapon_cell_range, (point_range{{-1, -2}, 3, 4}));
+        EXPECT_NE(make_checksum(wide->get_spatial_data()), before);
+        // Weapons are not made with units yet, nor released at teardown.
+        for (unit* armed : {wide, narrow, unowned})
+        {
+            armed->get_weapons().release_weapons(world.sim);
+        }
     }
 } // namespace velk
