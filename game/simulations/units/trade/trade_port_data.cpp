@@ -298,6 +298,15 @@ namespace velk
         }
     }
 
+    void trade_port_data::forget_loaded_ships()
+    {
+        _trade_ships.clear();
+        for (trade_port_trade_ship_escort_data& each : _escort_datas)
+        {
+            each.escort_ships.clear();
+        }
+    }
+
     void serialize(serializer& s, trade_port_data& data)
     {
         serialize(s, "trade_capacity", data._trade_capacity);

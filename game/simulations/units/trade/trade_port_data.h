@@ -84,6 +84,9 @@ namespace velk
         static bool remove_trade_ship(unit& trade_ship);
         // Every trade ship and escort names no port any more.
         void release_trade_ships();
+        // After a refused read: the lists are dropped without touching the
+        // ships, which are discarded with the port.
+        void forget_loaded_ships();
 
         const std::vector<unit*>& get_trade_ships() const { return _trade_ships; }
         const std::array<trade_port_trade_ship_escort_data, 2>& get_escort_datas() const { return _escort_datas; }

@@ -428,5 +428,23 @@ namespace velk
                 EXPECT_EQ(trade_port_test_next_raw(world.sim), random_stream(expected).next_raw());
             }
         }
+        // The largest id is no unit: a save holding it in a list is refused
+        // with a reader error, never taken for an id.
+        TEST(trade_port_test, a_saved_ship_list_holding_the_invalid_id_is_a_reader_error)
+        {
+            test_world world;
+            trade_port_data read;
+            const std::vector<std::string> errors =
+                velk::testing::read_state_text(world,
+                                               R"({"trade_capacity": {}, "trade_ships": [4294967295],
+                    "trade_ship_construction_progress": {"progress_percentage": 0},
+                    "escort_datas": [{"escort_ships": [], "escort_ship_construction_progress": {"progress_percentage": 0}},
+                                     {"escort_ships": [], "escort_ship_construction_progress": {"progress_percentage": 0}}]})",
+                                               read);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors.front().find("null entity in list. key=trade_ships index=0"), std::string::npos)
+                << errors.front();
+            read.forget_loaded_ships();
+        }
     } // namespace
 } // namespace velk
