@@ -3,6 +3,7 @@
 #include "engine/serialization/serializer.h"
 #include "game/simulations/units/unit_definition.h"
 #include "game/uniforms/debris_uniforms.h"
+#include "game/uniforms/game_uniforms.h"
 #include "game/uniforms/text_checksum.h"
 #include "game/uniforms/uniforms_validation_params.h"
 #include "tests/game/test_world/test_world.h"
