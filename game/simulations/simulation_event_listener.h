@@ -116,8 +116,10 @@ namespace velk
         virtual void handle_unit_factory_deliverables_changed(unit&) {}
         // A deliverable joined the factory's queue.
         virtual void handle_unit_factory_deliverable_added(unit&, const unit_factory_deliverable&) {}
-        // The player built a definition its player definition does not list.
-        virtual void handle_unit_definition_used(const unit_definition&, player&, bool) {}
+        // Units of the definition are about to appear: a player built one its
+        // player definition does not list, or debris (no player, the piece's
+        // skin offset as the variant) is spawned.
+        virtual void handle_unit_definition_used(const unit_definition&, player*, u8) {}
         // The set of deliverables a fleet awaits changed.
         virtual void handle_unit_factory_queue_changed(unit&) {}
         // A factory finished a deliverable of the definition.

@@ -55,12 +55,14 @@ namespace velk
         }
         for (std::size_t i = 0; i < ids.size(); ++i)
         {
-            const entity_id id(ids[i]);
-            if (!id.has_value())
+            // The invalid value is refused before it becomes an id, which
+            // would take it for a programming error.
+            if (ids[i] == entity_id::invalid_value)
             {
                 source.add_error(fmt::format("null entity in list. key={} index={}", key, i));
                 return;
             }
+            const entity_id id(ids[i]);
             if (entity_ptr_serialization_fixup_table* const table =
                     simulation_serializer_params::get_entity_ptr_fixup_table(s, id))
             {

@@ -168,6 +168,7 @@ namespace velk
         }
         else if (type == player_alliance_type::synergy && _this_player != nullptr)
         {
+            _this_player->trade.refresh_trade_partner(simulation, *_this_player, other);
             _this_player->trade.update_capacity(simulation);
         }
     }

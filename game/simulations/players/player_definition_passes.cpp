@@ -189,6 +189,13 @@ namespace velk
         {
             structure_builder->special_operation_unit_kind.resolve_uniforms_index(params.uniforms);
         }
+        if (trade.has_value())
+        {
+            for (player_trade_ship_escort_definition& escort : trade->trade_ship_escorts)
+            {
+                escort.special_operation_unit_kind.resolve_uniforms_index(params.uniforms);
+            }
+        }
     }
 
     void player_definition::pre_load(pre_load_entity_definition_params& params)
@@ -466,6 +473,15 @@ namespace velk
         {
             check_definition_id<unit_definition>(params, each.get_id());
         }
+        if (trade.has_value())
+        {
+            for (const player_trade_ship_escort_definition& escort : trade->trade_ship_escorts)
+            {
+                check_definition_id<unit_definition>(params, escort.unit.get_id());
+                escort.research_prerequisites.validate(params);
+                check_non_negative(params, "construction_time", escort.construction_time);
+            }
+        }
     }
 
     void player_definition::make_checksum(u32& checksum) const
@@ -565,8 +581,17 @@ namespace velk
         }
         if (trade.has_value())
         {
-            sum += player_definition_assets_checksum(trade->trade_income_rates) +
-                   player_definition_assets_checksum(trade->trade_ship_death_assets);
+            sum +=
+                player_definition_assets_checksum(trade->trade_income_rates) +
+                make_list_checksum(trade->trade_ship_escorts,
+                                   [](const player_trade_ship_escort_definition& escort) {
+                                       return checksum_text(escort.unit.get_id().get_text()) +
+                                              checksum_text(escort.special_operation_unit_kind.get_name().get_text()) +
+                                              static_cast<u32>(escort.count_per_trade_ship) +
+                                              velk::make_checksum(escort.research_prerequisites) +
+                                              fletcher32_of(escort.construction_time);
+                                   }) +
+                player_definition_assets_checksum(trade->trade_ship_death_assets);
         }
         if (max_supply.has_value())
         {

@@ -69,6 +69,7 @@ namespace velk
         serialize_object(s, "buildable_strikecraft", buildable_strikecraft);
         velk::serialize(s, "planet_elevator_cars", elevator_cars);
         serialize_player_research(s, research);
+        serialize_object(s, "trade", trade);
     }
 
     void player::make_checksum(u32& checksum, checksum_trace*) const
@@ -95,6 +96,7 @@ namespace velk
             checksum_entity_ids(npc_reward_abilities) + buildable_strikecraft.make_checksum() +
             velk::make_checksum(research) +
             (home_planet.get_home_planet() != nullptr ? home_planet.get_home_planet()->get_id().raw_value() : 0u) +
-            checksum_bool(home_planet.has_had_home_planet()) + static_cast<u32>(home_planet.get_current_level());
+            checksum_bool(home_planet.has_had_home_planet()) + static_cast<u32>(home_planet.get_current_level()) +
+            velk::make_checksum(trade);
     }
 } // namespace velk

@@ -16,6 +16,7 @@
 #include "game/simulations/units/phase_resonance/unit_phase_resonance_data.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/structures/structure_data.h"
+#include "game/simulations/units/trade/trade_port_data.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
 
@@ -69,7 +70,16 @@ namespace velk
             const profile_zone zone("remove_owned_unit");
             old_owner_player->units.remove_owned_unit(simulation, changed);
         }
+        if (trade_port_data* port = changed.get_trade_port_data())
+        {
+            port->unlist_as_destination(old_owner_player);
+        }
         changed.set_owner_player(new_owner);
+        if (trade_port_data* port = changed.get_trade_port_data(); port != nullptr && !is_unit_being_created)
+        {
+            // A port being created joins its owner's list at its commit.
+            port->list_as_destination();
+        }
         if (unit_phase_resonance_data* resonance = changed.get_phase_resonance_data();
             resonance != nullptr && resonance->is_active())
         {

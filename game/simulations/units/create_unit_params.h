@@ -50,7 +50,7 @@ namespace velk
         std::optional<velk::phase_lane_params> phase_lane_params;
         std::optional<gravity_well_fixture_params> fixture_params;
         std::optional<velk::torpedo_params> torpedo_params;
-        std::optional<unit_loot_params> loot_params;
+        std::optional<loot_contents> loot_params;
         std::optional<unit_build_params> build_params;
         std::optional<std::string> name;
         f32 max_hull_points_percentage = 1.f;

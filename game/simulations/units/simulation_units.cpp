@@ -432,6 +432,10 @@ namespace velk
                 port_data->add_trade_ship(created);
             }
         }
+        if (trade_port_data* port = created.get_trade_port_data())
+        {
+            port->list_as_destination();
+        }
         if (params.garrison_planet != nullptr)
         {
             const player* player = params.owner_player;
@@ -842,6 +846,7 @@ namespace velk
         if (trade_port_data* port = released.get_trade_port_data())
         {
             port->release_trade_ships();
+            port->unlist_as_destination(released.get_owner_player());
         }
         if (strikecraft_data* strikecraft = released.get_strikecraft_data())
         {

@@ -136,19 +136,7 @@ namespace velk
             }
             for (const std::unique_ptr<debris_data>& entry : spawn.custom_debris)
             {
-                if (!check_definition_id<unit_definition>(errors, entry->unit.get_id()))
-                {
-                    continue;
-                }
-                const unit_definition& piece = *entry->unit.get();
-                if (piece.debris == nullptr)
-                {
-                    errors.add_error(fmt::format("{}:{} requires 'debris'", "unit", piece.get_name()));
-                }
-                if (piece.physics == nullptr)
-                {
-                    errors.add_error(fmt::format("{}:{} requires 'physics'", "unit", piece.get_name()));
-                }
+                validate_unit_debris_definition(errors, "unit", entry->unit);
             }
             if (spawn.spawn_loot.has_value())
             {

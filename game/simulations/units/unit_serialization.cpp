@@ -246,6 +246,10 @@ namespace velk
         _asteroid_data.reset();
         _structure_data.reset();
         _rally_point_data.reset();
+        if (_trade_port_data != nullptr)
+        {
+            _trade_port_data->forget_loaded_ships();
+        }
         _trade_port_data.reset();
         _unit_factory.reset();
         _fleet_data.reset();

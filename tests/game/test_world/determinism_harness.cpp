@@ -37,6 +37,7 @@
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_params.h"
 #include "game/simulations/units/loot/unit_loot_data.h"
+#include "game/simulations/units/modifiers/unit_modifiers.h"
 #include "game/simulations/units/movement/unit_move.h"
 #include "game/simulations/units/orders/unit_orders.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
@@ -189,6 +190,8 @@ namespace velk::testing
         // A faction whose planet spawns builder ships as the ticks go.
         velk::player* const ship_builder = world.add_player(2, "test_player_builder_ships");
         velk::player* const npc = world.add_npc_player(10);
+        // A trade partner of the first player, with escorts for its ships.
+        velk::player* const escorter = world.add_player(2, "test_player_escorts");
         sim.get_players().set_market_npc_player(npc_market_type::crystal, npc);
         // Export points for the trade commands to move.
         second->command_state.trade_export_points = 10;
@@ -472,7 +475,7 @@ namespace velk::testing
         // Loot the trade ship collects.
         create_unit_params loot = world.make_params("test_ship", {90.0, 0.0, 7'100.0});
         loot.current_gravity_well = wells[2];
-        loot.loot_params = unit_loot_params{};
+        loot.loot_params = loot_contents{};
         world.stage_unit(loot);
         world.commit();
         sim.get_units()._loot_units.back()->get_loot_data()->set_collector(trade_ship);
@@ -488,6 +491,25 @@ namespace velk::testing
         world.create_unit("test_debris_wreck", wells[0], nullptr, {300.0, 0.0, -300.0})
             ->get_health()
             .try_make_dead(sim, {});
+        // A hulk leaving generic pieces of a debris group and loot.
+        world.create_unit("test_debris_hulk", wells[0], nullptr, {-300.0, 0.0, -300.0})
+            ->get_health()
+            .try_make_dead(sim, {});
+        // A port whose export points make it a destination, with a trade ship
+        // and a factory building its escorts at once.
+        escorter->options.set_enabled(player_option::instant_build, true);
+        // A trade partner of the first player, which sends its ships there.
+        make_player_alliance(sim, *first, *escorter, player_alliance_type::synergy);
+        unit* const escorted_port = world.create_unit("test_trade_port", wells[1], escorter, {5'000.0, 0.0, 600.0});
+        escorted_port->get_modifiers().set_modifier_values(sim, unit_modifier_type::trade_export_crystal_points,
+                                                           {2.f, 0.f});
+        world.create_unit("test_factory", wells[1], escorter, {5'000.0, 0.0, 900.0});
+        create_unit_params escorted = world.make_params("test_ship", {5'100.0, 0.0, 600.0});
+        escorted.current_gravity_well = wells[1];
+        escorted.owner_player = escorter;
+        escorted.trade_ship_params = trade_ship_params{escorted_port, {}};
+        world.stage_unit(escorted);
+        world.commit();
     }
 
     void run_determinism_unit_commands(test_world& world, u32 now)

@@ -31,7 +31,9 @@ namespace velk::testing
     // hyperspace, a fleet, a factory, a torpedo, a trade port, an asteroid,
     // a rally point, a self-building structure, a named unit, a debris unit,
     // a buff agent with its buff, a carrier, a planet owned by a player, loot
-    // a trade ship collects and a wreck waiting for its debris.
+    // a trade ship collects, a wreck waiting for its debris, a hulk that
+    // leaves generic pieces and loot, and a third player's port with trade
+    // capacity whose escorts a factory builds.
     void populate_determinism_world(test_world& world);
 
     // What the players order at the tick, deterministic in the tick and the

@@ -159,11 +159,12 @@ namespace velk::testing
         _events.push_back(fmt::format("deliverable_added {} {}", factory.get_id().raw_value(), added.id.raw_value()));
     }
 
-    void recording_event_listener::handle_unit_definition_used(const unit_definition& definition, player& user,
-                                                               bool value)
+    void recording_event_listener::handle_unit_definition_used(const unit_definition& definition, player* user,
+                                                               u8 variant)
     {
-        _events.push_back(fmt::format("unit_definition_used {} {} {}", definition.get_id().get_text(),
-                                      user.get_player_index().raw_value(), value));
+        _events.push_back(fmt::format(
+            "unit_definition_used {} {} {}", definition.get_id().get_text(),
+            user != nullptr ? fmt::format("{}", user->get_player_index().raw_value()) : std::string("none"), variant));
     }
 
     void recording_event_listener::handle_unit_factory_queue_changed(unit& fleet)

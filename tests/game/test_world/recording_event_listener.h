@@ -38,7 +38,7 @@ namespace velk::testing
         void handle_research_changed(player& changed_player, research_domain domain) override;
         void handle_unit_factory_deliverables_changed(unit& factory) override;
         void handle_unit_factory_deliverable_added(unit& factory, const unit_factory_deliverable& added) override;
-        void handle_unit_definition_used(const unit_definition& definition, player& user, bool value) override;
+        void handle_unit_definition_used(const unit_definition& definition, player* user, u8 variant) override;
         void handle_unit_factory_queue_changed(unit& fleet) override;
         void handle_unit_factory_unit_built(unit& factory, const unit_definition& definition) override;
         void handle_unit_built(unit& built) override;

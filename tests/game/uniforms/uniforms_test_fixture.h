@@ -46,8 +46,8 @@ namespace velk::testing
             }
         }
 
-        // "{}", except for the groups that need values: a planet group with
-        // a scuttle duration of 1 and a record for each of the six planet
+        // "{}", except for the groups that need values: a debris group with
+        // no groups, a planet group with a scuttle duration of 1 and a record for each of the six planet
         // tracks, a unit group whose values pass its rules and whose starbase
         // tag is "a", a mutation group holding the unit group's mutation "m".
         static std::string least_valid_group_text(const std::string& group)
@@ -71,6 +71,10 @@ namespace velk::testing
             if (group == "planet")
             {
                 return R"({"scuttle_duration": 1})";
+            }
+            if (group == "debris")
+            {
+                return R"({"groups": []})";
             }
             if (group == "planet_track")
             {

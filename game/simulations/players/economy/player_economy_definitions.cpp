@@ -3,6 +3,8 @@
 #include "engine/resources/serialize_resource_ptr.h"
 #include "engine/serialization/serialize.h"
 #include "game/simulations/exotics/exotic_definition.h"
+#include "game/simulations/units/trade/trade_ship_data.h"
+#include "game/simulations/units/unit_definition.h"
 
 namespace velk
 {
@@ -11,9 +13,20 @@ namespace velk
         serialize_optional_vector(s, "reveal_npc_point_costs", definition.reveal_npc_point_costs);
     }
 
+    void serialize(serializer& s, player_trade_ship_escort_definition& definition)
+    {
+        serialize_resource_ptr(s, "unit", definition.unit);
+        serialize(s, "special_operation_unit_kind", definition.special_operation_unit_kind);
+        serialize_size(s, "count_per_trade_ship", definition.count_per_trade_ship);
+        serialize(s, "research_prerequisites", definition.research_prerequisites);
+        serialize(s, "construction_time", definition.construction_time);
+    }
+
     void serialize(serializer& s, player_trade_definition& definition)
     {
         serialize_object(s, "trade_income_rates", definition.trade_income_rates);
+        serialize_optional_vector(s, "trade_ship_escorts", definition.trade_ship_escorts,
+                                  max_trade_ship_escort_type_count);
         serialize_object(s, "trade_ship_death_assets", definition.trade_ship_death_assets);
     }
 

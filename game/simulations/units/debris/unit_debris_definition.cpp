@@ -7,8 +7,11 @@
 #include "engine/serialization/serialize_shapes.h"
 #include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
+#include "game/simulations/entities/definition_checks.h"
 #include "game/simulations/units/unit_definition.h"
 #include "game/uniforms/text_checksum.h"
+
+#include <fmt/format.h>
 
 namespace velk
 {
@@ -165,5 +168,23 @@ namespace velk
                                              "Specific debris are big pieces only meant for this unit.");
         object.add_property("spawn_loot", json_schema_property::from_object(std::move(loot)));
         return json_schema_property::from_object(std::move(object));
+    }
+
+    void validate_unit_debris_definition(validation_error_sink& errors, std::string_view context,
+                                         const resource_ptr<unit_definition>& piece)
+    {
+        if (!check_definition_id<unit_definition>(errors, piece.get_id()))
+        {
+            return;
+        }
+        const unit_definition& definition = *piece.get();
+        if (definition.debris == nullptr)
+        {
+            errors.add_error(fmt::format("{}:{} requires 'debris'", context, definition.get_name()));
+        }
+        if (definition.physics == nullptr)
+        {
+            errors.add_error(fmt::format("{}:{} requires 'physics'", context, definition.get_name()));
+        }
     }
 } // namespace velk

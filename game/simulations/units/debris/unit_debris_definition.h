@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velk
@@ -84,4 +85,10 @@ namespace velk
     // custom debris and the loot.
     u32 make_checksum(const spawn_debris_definition& definition);
     json_schema_property make_json_schema_spawn_debris_definition();
+
+    // Reports "{context}:{name} requires 'debris'" and "... requires 'physics'"
+    // for each part the referenced piece lacks; an id that names no unit
+    // definition is reported by the definition check instead.
+    void validate_unit_debris_definition(validation_error_sink& errors, std::string_view context,
+                                         const resource_ptr<unit_definition>& piece);
 } // namespace velk

@@ -362,7 +362,7 @@ namespace velk
                 return each.get() == &definition;
             }))
         {
-            simulation.get_event_listener().handle_unit_definition_used(definition, *buyer, false);
+            simulation.get_event_listener().handle_unit_definition_used(definition, buyer, 0);
         }
         if (query.is_free)
         {

@@ -188,7 +188,7 @@ namespace velk
         return player_data->last_detected_tick.has_value();
     }
 
-    std::optional<unit_loot_params> get_loot(const unit& gravity_well, const gravity_well_player_data* player_data)
+    std::optional<loot_contents> get_loot(const unit& gravity_well, const gravity_well_player_data* player_data)
     {
         if (player_data != nullptr && !player_data->is_fully_detected())
         {

@@ -24,7 +24,7 @@ namespace velk
     {
         std::vector<unit_count_entry> attackable_enemy_units;
         std::vector<unit_count_entry> attackable_friendly_not_self_units;
-        std::optional<unit_loot_params> loot;
+        std::optional<loot_contents> loot;
         gravity_well_culture_data culture_data;
         bool has_any_phase_lane_stabilizer = false;
         bool has_any_enemy_jump_inhibitor = false;
@@ -64,6 +64,6 @@ namespace velk
     // A well as one player sees it; the player's record may be absent (no
     // player).
     bool has_been_detected(const unit& gravity_well, const gravity_well_player_data* player_data);
-    std::optional<unit_loot_params> get_loot(const unit& gravity_well, const gravity_well_player_data* player_data);
+    std::optional<loot_contents> get_loot(const unit& gravity_well, const gravity_well_player_data* player_data);
     bool has_any_enemy_jump_inhibitor(const unit& gravity_well, const gravity_well_player_data* player_data);
 } // namespace velk

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/resources/resource_ptr.h"
 #include "engine/utility/integer_types.h"
+#include "game/simulations/exotics/exotic_counts.h"
+#include "game/simulations/players/economy/asset_values.h"
 #include "game/simulations/units/this_unit_ptr.h"
 
 namespace velk
@@ -8,24 +11,49 @@ namespace velk
     class serializer;
     class simulation;
     class unit;
+    class unit_item_definition;
 
-    // What a loot unit is made with. Its contents come with the unit components.
-    struct unit_loot_params
+    enum class unit_loot_type : u32
     {
-        friend bool operator==(const unit_loot_params&, const unit_loot_params&) = default;
+        derelict = 0,
+        wreckage = 1,
+        count = 2,
     };
-    // Nothing is stored yet: the contents come with the unit components.
-    inline void serialize(serializer&, unit_loot_params&) {}
+
+    // What one loot unit gives its collector's owner; a loot unit is made
+    // with it.
+    struct loot_contents
+    {
+        unit_loot_type loot_type = unit_loot_type::derelict;
+        // An index into the loot uniforms' levels; the largest value is none.
+        u32 level = 0xFFFFFFFF;
+        asset_values assets;
+        exotic_counts exotics;
+        f32 experience_given = 0.f;
+        resource_ptr<unit_item_definition> artifact;
+
+        friend bool operator==(const loot_contents& a, const loot_contents& b)
+        {
+            return a.loot_type == b.loot_type && a.level == b.level && a.assets == b.assets && a.exotics == b.exotics &&
+                   a.experience_given == b.experience_given && a.artifact.get_id() == b.artifact.get_id();
+        }
+    };
+    // "loot_type" (its number; above 1 a reader error), "level", "assets",
+    // "exotics", "experience_given", "artifact".
+    void serialize(serializer& s, loot_contents& contents);
+    // loot_type + level + the assets' + the exotics' checksums +
+    // F(experience_given) + the artifact id's text checksum when set.
+    u32 make_checksum(const loot_contents& contents);
 
     // The component of a loot unit.
     class unit_loot_data
     {
       public:
-        explicit unit_loot_data(const unit_loot_params& params = {}) : _params(params) {}
+        explicit unit_loot_data(const loot_contents& params = {}) : _params(params) {}
 
         // What the loot unit was made with (what a player's view of its
         // well shows).
-        const unit_loot_params& get_params() const { return _params; }
+        const loot_contents& get_params() const { return _params; }
 
         void update(simulation&, f32) {}
 
@@ -38,18 +66,17 @@ namespace velk
 
         this_unit_ptr this_unit;
 
-        // "collector_unit" (an id); the rest of the contents come with the
-        // unit components.
+        // "create_params" (the contents), "collector_unit" (an id); the
+        // collection progress comes with the loot collection.
         friend void serialize(serializer& s, unit_loot_data& data);
         friend u32 make_checksum(const unit_loot_data& data);
 
       private:
-        unit_loot_params _params;
+        loot_contents _params;
         unit* _collector = nullptr;
     };
 
     void serialize(serializer& s, unit_loot_data& data);
-    // The collector's id (0 without one); the contents come with the unit
-    // components.
+    // The contents' checksum plus the collector's id (0 without one).
     u32 make_checksum(const unit_loot_data& data);
 } // namespace velk

@@ -363,6 +363,11 @@ namespace velk
         }
     }
 
+    void unit_move::start_move(simulation& simulation)
+    {
+        clear_segments(simulation);
+    }
+
     void unit_move::clear_for_release(simulation& simulation)
     {
         unit& mover = get_unit();

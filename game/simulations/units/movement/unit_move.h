@@ -140,6 +140,9 @@ namespace velk
         void clear_event_physics_segments(simulation& simulation);
         // Everything, the locked flight too, and the unit at rest.
         void stop(simulation& simulation);
+        // A new move from where the unit is: the plan and the detour end and
+        // the body keeps its velocity, so a unit with no order drifts on.
+        void start_move(simulation& simulation);
         // The unit stops existing: every list is emptied, whatever it holds.
         void clear_for_release(simulation& simulation);
         // After a refused read: drops every list without ending anything.

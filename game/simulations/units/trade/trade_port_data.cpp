@@ -9,12 +9,18 @@
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/checksums/checksum_trace.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/players/economy/player_economy_definitions.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/time/advance_progress.h"
+#include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/create_unit_params.h"
+#include "game/simulations/units/factories/unit_factory.h"
+#include "game/simulations/units/modifiers/unit_modifiers.h"
 #include "game/simulations/units/simulation_units.h"
+#include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/trade/trade_port_definition.h"
 #include "game/simulations/units/trade/trade_ship_data.h"
 #include "game/simulations/units/unit.h"
@@ -23,6 +29,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velk
 {
@@ -54,9 +61,72 @@ namespace velk
 
     bool trade_port_data::is_potential_destination() const
     {
-        // The import and export points come with the player trade: until
-        // then only a real structure receives trade ships.
-        return this_unit->is_structure();
+        const unit& port = *this_unit.get();
+        const bool is_real_structure = port.is_structure() && port.get_structure_data() != nullptr &&
+                                       !port.get_structure_data()->is_pseudo_structure();
+        return is_real_structure || _trade_capacity.import_points != 0 || _trade_capacity.get_export_points_sum() != 0;
+    }
+
+    trade_points trade_port_data::compute_trade_capacity() const
+    {
+        const unit_modifiers& modifiers = this_unit->get_modifiers();
+        const auto points = [&modifiers](unit_modifier_type type) {
+            return modifiers.get_modifier_values(type).apply_to_int(0);
+        };
+        trade_points capacity;
+        capacity.import_points = points(unit_modifier_type::trade_import_points);
+        capacity.export_points = {points(unit_modifier_type::trade_export_credits_points),
+                                  points(unit_modifier_type::trade_export_metal_points),
+                                  points(unit_modifier_type::trade_export_crystal_points)};
+        // The finished items that grant capacity come with the unit items.
+        return capacity;
+    }
+
+    void trade_port_data::update_trade_capacity(simulation& simulation)
+    {
+        const bool was_destination = is_potential_destination();
+        const trade_points capacity = compute_trade_capacity();
+        if (capacity == _trade_capacity)
+        {
+            return;
+        }
+        _trade_capacity = capacity;
+        player* const owner = this_unit->get_owner_player();
+        if (owner == nullptr)
+        {
+            return;
+        }
+        owner->trade.update_capacity(simulation);
+        if (was_destination != is_potential_destination())
+        {
+            if (was_destination)
+            {
+                unlist_as_destination(owner);
+            }
+            else
+            {
+                list_as_destination();
+            }
+        }
+    }
+
+    void trade_port_data::list_as_destination()
+    {
+        unit& port = *this_unit.get();
+        player* const owner = port.get_owner_player();
+        if (owner != nullptr && is_potential_destination() && !owner->trade.has_potential_destination_trade_port(port))
+        {
+            owner->trade.add_potential_destination_trade_port(port);
+        }
+    }
+
+    void trade_port_data::unlist_as_destination(player* owner)
+    {
+        unit& port = *this_unit.get();
+        if (owner != nullptr && owner->trade.has_potential_destination_trade_port(port))
+        {
+            owner->trade.remove_potential_destination_trade_port(port);
+        }
     }
 
     u64 trade_port_data::update_trade_ship_construction(simulation& simulation, f32 elapsed_seconds)
@@ -71,7 +141,7 @@ namespace velk
         }
         // Building starts only toward a destination.
         if (_progress.progress_percentage <= 0.f &&
-            pick_trade_destination_port(simulation, *owner, port.get_current_gravity_well()) == nullptr)
+            owner->trade.pick_trade_destination_port(simulation, *owner, port.get_current_gravity_well()) == nullptr)
         {
             return count;
         }
@@ -85,9 +155,77 @@ namespace velk
         return count + 1;
     }
 
-    void trade_port_data::update_escort_construction(simulation&, f32, u64)
+    void trade_port_data::update_escort_construction(simulation& simulation, f32 elapsed_seconds, u64 trade_ship_count)
     {
-        // The owner's escort entries come with the player trade.
+        unit& port = *this_unit.get();
+        const player* const owner = port.get_owner_player();
+        if (owner == nullptr || !owner->get_definition()->trade.has_value())
+        {
+            return;
+        }
+        const std::vector<player_trade_ship_escort_definition>& escorts =
+            owner->get_definition()->trade->trade_ship_escorts;
+        std::vector<unit*> factories;
+        for (u64 type = 0; type < std::min<u64>(escorts.size(), max_trade_ship_escort_type_count); ++type)
+        {
+            const player_trade_ship_escort_definition& entry = escorts[type];
+            trade_port_trade_ship_escort_data& data = _escort_datas[type];
+            if (!owner->research.get_research_prerequisites_status(entry.research_prerequisites, false).is_ok())
+            {
+                continue;
+            }
+            // Counted after this step's new trade ship.
+            if (static_cast<u64>(data.escort_ships.size()) >= trade_ship_count * entry.count_per_trade_ship)
+            {
+                continue;
+            }
+            const unit_definition* const escort = entry.unit.get();
+            const unit* factory = nullptr;
+            get_idle_unit_factories(factories, port.get_current_gravity_well(), owner);
+            if (escort != nullptr && escort->build != nullptr)
+            {
+                for (const unit* each : factories)
+                {
+                    if (each->get_unit_factory()->supports_build_kind(escort->build->build_kind, false))
+                    {
+                        factory = each;
+                    }
+                }
+            }
+            factories.clear();
+            if (factory == nullptr)
+            {
+                continue;
+            }
+            f32& progress = data.escort_ship_construction_progress.progress_percentage;
+            advance_progress(progress, entry.construction_time, elapsed_seconds);
+            if (std::fabs(progress - 1.f) > 0.0001f && !owner->options.is_enabled(player_option::instant_build))
+            {
+                continue;
+            }
+            progress = 0.f;
+            spawn_escort(simulation, *factory, type);
+        }
+    }
+
+    void trade_port_data::spawn_escort(simulation& simulation, const unit& factory, u64 escort_type_index)
+    {
+        unit& port = *this_unit.get();
+        const player_trade_ship_escort_definition& entry =
+            port.get_owner_player()->get_definition()->trade->trade_ship_escorts[escort_type_index];
+        const unit_definition* const escort = entry.unit.get();
+        // In front of the factory, each escort type a body length further.
+        const f32 distance =
+            static_cast<f32>(escort_type_index + 1) * escort->spatial.radius + factory.get_definition()->spatial.radius;
+        create_unit_params params(create_unit_source::spawn_trade_escort, escort,
+                                  galaxy_transform::transform(factory.get_transform(), float3(0.f, 0.f, distance)));
+        params.transform.basis = factory.get_transform().basis;
+        params.owner_player = port.get_owner_player();
+        params.current_gravity_well = port.get_current_gravity_well();
+        params.trade_ship_params = trade_ship_params{&port, named_integral<u32>(static_cast<u32>(escort_type_index))};
+        params.special_operation_unit_kind_index =
+            named_integral<u64>(entry.special_operation_unit_kind.uniforms_index().raw_value());
+        simulation.get_units().stage_create_unit(params);
     }
 
     void trade_port_data::spawn_trade_ship(simulation& simulation)
@@ -160,8 +298,18 @@ namespace velk
         }
     }
 
+    void trade_port_data::forget_loaded_ships()
+    {
+        _trade_ships.clear();
+        for (trade_port_trade_ship_escort_data& each : _escort_datas)
+        {
+            each.escort_ships.clear();
+        }
+    }
+
     void serialize(serializer& s, trade_port_data& data)
     {
+        serialize(s, "trade_capacity", data._trade_capacity);
         serialize_entity_ptr_vector(s, "trade_ships", data._trade_ships);
         serialize(s, "trade_ship_construction_progress", data._progress);
         serialize(s, "escort_datas", data._escort_datas);
@@ -169,7 +317,8 @@ namespace velk
 
     u32 make_checksum(const trade_port_data& data, checksum_trace* trace)
     {
-        u32 checksum = checksum_entity_ids(data._trade_ships) + fletcher32_of(data._progress.progress_percentage);
+        u32 checksum = make_checksum(data._trade_capacity) + checksum_entity_ids(data._trade_ships) +
+                       fletcher32_of(data._progress.progress_percentage);
         for (const trade_port_trade_ship_escort_data& each : data._escort_datas)
         {
             checksum += make_checksum(each);
@@ -179,41 +328,6 @@ namespace velk
             trace->write_line(fmt::format("unit.trade_port_data:{}", checksum));
         }
         return checksum;
-    }
-
-    unit* pick_trade_destination_port(simulation& simulation, const player& trader, const unit* gravity_well_to_avoid)
-    {
-        std::vector<const player*> partners;
-        for (const player* each : simulation.get_players().get_playable_players())
-        {
-            if (each != &trader &&
-                trader.alliances.has_alliance(player_alliance_type::synergy, each->get_player_index()))
-            {
-                partners.push_back(each);
-            }
-        }
-        random_stream& stream = simulation.get_random_stream();
-        const u64 drawn = stream.next_integer(0, partners.size());
-        const player* const chosen = drawn < partners.size() ? partners[drawn] : &trader;
-        std::vector<unit*> ports;
-        for (unit* each : simulation.get_units()._trade_ports)
-        {
-            if (each->get_owner_player() == chosen && !each->is_released() &&
-                each->get_trade_port_data()->is_potential_destination())
-            {
-                ports.push_back(each);
-            }
-        }
-        if (ports.empty())
-        {
-            return nullptr;
-        }
-        unit* const port = ports[stream.next_index(ports.size())];
-        if (port->get_operational_status(false) != 1 || port->get_current_gravity_well() == gravity_well_to_avoid)
-        {
-            return nullptr;
-        }
-        return port;
     }
 
     bool trade_port_data::check_teardown() const

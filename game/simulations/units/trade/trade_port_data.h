@@ -2,6 +2,7 @@
 
 #include "engine/utility/integer_types.h"
 #include "game/simulations/units/this_unit_ptr.h"
+#include "game/simulations/players/economy/trade_points.h"
 
 #include <array>
 #include <vector>
@@ -35,10 +36,8 @@ namespace velk
     // The sum over the escorts of (id, or 1 for 0) x position + F(progress).
     u32 make_checksum(const trade_port_trade_ship_escort_data& data);
 
-    // The component of a trade port: its trade ships and escorts, and the
-    // progress of the next ship. The trade capacity comes with the player
-    // trade (the unit modifiers that give it are not applied yet), so a port
-    // is a destination only as a real structure.
+    // The component of a trade port: its trade capacity, its trade ships and
+    // escorts, and the progress of the next ship and escorts.
     class trade_port_data
     {
       public:
@@ -48,15 +47,33 @@ namespace velk
         // A real structure, or a port that imports or exports something.
         bool is_potential_destination() const;
 
+        // The unit's trade modifiers applied to 0 and taken as integers; the
+        // items that grant capacity come with the unit items.
+        trade_points compute_trade_capacity() const;
+        // Whenever the unit's modifiers change: the capacity is recomputed;
+        // the owner's capacity follows a change of it.
+        void update_trade_capacity(simulation& simulation);
+        const trade_points& get_trade_capacity() const { return _trade_capacity; }
+        // The owner's list of ports that receive trade ships: a committed
+        // port joins it while it is a potential destination, and leaves it
+        // when it stops being one, changes owner or goes.
+        void list_as_destination();
+        void unlist_as_destination(player* owner);
+
         // One trade port step: builds toward the next ship while the port
         // has room and a destination exists, stages it when done (at once
         // with instant build) and answers the ship count after this step.
         u64 update_trade_ship_construction(simulation& simulation, f32 elapsed_seconds);
-        // The escorts the owner's player definition asks per trade ship;
-        // its escort entries come with the player trade, so none yet.
+        // The escorts the owner's player definition asks per trade ship, of
+        // each escort type in turn: built at the last idle factory of the
+        // owner in the port's well that supports the escort's build kind,
+        // while the owner meets the entry's research and has fewer escorts
+        // than ships times count_per_trade_ship.
         void update_escort_construction(simulation& simulation, f32 elapsed_seconds, u64 trade_ship_count);
         // Stages a trade ship of the definition at the port's offset.
         void spawn_trade_ship(simulation& simulation);
+        // Stages an escort of the type in front of the factory.
+        void spawn_escort(simulation& simulation, const unit& factory, u64 escort_type_index);
 
         // At the commit of a created trade ship or escort: an escort joins
         // the record of its type, any other ship the trade ships; the ship
@@ -67,6 +84,9 @@ namespace velk
         static bool remove_trade_ship(unit& trade_ship);
         // Every trade ship and escort names no port any more.
         void release_trade_ships();
+        // After a refused read: the lists are dropped without touching the
+        // ships, which are discarded with the port.
+        void forget_loaded_ships();
 
         const std::vector<unit*>& get_trade_ships() const { return _trade_ships; }
         const std::array<trade_port_trade_ship_escort_data, 2>& get_escort_datas() const { return _escort_datas; }
@@ -76,14 +96,15 @@ namespace velk
 
         this_unit_ptr this_unit;
 
-        // "trade_ships", "trade_ship_construction_progress", "escort_datas"
-        // (exactly two).
+        // "trade_capacity", "trade_ships", "trade_ship_construction_progress",
+        // "escort_datas" (exactly two).
         friend void serialize(serializer& s, trade_port_data& data);
-        // The ordered id sum of the trade ships + F(progress) + the escort
-        // records' checksums; with a trace, writes "unit.trade_port_data:{}".
+        // The capacity's checksum + the ordered id sum of the trade ships +
+        // F(progress) + the escort records' checksums; with a trace, writes "unit.trade_port_data:{}".
         friend u32 make_checksum(const trade_port_data& data, checksum_trace* trace);
 
       private:
+        trade_points _trade_capacity;
         std::vector<unit*> _trade_ships;
         trade_construction_progress _progress;
         std::array<trade_port_trade_ship_escort_data, 2> _escort_datas;
@@ -91,14 +112,4 @@ namespace velk
 
     void serialize(serializer& s, trade_port_data& data);
     u32 make_checksum(const trade_port_data& data, checksum_trace* trace);
-
-    // Where a trade ship of the player goes: a draw picks the player itself
-    // or one of its trade partners (the players it holds a synergy alliance
-    // with, by index), a second draw one of that player's ports that may
-    // receive ships (in the registry's order); the port is answered when it
-    // works and lies outside the well to avoid. No second draw when that
-    // player has no such port. The player trade's own ordered lists (and
-    // NPC partners, which also need the NPC's home planet detected) come
-    // with the player trade.
-    unit* pick_trade_destination_port(simulation& simulation, const player& trader, const unit* gravity_well_to_avoid);
 } // namespace velk

@@ -7,6 +7,8 @@
 #include "game/simulations/serialization/entity_ptr_serialization_fixup_table.h"
 #include "game/simulations/serialization/simulation_serializer_params.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
 #include "game/simulations/units/health/unit_health.h"
 #include "game/simulations/units/orders/unit_orders.h"
 #include "game/simulations/units/simulation_units.h"
@@ -14,6 +16,8 @@
 #include "game/simulations/units/unit.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace velk
 {
@@ -38,6 +42,26 @@ namespace velk
         return get_death_assets().has_value();
     }
 
+    void trade_ship_data::on_damaged()
+    {
+        unit& ship = *this_unit.get();
+        unit* const gravity_well = ship.get_current_gravity_well();
+        const player* const owner = ship.get_owner_player();
+        if (gravity_well == nullptr || owner == nullptr || ship.get_health().is_dead())
+        {
+            return;
+        }
+        gravity_well_player_data* const record =
+            gravity_well->get_gravity_well_data()->get_player_data(owner->get_player_index());
+        if (!VELK_CHECK(record != nullptr))
+        {
+            return;
+        }
+        const std::vector<unit*>& alive = record->get_alive_owned_trade_ships();
+        VELK_ASSERT(std::find(alive.begin(), alive.end(), &ship) != alive.end());
+        record->have_any_alive_owned_trade_ships_been_damaged = true;
+    }
+
     namespace
     {
         unit_order make_trade_ship_move_order(const unit& target, unit_order_source_type source)
@@ -58,7 +82,8 @@ namespace velk
         {
             return;
         }
-        unit* const destination = pick_trade_destination_port(simulation, *owner, ship.get_current_gravity_well());
+        unit* const destination =
+            owner->trade.pick_trade_destination_port(simulation, *owner, ship.get_current_gravity_well());
         if (destination == nullptr)
         {
             return;

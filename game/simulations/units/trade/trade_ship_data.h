@@ -52,6 +52,9 @@ namespace velk
         // killer, a ship without owner, its own owner or a killer in
         // cease-fire with the owner.
         bool gives_death_assets_to(const player* killer) const;
+        // The damage code's report that the ship took damage: its owner's
+        // record of its gravity well notes that a trade ship there was hit.
+        void on_damaged();
 
         trade_ship_status status = trade_ship_status::idle;
 

@@ -168,7 +168,7 @@ namespace velk
             // ship and attacking it (the collector's link is what reaches it).
             create_unit_params loot_params = world.make_params("test_ship");
             loot_params.current_gravity_well = well;
-            loot_params.loot_params = unit_loot_params{};
+            loot_params.loot_params = loot_contents{};
             unit* const loot = world.stage_unit(loot_params);
             world.commit();
             loot->get_loot_data()->set_collector(ship);
@@ -360,13 +360,14 @@ namespace velk
             unit* const collector = world.create_unit("test_ship", well);
             create_unit_params params = world.make_params("test_ship");
             params.current_gravity_well = well;
-            params.loot_params = unit_loot_params{};
+            params.loot_params = loot_contents{};
             unit* const loot = world.stage_unit(params);
             world.commit();
             u32 before = 0;
             loot->make_checksum(before, nullptr);
             loot->get_loot_data()->set_collector(collector);
-            EXPECT_EQ(make_checksum(*loot->get_loot_data()), collector->get_id().value());
+            EXPECT_EQ(make_checksum(*loot->get_loot_data()),
+                      make_checksum(loot_contents{}) + collector->get_id().value());
             u32 after = 0;
             loot->make_checksum(after, nullptr);
             EXPECT_NE(after, before);

@@ -275,7 +275,7 @@ namespace velk
             EXPECT_FALSE(has_live_enemy_jump_inhibitor(nullptr, *f.well));
             record.last_detected_data.has_any_enemy_jump_inhibitor = true;
             EXPECT_TRUE(has_any_enemy_jump_inhibitor(*f.well, &record));
-            record.last_detected_data.loot = unit_loot_params{};
+            record.last_detected_data.loot = loot_contents{};
             EXPECT_TRUE(get_loot(*f.well, &record).has_value());
 
             record.best_detection_provided_by_allied_players = 2;
