@@ -4,6 +4,7 @@
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/units/links/unit_links.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_component_teardown.h"
 
 namespace velk
 {
@@ -28,6 +29,11 @@ namespace velk
             add_unit_link_change(unit_link_change_kind::remove, *this_unit.get(), *_collector);
             _collector = nullptr;
         }
+    }
+
+    bool unit_loot_data::check_teardown() const
+    {
+        return VELK_TEARDOWN_CHECK(_collector == nullptr, "_collection_unit == nullptr");
     }
 
     void serialize(serializer& s, unit_loot_data& data)
