@@ -1,8 +1,12 @@
+#include "game/simulations/commands/command_checks.h"
 #include "game/simulations/commands/command_unit_filters.h"
 #include "game/simulations/commands/commanded_units.h"
 #include "game/simulations/commands/fleet_and_unit_item_commands.h"
+#include "game/simulations/players/fleets/player_fleets.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/unit_items/unit_item.h"
+#include "game/simulations/unit_items/unit_items.h"
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/unit.h"
@@ -44,20 +48,6 @@ namespace velk
             member.set_owner_fleet(nullptr);
         }
 
-        // Disbands the fleet: its units leave it and the fleet unit is
-        // released at the end of the tick. The player's fleet list, the
-        // fleet's factory deliverables and its mission come with the
-        // players' fleets.
-        void release_command_fleet(simulation& simulation, unit& fleet)
-        {
-            const std::vector<unit*> members = fleet.get_fleet_data()->get_units();
-            for (unit* member : members)
-            {
-                remove_unit_from_command_fleet(*member);
-            }
-            simulation.get_units().stage_release_unit(fleet);
-        }
-
         // A fleet of the issuing player: ownership alone decides, not control.
         unit* find_owned_command_fleet(simulation& simulation, entity_id fleet_id, player_index issuing_player)
         {
@@ -69,17 +59,41 @@ namespace velk
             }
             return fleet;
         }
+
+        // A new fleet of the issuing player in the well its fleets go to;
+        // none without a player, a well or a fleet definition.
+        unit* make_command_fleet(simulation& simulation, player_index issuing_player)
+        {
+            player* const owner = find_command_player(simulation, issuing_player);
+            if (owner == nullptr)
+            {
+                return nullptr;
+            }
+            unit* const gravity_well = choose_fleet_gravity_well(simulation, *owner);
+            return gravity_well != nullptr ? create_fleet(simulation, *owner, *gravity_well) : nullptr;
+        }
     } // namespace
 
-    // New fleets are spawned by the players' fleets, which come with the
-    // players.
-    void create_fleet_command::execute(simulation&, player_index) {}
+    // The fleet is made before the units are looked at: it stays even when
+    // none of them may join.
+    void create_fleet_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        unit* const fleet = make_command_fleet(simulation, issuing_player);
+        if (fleet == nullptr)
+        {
+            return;
+        }
+        for (unit* each : get_commanded_units(simulation, unit_ids, issuing_player, can_join_fleet_command_unit))
+        {
+            add_unit_to_command_fleet(*each, *fleet);
+        }
+    }
 
     void delete_fleet_command::execute(simulation& simulation, player_index issuing_player)
     {
         if (unit* const fleet = find_owned_command_fleet(simulation, fleet_id, issuing_player))
         {
-            release_command_fleet(simulation, *fleet);
+            release_fleet(simulation, *fleet);
         }
     }
 
@@ -87,13 +101,12 @@ namespace velk
     {
         const std::vector<unit*> units =
             get_commanded_units(simulation, unit_ids, issuing_player, can_join_fleet_command_unit);
-        // Without a fleet id a new fleet is spawned by the players' fleets,
-        // which come with the players.
-        if (units.empty() || !fleet_id.has_value())
+        if (units.empty())
         {
             return;
         }
-        unit* const fleet = find_owned_command_fleet(simulation, fleet_id, issuing_player);
+        unit* const fleet = fleet_id.has_value() ? find_owned_command_fleet(simulation, fleet_id, issuing_player)
+                                                 : make_command_fleet(simulation, issuing_player);
         if (fleet == nullptr)
         {
             return;
@@ -118,7 +131,7 @@ namespace velk
         {
             if (old_fleet->get_fleet_data() != nullptr && old_fleet->get_fleet_data()->get_units().empty())
             {
-                release_command_fleet(simulation, *old_fleet);
+                release_fleet(simulation, *old_fleet);
             }
         }
     }
@@ -131,11 +144,21 @@ namespace velk
         }
     }
 
-    // The items units carry, their slots and purchases come with the unit
-    // items.
+    // Buying needs the purchase query with its prices and the player's item
+    // inventory, which come with the unit items.
     void purchase_unit_item_command::execute(simulation&, player_index) {}
 
-    void move_unit_item_command::execute(simulation&, player_index) {}
+    void move_unit_item_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        unit_item* const item = get_commanded_unit_item(simulation, item_id, issuing_player);
+        if (item == nullptr || !destination_index.has_value() || item->get_carrier()->get_items() == nullptr)
+        {
+            return;
+        }
+        item->get_carrier()->get_items()->move_item(*item, destination_index.value());
+    }
 
+    // Removing needs the removal query with its refund, which comes with the
+    // unit items.
     void remove_unit_item_command::execute(simulation&, player_index) {}
 } // namespace velk

@@ -76,6 +76,12 @@ namespace velk
         // The buildable unit listing the role earliest in its roles, the
         // earlier unit on a tie; none when no unit lists it.
         const unit_definition* find_buildable_unit_with_role(ship_role role) const;
+        // Whether the player can have the item, by its type and id: a ship
+        // component listed in "ship_components", a planet component in
+        // "planet_components"; never a planet bonus. With
+        // include_home_planet_components the home planet's starting
+        // components count too, once the home planet definition names them.
+        bool has_unit_item(const unit_item_definition& item, bool include_home_planet_components) const;
 
         // Derived by resolve_references, never read or written: for each
         // planet type of the planet uniforms in order, the index of the

@@ -15,6 +15,7 @@
 #include "game/simulations/players/player_definition_schema.h"
 #include "game/simulations/players/unity/player_unity_definition.h"
 #include "game/simulations/research/research_prerequisites.h"
+#include "game/simulations/unit_items/unit_item_definition.h"
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/spawning/spawn_units_definition.h"
 #include "game/simulations/units/strikecraft/strikecraft_definition.h"
@@ -618,6 +619,28 @@ namespace velk
         }
         const std::size_t index = level < 0 ? 0 : static_cast<std::size_t>(level);
         return planet_levels[std::min(index, planet_levels.size() - 1)];
+    }
+
+    bool player_definition::has_unit_item(const unit_item_definition& item, bool) const
+    {
+        const auto lists = [&item](const std::vector<resource_ptr<unit_item_definition>>& items) {
+            return std::any_of(items.begin(), items.end(), [&item](const resource_ptr<unit_item_definition>& each) {
+                return each.get_id() == item.get_id();
+            });
+        };
+        switch (item.item_type)
+        {
+        case unit_item_type::ship_component:
+            return lists(ship_components);
+        case unit_item_type::planet_component:
+            return lists(planet_components);
+        case unit_item_type::planet_bonus:
+            return false;
+        case unit_item_type::count:
+            break;
+        }
+        VELK_ASSERT(false);
+        return false;
     }
 
     const unit_definition* player_definition::find_buildable_unit_with_role(ship_role role) const

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/simulations/entities/entity_definition.h"
+#include "game/simulations/unit_items/unit_item_type.h"
 
 namespace velk
 {
     // An item a unit can carry.
-    // Read from its ".unit_item" file; its fields come with its own subsystem.
+    // Read from its ".unit_item" file; so far its type, which every item
+    // needs ("item_type", required); the other fields come with the items.
     class unit_item_definition : public entity_definition
     {
       public:
@@ -16,5 +18,7 @@ namespace velk
         velk::entity_type get_entity_type() const override { return entity_type; }
         void serialize(serializer& s) override;
         void make_checksum(u32& checksum) const override;
+
+        unit_item_type item_type = unit_item_type::ship_component;
     };
 } // namespace velk

@@ -815,6 +815,16 @@ namespace velk
                 released_fleet->remove_unit(*member);
                 member->set_owner_fleet(nullptr);
             }
+            released_fleet->clear_deliverable_refs(_simulation);
+            released_fleet->clear_factory_refs();
+        }
+        // No fleet keeps a factory that goes.
+        if (released.get_unit_factory() != nullptr)
+        {
+            for (unit* fleet : _fleets)
+            {
+                fleet->get_fleet_data()->forget_factory_reference(released);
+            }
         }
         if (rally_point_data* rally_point = released.get_rally_point_data())
         {

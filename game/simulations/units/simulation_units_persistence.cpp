@@ -9,6 +9,7 @@
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
@@ -212,6 +213,34 @@ namespace velk
         return {};
     }
 
+    namespace
+    {
+        void restore_loaded_fleet_records(const std::vector<unit*>& fleets, const std::vector<unit*>& unit_factories)
+        {
+            // A fleet's counts and units on order follow from its members and
+            // from the factories' queues, which are saved: they are made again
+            // rather than read, so a saved state cannot contradict them.
+            for (unit* fleet : fleets)
+            {
+                fleet->get_fleet_data()->rebuild_member_counts();
+                fleet->get_fleet_data()->restore_factory_references();
+            }
+            for (unit* factory_unit : unit_factories)
+            {
+                unit_factory& factory = *factory_unit->get_unit_factory();
+                for (unit_factory_deliverable& each : factory.get_deliverables())
+                {
+                    if (each._owner_fleet != nullptr && each._owner_fleet->get_fleet_data() != nullptr &&
+                        each._unit_definition != nullptr)
+                    {
+                        each._owner_fleet->get_fleet_data()->restore_deliverable_reference(
+                            *factory_unit, each.id.raw_value(), *each._unit_definition);
+                    }
+                }
+            }
+        }
+    } // namespace
+
     void simulation_units::on_loaded()
     {
         VELK_ASSERT(_gravity_wells.empty());
@@ -237,6 +266,10 @@ namespace velk
             {
                 lane->pip_groups.setup(_simulation.get_players());
             }
+            if (fleet_data* fleet = each->get_fleet_data())
+            {
+                fleet->setup_pip_groups(_simulation.get_players());
+            }
             add_unit_to_lists(*each);
             if (each->get_health().is_dead())
             {
@@ -244,6 +277,7 @@ namespace velk
                 insert_unit_into_dead_units(_dead_units_to_release, *each);
             }
         }
+        restore_loaded_fleet_records(_fleets, _unit_factories);
         _formations.on_loaded();
         _unit_link_change_manager.on_loaded();
     }

@@ -94,6 +94,9 @@ namespace velk
         delete_unit_component(_trade_port_data);
         delete_unit_component(_unit_factory);
         delete_unit_component(_fleet_data);
+        delete_unit_component(_loot_data);
+        delete_unit_component(_carrier_data);
+        delete_unit_component(_items);
     }
 
     std::string unit::to_string() const
@@ -241,6 +244,7 @@ namespace velk
         if (definition->fleet != nullptr)
         {
             _fleet_data = std::make_unique<fleet_data>();
+            _fleet_data->setup_pip_groups(simulation.get_players());
         }
         if (definition->hyperspace != nullptr || definition->strikecraft != nullptr)
         {

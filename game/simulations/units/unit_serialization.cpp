@@ -253,6 +253,9 @@ namespace velk
         _trade_port_data.reset();
         _unit_factory.reset();
         _fleet_data.reset();
+        _loot_data.reset();
+        _carrier_data.reset();
+        _items.reset();
         if (_strikecraft_data != nullptr)
         {
             _strikecraft_data->clear_owner_carrier();

@@ -34,6 +34,7 @@
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/factories/unit_factory.h"
+#include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_params.h"
 #include "game/simulations/units/loot/unit_loot_data.h"
@@ -50,6 +51,7 @@
 #include <fmt/format.h>
 #include <tbb/task_arena.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -128,6 +130,37 @@ namespace velk::testing
             {
                 lists.emplace_back(fmt::format("phase_lanes_by_type[{}]", type),
                                    get_ids(units._phase_lanes_by_type[type]));
+            }
+            // A fleet's counts and references, which a load makes again from
+            // its members and the factories (references as sorted pairs: a
+            // load lists them in the registry's order).
+            for (const unit* fleet : units._fleets)
+            {
+                const fleet_data& data = *fleet->get_fleet_data();
+                std::vector<u32> counts = {static_cast<u32>(data.get_total_unit_supply()),
+                                           static_cast<u32>(data.get_loot_collector_count())};
+                for (const auto& [index, count] : data.get_unit_counts())
+                {
+                    counts.insert(counts.end(), {index, static_cast<u32>(count)});
+                }
+                std::vector<std::pair<u32, u32>> references;
+                for (const auto& [index, entry] : data.get_deliverable_refs())
+                {
+                    for (const fleet_deliverable_ref& each : entry.refs)
+                    {
+                        references.emplace_back(each.factory->get_id().raw_value(), each.deliverable_id);
+                    }
+                }
+                for (const fleet_factory_ref& each : data.get_factory_refs())
+                {
+                    references.emplace_back(each.factory->get_id().raw_value(), 0xFFFFFFFFu);
+                }
+                std::sort(references.begin(), references.end());
+                for (const auto& [factory, deliverable] : references)
+                {
+                    counts.insert(counts.end(), {factory, deliverable});
+                }
+                lists.emplace_back(fmt::format("fleet[{}]", fleet->get_id().raw_value()), std::move(counts));
             }
             return lists;
         }

@@ -10,6 +10,7 @@
 #include "game/simulations/units/carriers/carrier_definition.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_component_teardown.h"
 #include "game/simulations/units/unit_definition.h"
 
 #include <fmt/format.h>
@@ -119,5 +120,10 @@ namespace velk
             data->clear_owner_carrier();
         }
         return true;
+    }
+
+    bool carrier_data::check_teardown() const
+    {
+        return VELK_TEARDOWN_CHECK(_strikecraft.empty(), "_no_slot_strikecraft.empty()");
     }
 } // namespace velk

@@ -50,6 +50,11 @@ namespace velk
         // Takes one strikecraft off the carrier; false when it was not there.
         bool detach_strikecraft(unit& strikecraft);
 
+        // The teardown check: no strikecraft is tied to the carrier any
+        // more; a failure is reported. Until the slot records land, one list
+        // holds every strikecraft, slotted or not.
+        bool check_teardown() const;
+
         this_unit_ptr this_unit;
 
         // "slot_count", "strikecraft".

@@ -7,6 +7,7 @@
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_sort_orders.h"
 #include "game/simulations/target_filters/target_filter_unit_type.h"
+#include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
 #include "game/simulations/units/health/unit_health.h"
@@ -87,6 +88,32 @@ namespace velk
     {
         _owners.clear();
         std::fill(_per_player_counts.begin(), _per_player_counts.end(), pip_owner_counts{});
+    }
+
+    void pip_group::add_unit(unit& added)
+    {
+        _units.push_back(&added);
+        _total_supply =
+            pip_group_saturating_add(_total_supply, get_unit_definition_supply_cost(*added.get_definition()));
+    }
+
+    bool pip_group::remove_unit(const unit& removed)
+    {
+        const auto found = std::find(_units.begin(), _units.end(), &removed);
+        if (found == _units.end())
+        {
+            return false;
+        }
+        _units.erase(found);
+        const u32 supply = get_unit_definition_supply_cost(*removed.get_definition());
+        _total_supply -= std::min(supply, _total_supply);
+        return true;
+    }
+
+    void pip_group::clear_units()
+    {
+        _units.clear();
+        _total_supply = 0;
     }
 
     void pip_group::add_pips(player_index owner, const unit_definition& definition, u64 count, bool is_selected)
@@ -311,12 +338,8 @@ namespace velk
     {
         for (pip_group& group : _groups)
         {
-            const auto found = std::find(group._units.begin(), group._units.end(), &removed);
-            if (found != group._units.end())
+            if (group.remove_unit(removed))
             {
-                group._units.erase(found);
-                const u32 supply = get_unit_definition_supply_cost(*removed.get_definition());
-                group._total_supply -= std::min(supply, group._total_supply);
                 return;
             }
         }
@@ -365,6 +388,16 @@ namespace velk
             phase_lane_data& lane = *each->get_phase_lane_data();
             lane.pip_groups.rebuild_from_units(simulation, nullptr, lane.get_units(), viewer);
         }
-        // Fleets' own pip groups come with fleets.
+        if (viewer == nullptr)
+        {
+            return;
+        }
+        for (unit* each : simulation.get_units()._fleets)
+        {
+            if (each->get_owner_player() == viewer)
+            {
+                each->get_fleet_data()->rebuild_pip_groups(viewer);
+            }
+        }
     }
 } // namespace velk

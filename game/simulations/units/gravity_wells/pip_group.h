@@ -63,6 +63,13 @@ namespace velk
         void rebuild(const player* viewer);
 
         const std::vector<unit*>& get_units() const { return _units; }
+        // A fleet's groups hold their members directly: the unit is listed
+        // and its supply cost joins the total (which stops at the largest
+        // count). Removing answers whether the unit was listed.
+        void add_unit(unit& added);
+        bool remove_unit(const unit& removed);
+        // No unit listed and a total of 0; the pips wait for a rebuild.
+        void clear_units();
         // The group's teardown check: no unit listed; a failure is reported.
         bool check_teardown() const;
         const std::vector<unit_count_entry>& get_unit_count_entries() const { return _unit_count_entries; }

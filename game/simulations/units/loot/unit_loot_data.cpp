@@ -11,6 +11,7 @@
 #include "game/simulations/units/links/unit_links.h"
 #include "game/simulations/units/unit.h"
 #include "game/uniforms/text_checksum.h"
+#include "game/simulations/units/unit_component_teardown.h"
 
 namespace velk
 {
@@ -59,6 +60,11 @@ namespace velk
             checksum += make_text_checksum(contents.artifact.get_id().get_text());
         }
         return checksum;
+    }
+
+    bool unit_loot_data::check_teardown() const
+    {
+        return VELK_TEARDOWN_CHECK(_collector == nullptr, "_collection_unit == nullptr");
     }
 
     void serialize(serializer& s, unit_loot_data& data)

@@ -64,6 +64,10 @@ namespace velk
         // Records the link removal and forgets the collector.
         void clear_collector();
 
+        // The teardown check: no unit collects the loot; a failure is
+        // reported.
+        bool check_teardown() const;
+
         this_unit_ptr this_unit;
 
         // "create_params" (the contents), "collector_unit" (an id); the

@@ -972,6 +972,14 @@ namespace velk
                                                      c.fleet_id = scene.fleets[0]->get_id();
                                                      c.unit_ids = ids_of(scene.enemy_ships);
                                                  }),
+                make_hostile<join_fleet_command>(
+                    "join a new fleet with another player's ships",
+                    [](const scene_t& scene, join_fleet_command& c) { c.unit_ids = ids_of(scene.enemy_ships); }),
+                make_hostile<move_unit_item_command>("move an item no unit carries",
+                                                     [](const scene_t&, move_unit_item_command& c) {
+                                                         c.item_id = entity_id(0);
+                                                         c.destination_index = named_integral<u8>(3);
+                                                     }),
                 make_hostile<remove_structure_command>("remove a structure no definition names",
                                                        [](const scene_t& scene, remove_structure_command& c) {
                                                            c.planet_id = scene.planets[0]->get_id();
@@ -1058,6 +1066,11 @@ namespace velk
             // Own units, but a player index that names no player.
             for (const player_index stranger : {player_index(), player_index(7), player_index(65534)})
             {
+                hostile_case created = make_hostile<create_fleet_command>(
+                    "a fleet for a player that is not there",
+                    [](const scene_t& scene, create_fleet_command& c) { c.unit_ids = ids_of(scene.ships); });
+                created.issuing_player = stranger;
+                cases.push_back(std::move(created));
                 hostile_case moved = make_hostile<move_command>("move by a player that is not there",
                                                                 [](const scene_t& scene, move_command& c) {
                                                                     c.mover_ids = ids_of(scene.ships);

@@ -1,8 +1,12 @@
 #include "engine/utility/memory_pool.h"
 #include "game/simulations/entities/entity_pools.h"
+#include "game/simulations/unit_items/unit_item.h"
+#include "game/simulations/unit_items/unit_items.h"
 #include "game/simulations/units/asteroids/asteroid_data.h"
+#include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/fleets/fleet_data.h"
+#include "game/simulations/units/loot/unit_loot_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/physics/unit_physics_data_manager.h"
 #include "game/simulations/units/rally_points/rally_point_data.h"
@@ -148,6 +152,69 @@ namespace velk
             expect_teardown_reports(recorder, {{"_linked_units.empty()", "rally_point_data.cpp"},
                                                {"!_destination.has_value()", "rally_point_data.cpp"},
                                                {"_rally_point == nullptr", "unit_factory.cpp"}});
+        }
+
+        TEST(unit_component_teardown_test, loot_carriers_items_and_fleets_report_every_live_link_in_order)
+        {
+            test_world world;
+            player* const owner = world.add_player(0);
+            unit* const well = world.place_gravity_well({});
+            unit* const ship = world.create_unit("test_ship", well, owner);
+            unit* const collector = world.create_unit("test_ship", well, owner);
+            // A planet's factory: a fleet keeps no structure's.
+            unit* const factory = world.place_planet(well, {2000.0, 0.0, 0.0});
+            unit* const fleet_unit = world.create_unit("test_fleet", well, owner);
+            handler_recorder recorder(error_handler_result::skip);
+
+            unit_loot_data loot;
+            loot.this_unit.set(ship);
+            loot.set_collector(collector);
+            EXPECT_FALSE(loot.check_teardown());
+            loot.clear_collector();
+            EXPECT_TRUE(loot.check_teardown());
+
+            carrier_data carrier;
+            carrier.add_strikecraft(*collector, 0);
+            EXPECT_FALSE(carrier.check_teardown());
+            EXPECT_TRUE(carrier.detach_strikecraft(*collector));
+            EXPECT_TRUE(carrier.check_teardown());
+            expect_teardown_reports(recorder, {{"_collection_unit == nullptr", "unit_loot_data.cpp"},
+                                               {"_no_slot_strikecraft.empty()", "carrier_data.cpp"}});
+            recorder.clear();
+
+            // An item still in a slot: listed, known, and one slot of 24 taken.
+            unit_item_definition component(resource_id("component"), resource_address{});
+            unit_item item(component);
+            unit_items& items = *ship->get_items();
+            ASSERT_TRUE(items.add_item_to_slot(item, 1));
+            EXPECT_FALSE(items.check_teardown());
+            EXPECT_TRUE(items.remove_item_from_slot(item));
+            EXPECT_TRUE(items.check_teardown());
+            expect_teardown_reports(recorder, {{"_all_items.empty()", "unit_items.cpp"},
+                                               {"_known_items.empty()", "unit_items.cpp"},
+                                               {"slot.item == nullptr", "unit_items.cpp"}});
+            recorder.clear();
+
+            // A member (with supply and a pip type), a unit on order and a
+            // factory: every fleet check in its order, then the pip group.
+            fleet_data& fleet = *fleet_unit->get_fleet_data();
+            fleet.add_unit(*ship);
+            fleet.add_deliverable_reference(*factory, 7, *ship->get_definition());
+            fleet.add_factory_reference(*factory);
+            EXPECT_FALSE(fleet.check_teardown());
+            expect_teardown_reports(recorder, {{"_units.empty()", "fleet_data.cpp"},
+                                               {"_total_unit_supply == 0", "fleet_data.cpp"},
+                                               {"_unit_counts.are_all_counts_zero()", "fleet_data.cpp"},
+                                               {"_deliverable_refs.are_all_refs_empty()", "fleet_data.cpp"},
+                                               {"_factory_refs.empty()", "fleet_data.cpp"},
+                                               {"_units.empty()", "pip_group.cpp"}});
+            recorder.clear();
+            fleet.remove_unit(*ship);
+            ship->set_owner_fleet(nullptr);
+            fleet.remove_deliverable_reference(*factory, 7, *ship->get_definition());
+            fleet.remove_factory_reference(*factory);
+            EXPECT_TRUE(fleet.check_teardown());
+            EXPECT_TRUE(recorder.asserts().empty());
         }
 
         TEST(unit_component_teardown_test, a_component_failing_its_check_is_left_allocated)
