@@ -10,8 +10,8 @@
 #include "game/simulations/unit_items/unit_item_definition.h"
 #include "game/simulations/units/links/unit_links.h"
 #include "game/simulations/units/unit.h"
-#include "game/uniforms/text_checksum.h"
 #include "game/simulations/units/unit_component_teardown.h"
+#include "game/uniforms/text_checksum.h"
 
 namespace velk
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
-#include "game/simulations/units/this_unit_ptr.h"
 #include "game/simulations/players/economy/trade_points.h"
+#include "game/simulations/units/this_unit_ptr.h"
 
 #include <array>
 #include <vector>
