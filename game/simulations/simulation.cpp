@@ -131,6 +131,12 @@ namespace velk
                 held = nullptr;
             }
             each->npc_reward_abilities.clear();
+            for (research_subject* held : each->research_subjects)
+            {
+                held->set_released();
+                _research_subjects.destroy_entity(held);
+            }
+            each->research_subjects.clear();
         }
 
         _units.teardown();

@@ -173,12 +173,10 @@ namespace velk
             return "random_stream: the stream's state is all zero";
         }
         // No release path frees these yet, so a state cannot hold any.
-        if (!_weapons.empty() || !_research_subjects.empty() || !_unit_items.empty())
+        if (!_weapons.empty() || !_unit_items.empty())
         {
-            return fmt::format("weapons, research subjects and unit items are not kept yet. weapons={} "
-                               "research_subjects={} unit_items={}",
-                               _weapons.get_entities().size(), _research_subjects.get_entities().size(),
-                               _unit_items.get_entities().size());
+            return fmt::format("weapons and unit items are not kept yet. weapons={} unit_items={}",
+                               _weapons.get_entities().size(), _unit_items.get_entities().size());
         }
         std::vector<u16> player_indices;
         for (const player* each : _players.get_all_players())
@@ -198,6 +196,8 @@ namespace velk
         // on one unit and in one of the simulation's lists, pending on both
         // or started on both.
         holding_count<ability> abilities("ability", _abilities.get_registry());
+        // Every research subject belongs to one player, which releases it.
+        holding_count<research_subject> subjects("research_subject", _research_subjects);
         holding_count<buff> buffs_on_units("buff", _buffs.get_registry());
         holding_count<buff> listed_buffs("buff", _buffs.get_registry());
         for (const unit* each : _units.get_all_units())
@@ -210,13 +210,14 @@ namespace velk
         {
             abilities.add(each->to_string(), each->unity_abilities);
             abilities.add(each->to_string(), each->npc_reward_abilities);
+            subjects.add(each->to_string(), each->research_subjects);
         }
         listed_buffs.add("pending_buffs", _buffs.get_pending_buffs());
         listed_buffs.add("active_buffs", _buffs.get_active_buffs());
         listed_buffs.add("dead_buffs", _buffs.get_dead_buffs());
         for (const std::string& problem :
-             {abilities.get_problem(_abilities.get_registry()), buffs_on_units.get_problem(_buffs.get_registry()),
-              listed_buffs.get_problem(_buffs.get_registry())})
+             {abilities.get_problem(_abilities.get_registry()), subjects.get_problem(_research_subjects),
+              buffs_on_units.get_problem(_buffs.get_registry()), listed_buffs.get_problem(_buffs.get_registry())})
         {
             if (!problem.empty())
             {

@@ -9,11 +9,12 @@ namespace velk
     void ability::serialize(serializer& s)
     {
         serialize_with_default(s, "level", _level, no_level);
+        serialize_bool_with_default(s, "is_auto_cast_enabled", _is_auto_cast_enabled, false);
     }
 
     void ability::make_checksum(u32& checksum, checksum_trace*) const
     {
-        checksum += has_level() ? static_cast<u32>(_level) + 1 : 0u;
+        checksum += (has_level() ? static_cast<u32>(_level) + 1 : 0u) + (_is_auto_cast_enabled ? 1u : 0u);
     }
 
     u8 ability::get_max_level() const

@@ -8,7 +8,8 @@ namespace velk
     class simulation;
 
     // An ability of a unit or a player, used by hand or cast automatically.
-    // So far its level; its actions come with the abilities.
+    // So far its level and its auto-cast switch; its actions come with the
+    // abilities.
     class ability final : public definition_entity<ability_definition>
     {
       public:
@@ -16,9 +17,10 @@ namespace velk
 
         using definition_entity::definition_entity;
 
-        // "level", written when the ability has one.
+        // "level", written when the ability has one, and
+        // "is_auto_cast_enabled", written when on.
         void serialize(serializer& s) override;
-        // The level + 1, 0 without one.
+        // The level + 1 (0 without one), + 1 when auto-cast is on.
         void make_checksum(u32& checksum, checksum_trace* trace) const override;
 
         // The passive actions' run; the flag is false on the tick's run.
@@ -34,7 +36,11 @@ namespace velk
         // levels.
         u8 get_max_level() const;
 
+        bool is_auto_cast_enabled() const { return _is_auto_cast_enabled; }
+        void set_is_auto_cast_enabled(bool enabled) { _is_auto_cast_enabled = enabled; }
+
       private:
         u8 _level = no_level;
+        bool _is_auto_cast_enabled = false;
     };
 } // namespace velk

@@ -5,10 +5,20 @@
 #include "game/simulations/actions/action_data_source_definition.h"
 #include "game/simulations/entities/entity_definition.h"
 
+#include <optional>
 #include <vector>
 
 namespace velk
 {
+    // What happens when an ability is used. So far whether it carries
+    // auto-cast settings ("auto_cast"); the actions come with the abilities.
+    struct ability_active_actions
+    {
+        bool has_auto_cast = false;
+
+        friend bool operator==(const ability_active_actions&, const ability_active_actions&) = default;
+    };
+
     // An ability a unit can use.
     // Read from its ".ability" file. So far where its levels come from and
     // what each unity level requires; the actions and the interface come
@@ -24,12 +34,14 @@ namespace velk
 
         velk::entity_type get_entity_type() const override { return entity_type; }
         // "action_data_source" (none when absent), "level_source" (by name,
-        // written when not fixed_level_0) and, for a unity ability,
-        // "total_required_unity_points" (at most five).
+        // written when not fixed_level_0), the per-level list of the level
+        // source ("min_required_unit_levels" for internal_level,
+        // "total_required_unity_points" for a unity ability; at most five)
+        // and "active_actions" when present.
         void serialize(serializer& s) override;
         void make_checksum(u32& checksum) const override;
-        // So far the level rule of a unity ability: one stated requirement
-        // per level of its data source.
+        // So far the level rules of internal_level and unity abilities: one
+        // stated requirement per level of the data source.
         void validate(entity_definition_validation_params& params) const override;
 
         // The data source's level count, 1 without a data source.
@@ -39,5 +51,12 @@ namespace velk
         ability_level_source level_source = ability_level_source::fixed_level_0;
         // The cumulative unity points that owning each level requires.
         std::vector<u64> total_required_unity_points;
+        // The unit level each level of an internal_level ability requires,
+        // 255 for none.
+        std::vector<u8> min_required_unit_levels;
+        std::optional<ability_active_actions> active_actions;
+
+        bool has_active_action() const { return active_actions.has_value(); }
+        bool has_auto_cast() const { return active_actions.has_value() && active_actions->has_auto_cast; }
     };
 } // namespace velk

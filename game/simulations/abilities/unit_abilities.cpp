@@ -16,10 +16,11 @@ namespace velk
     void serialize(serializer& s, unit_abilities& abilities)
     {
         serialize_entity_ptr_vector(s, "abilities", abilities._abilities);
+        serialize_with_default(s, "unspent_ability_points", abilities.unspent_ability_points, 0u);
     }
 
     u32 make_checksum(const unit_abilities& abilities)
     {
-        return checksum_entity_ids(abilities._abilities);
+        return checksum_entity_ids(abilities._abilities) + abilities.unspent_ability_points;
     }
 } // namespace velk

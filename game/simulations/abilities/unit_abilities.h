@@ -30,6 +30,8 @@ namespace velk
         void auto_increase_ability_levels(simulation&, player*) {}
 
         this_unit_ptr this_unit;
+        // Points the owner spends on raising its internal_level abilities.
+        u32 unspent_ability_points = 0;
 
         friend void serialize(serializer& s, unit_abilities& abilities);
         friend u32 make_checksum(const unit_abilities& abilities);
@@ -38,9 +40,10 @@ namespace velk
         std::vector<ability*> _abilities;
     };
 
-    // The fields of the "abilities" object: "abilities" (ids). The unspent
-    // points and the cached spell power come with the abilities.
+    // The fields of the "abilities" object: "abilities" (ids) and
+    // "unspent_ability_points" (left out when 0). The cached spell power
+    // comes with the abilities.
     void serialize(serializer& s, unit_abilities& abilities);
-    // The ordered id sum of the abilities.
+    // The ordered id sum of the abilities + the unspent points.
     u32 make_checksum(const unit_abilities& abilities);
 } // namespace velk

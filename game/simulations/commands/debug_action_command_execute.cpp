@@ -11,14 +11,22 @@
 #include "game/simulations/units/create_unit_params.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_fixture_definition.h"
+#include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
 #include "game/simulations/units/health/unit_health.h"
+#include "game/simulations/units/levels/unit_levels.h"
+#include "game/simulations/units/levels/unit_levels_definition.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_params.h"
+#include "game/simulations/units/phase_lanes/phase_lane_player_data.h"
+#include "game/simulations/units/spawning/spawn_units_definition.h"
+#include "game/simulations/units/spawning/unit_spawner.h"
 #include "game/simulations/units/strikecraft/strikecraft_data.h"
 #include "game/simulations/units/unit.h"
+#include "game/simulations/units/unit_definition.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velk
 {
@@ -391,6 +399,125 @@ namespace velk
             }
         }
 
+        // The weight of a buildable unit in a debug fleet: attack ships far
+        // above the rest, titans and capital ships less than the others.
+        f32 debug_fleet_unit_weight(const unit_definition& definition)
+        {
+            if (definition.ship_roles.get_primary_ship_role() != ship_role::attack_ship)
+            {
+                return 30.f;
+            }
+            switch (definition.target_filter_unit_type)
+            {
+            case target_filter_unit_type::titan:
+                return 150.f;
+            case target_filter_unit_type::capital_ship:
+                return 800.f;
+            default:
+                return 1020.f;
+            }
+        }
+
+        // A fleet for the player drawn from its buildable units with a
+        // supply budget of 2000, formed up at the position.
+        void create_debug_fleet(simulation& simulation, const debug_action_command& command)
+        {
+            unit* const well = simulation.get_units().find_unit(command.gravity_well_id);
+            if (well == nullptr || !well->is_gravity_well())
+            {
+                VELK_LOG("Ignoring debug_action::create_fleet command as gravity_well not found : {}",
+                         command.gravity_well_id);
+                return;
+            }
+            player* const owner = find_command_player(simulation, command.player_index);
+            // The units face the well's primary fixture: a well without one
+            // gets no fleet.
+            if (owner == nullptr || !is_finite_debug_position(command.position) ||
+                well->get_gravity_well_data()->get_primary_fixture() == nullptr)
+            {
+                return;
+            }
+            spawn_units_definition definition;
+            for (const resource_ptr<unit_definition>& buildable : owner->get_definition()->buildable_units)
+            {
+                // A listed unit that names no definition is passed over.
+                if (const unit_definition* resolved = find_command_definition(buildable))
+                {
+                    spawn_units_random_entry entry;
+                    entry.unit = buildable;
+                    entry.weight = debug_fleet_unit_weight(*resolved);
+                    definition.random_units.push_back(std::move(entry));
+                }
+            }
+            if (definition.random_units.empty())
+            {
+                return;
+            }
+            unit_spawner spawner(simulation, definition);
+            spawner.owner_player = owner;
+            spawner._gravity_well = well;
+            spawner.supply_budget = 2000;
+            spawner.formation = unit_spawner::formation_settings{formation_type::ships_and_structures,
+                                                                 gravity_well_position::make(well, command.position)};
+            spawner.set_spawn_position(unit_spawn_position_kind::toward_fixture, std::nullopt);
+            spawner.spawn_units();
+        }
+
+        // Every gravity well and phase lane becomes known to exist for the
+        // player, which then sees its view of them changed.
+        void reveal_debug_gravity_wells(simulation& simulation, player& revealing)
+        {
+            const velk::player_index index = revealing.get_player_index();
+            for (unit* each : simulation.get_units().get_all_units())
+            {
+                if (gravity_well_data* well = each->get_gravity_well_data())
+                {
+                    if (gravity_well_player_data* record = well->get_player_data(index))
+                    {
+                        record->is_existence_known = true;
+                    }
+                }
+                else if (phase_lane_data* lane = each->get_phase_lane_data())
+                {
+                    if (phase_lane_player_data* record = lane->get_player_data(index))
+                    {
+                        record->is_existence_known = true;
+                    }
+                }
+            }
+            revealing.raise_visibility_version();
+        }
+
+        // Each unit with experience levels below its last gains what its
+        // current level needs to reach the next.
+        void level_up_debug_units(simulation& simulation, const std::vector<entity_id>& unit_ids)
+        {
+            for (const entity_id id : unit_ids)
+            {
+                unit* levelled = simulation.get_units().find_unit(id);
+                if (levelled == nullptr)
+                {
+                    VELK_LOG("Unit not found to level_up : {}", id);
+                    continue;
+                }
+                unit_levels* const levels = levelled->get_levels();
+                const unit_levels_definition* const definition = levelled->get_definition()->levels.get();
+                if (levels == nullptr || definition == nullptr || definition->type != unit_levels_type::experience)
+                {
+                    VELK_LOG("Unit does not have experience levels : {}", levelled->to_string());
+                    continue;
+                }
+                if (levels->can_gain_experience())
+                {
+                    const std::optional<f32>& needed = definition->levels.at(levels->level).experience_to_next_level;
+                    if (needed.has_value())
+                    {
+                        levels->add_experience(simulation, add_experience_context::debug, *needed);
+                    }
+                }
+            }
+        }
+
         void release_debug_unit(simulation& simulation, entity_id id)
         {
             if (unit* released = simulation.get_units().find_unit(id))
@@ -506,6 +633,19 @@ namespace velk
             {
                 simulation.set_options(simulation_options);
             }
+            break;
+        case debug_action::create_fleet:
+            create_debug_fleet(simulation, *this);
+            break;
+        case debug_action::reveal_gravity_wells:
+            // A player is needed: none or an index naming nobody is refused.
+            if (player* revealing = find_command_player(simulation, player_index))
+            {
+                reveal_debug_gravity_wells(simulation, *revealing);
+            }
+            break;
+        case debug_action::level_up_units:
+            level_up_debug_units(simulation, unit_ids);
             break;
         case debug_action::release_unit:
             release_debug_unit(simulation, unit_id);

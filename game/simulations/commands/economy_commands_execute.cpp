@@ -1,19 +1,32 @@
 #include "game/simulations/commands/economy_commands.h"
 
 #include "game/simulations/commands/command_checks.h"
+#include "game/simulations/commands/commanded_units.h"
+#include "game/simulations/players/phase_resonance/player_phase_resonance_levels.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/territory/player_home_planet_establish.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/unit.h"
+
+#include <optional>
 
 namespace velk
 {
     // What the commands do when they execute, kept apart from their fields.
-    // The NPC markets, auctions and reputations, the home planet, phase
-    // resonance and unity abilities' use act through owners that come with the NPCs and
+    // The NPC markets, auctions and reputations and unity abilities' use act through owners that come with the NPCs and
     // the players; until then those bodies change nothing.
 
     void change_npc_auction_influence_points_bid_command::execute(simulation&, player_index) {}
 
-    void establish_home_planet_command::execute(simulation&, player_index) {}
+    void establish_home_planet_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const owner = find_command_player(simulation, issuing_player);
+        unit* const planet = get_commanded_unit(simulation, planet_id, issuing_player);
+        if (owner != nullptr && planet != nullptr && planet->is_planet())
+        {
+            establish_home_planet(simulation, *owner, *planet);
+        }
+    }
 
     void buy_npc_market_asset_command::execute(simulation&, player_index) {}
 
@@ -30,7 +43,18 @@ namespace velk
         }
     }
 
-    void increase_player_phase_resonance_track_level_command::execute(simulation&, player_index) {}
+    void increase_player_phase_resonance_track_level_command::execute(simulation& simulation,
+                                                                      player_index issuing_player)
+    {
+        if (player* const raising = find_command_player(simulation, issuing_player))
+        {
+            const std::optional<player_phase_resonance_definition>& definition =
+                raising->get_definition()->phase_resonance;
+            // The query refuses a track type outside the three.
+            increase_phase_resonance_track_level(raising->phase_resonance,
+                                                 definition.has_value() ? &*definition : nullptr, track_type);
+        }
+    }
 
     void use_npc_reputation_reward_command::execute(simulation&, player_index) {}
 

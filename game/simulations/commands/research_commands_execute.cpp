@@ -2,6 +2,8 @@
 
 #include "game/simulations/commands/command_checks.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/research/research_subject_research.h"
+#include "game/simulations/research/research_subject.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_event_listener.h"
 
@@ -57,27 +59,25 @@ namespace velk
         }
     }
 
-    // Starting research asks the subject's domain, tier and price, which the
-    // research subjects do not hold yet: until they do it changes nothing.
-    void start_research_command::execute(simulation&, player_index) {}
+    void start_research_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* starting = find_command_player(simulation, issuing_player);
+        research_subject* subject = simulation.get_research_subjects().find_entity(research_subject_id);
+        // The query refuses another player's subject, a lost player and a
+        // subject already researched or completed.
+        if (starting != nullptr && subject != nullptr)
+        {
+            start_research(simulation, *starting, *subject, will_use_market);
+        }
+    }
 
     void stop_research_command::execute(simulation& simulation, player_index issuing_player)
     {
         player* stopping = find_command_player(simulation, issuing_player);
         research_subject* subject = simulation.get_research_subjects().find_entity(research_subject_id);
-        // Only a player that has not lost stops its own subjects; a subject is
-        // being researched while its domain's queue holds it. Subjects keep no
-        // start price yet, so the stop refunds nothing.
-        if (stopping == nullptr || subject == nullptr || stopping->has_lost() ||
-            std::find(stopping->research_subjects.begin(), stopping->research_subjects.end(), subject) ==
-                stopping->research_subjects.end())
+        if (stopping != nullptr && subject != nullptr)
         {
-            return;
-        }
-        const std::optional<std::size_t> queue = remove_queued_research(stopping->command_state, research_subject_id);
-        if (queue.has_value())
-        {
-            simulation.get_event_listener().handle_research_changed(*stopping, static_cast<research_domain>(*queue));
+            cancel_research(simulation, *stopping, *subject);
         }
     }
 

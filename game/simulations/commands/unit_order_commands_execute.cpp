@@ -1,5 +1,7 @@
 #include "engine/random/random_stream.h"
 #include "engine/strings/win32_marshal_string.h"
+#include "game/simulations/abilities/ability.h"
+#include "game/simulations/abilities/ability_levels.h"
 #include "game/simulations/commands/command_checks.h"
 #include "game/simulations/commands/command_unit_filters.h"
 #include "game/simulations/commands/commanded_units.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 namespace velk
@@ -131,6 +134,18 @@ namespace velk
                 }
                 each->get_orders().add_order(make_unit_command_order(type), add_unit_order_location::back);
             }
+        }
+
+        // The unit's ability at the index, none for an invalid index or one
+        // past its abilities.
+        ability* find_unit_order_ability(unit& owner, const named_integral<u8>& index)
+        {
+            const std::vector<ability*>& abilities = owner.get_abilities().get_abilities();
+            if (!index.has_value() || index.raw_value() >= abilities.size())
+            {
+                return nullptr;
+            }
+            return abilities[index.raw_value()];
         }
     } // namespace
 
@@ -313,13 +328,14 @@ namespace velk
         }
         for (unit* user : get_commanded_units(simulation, user_ids, issuing_player))
         {
-            const std::vector<ability*>& abilities = user->get_abilities().get_abilities();
-            if (ability_index.raw_value() >= abilities.size())
+            const ability* const used = find_unit_order_ability(*user, ability_index);
+            // Only abilities with active actions can be used.
+            if (used == nullptr || !used->get_definition()->has_active_action())
             {
                 continue;
             }
             unit_order order = make_unit_command_order(unit_order_type::use_ability);
-            order.ability_id = abilities[ability_index.raw_value()]->get_id();
+            order.ability_id = used->get_id();
             order.destination = destination_snapshot{target_id, target_offset};
             order.allow_hyperspace = true;
             user->get_orders().add_order(std::move(order),
@@ -327,11 +343,45 @@ namespace velk
         }
     }
 
-    // The abilities' levels come with the abilities.
-    void increase_ability_level_command::execute(simulation&, player_index) {}
+    void increase_ability_level_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        const player* const raising = find_command_player(simulation, issuing_player);
+        unit* const ability_owner = get_commanded_unit(simulation, ability_owner_id, issuing_player);
+        ability* const raised =
+            ability_owner != nullptr ? find_unit_order_ability(*ability_owner, ability_index) : nullptr;
+        if (raising != nullptr && raised != nullptr)
+        {
+            try_increase_ability_level(simulation, *raised, *ability_owner, raising);
+        }
+    }
 
-    // The abilities' auto-cast settings come with the abilities.
-    void toggle_is_ability_auto_cast_enabled_command::execute(simulation&, player_index) {}
+    void toggle_is_ability_auto_cast_enabled_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        const std::vector<unit*> units = get_commanded_units(simulation, unit_ids, issuing_player);
+        // The first unit with an ability at the index decides: every
+        // ability there that can cast itself takes the opposite of its flag.
+        std::optional<bool> enabled;
+        for (unit* each : units)
+        {
+            if (const ability* const first = find_unit_order_ability(*each, ability_index))
+            {
+                enabled = !first->is_auto_cast_enabled();
+                break;
+            }
+        }
+        if (!enabled.has_value())
+        {
+            return;
+        }
+        for (unit* each : units)
+        {
+            ability* const toggled = find_unit_order_ability(*each, ability_index);
+            if (toggled != nullptr && toggled->get_definition()->has_auto_cast())
+            {
+                toggled->set_is_auto_cast_enabled(*enabled);
+            }
+        }
+    }
 
     // The jump-with-formation switch comes with the formations.
     void toggle_is_jump_with_formation_enabled_command::execute(simulation&, player_index) {}

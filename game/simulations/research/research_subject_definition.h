@@ -1,11 +1,16 @@
 #pragma once
 
 #include "game/simulations/entities/entity_definition.h"
+#include "game/simulations/players/economy/asset_values.h"
+#include "game/simulations/research/research_domain.h"
+#include "game/simulations/research/research_prerequisites.h"
 
 namespace velk
 {
     // A subject players research.
-    // Read from its ".research_subject" file; its fields come with its own subsystem.
+    // Read from its ".research_subject" file. So far where it sits in the
+    // research tree, what it costs and what it needs first; its effects on
+    // completion come with the research.
     class research_subject_definition : public entity_definition
     {
       public:
@@ -14,7 +19,15 @@ namespace velk
         research_subject_definition(const resource_id& id, const resource_address& address);
 
         velk::entity_type get_entity_type() const override { return entity_type; }
+        // "domain" (by name, default "civilian"), "tier" (default 0),
+        // "price" (default none), "prerequisites" (left out when empty).
         void serialize(serializer& s) override;
         void make_checksum(u32& checksum) const override;
+
+        research_domain domain = research_domain::civilian;
+        // The tier within the domain; a negative tier is never held.
+        i32 tier = 0;
+        asset_values price;
+        research_prerequisites prerequisites;
     };
 } // namespace velk

@@ -8,6 +8,7 @@
 #include "engine/serialization/binary_stream_writer.h"
 #include "engine/serialization/readers/json_reader.h"
 #include "engine/serialization/writers/json_writer.h"
+#include "game/simulations/abilities/simulation_abilities.h"
 #include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/checksums/simulation_checksum_snapshot.h"
 #include "game/simulations/commands/debug_action_command.h"
@@ -18,12 +19,14 @@
 #include "game/simulations/commands/structure_commands.h"
 #include "game/simulations/commands/unit_order_commands.h"
 #include "game/simulations/core/destination.h"
+#include "game/simulations/entities/entity_definition_factories.h"
 #include "game/simulations/formations/formation.h"
 #include "game/simulations/formations/simulation_formations.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/planets/planet_elevators_definition.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
+#include "game/simulations/research/research_subject.h"
 #include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/serialization/simulation_state_data.h"
 #include "game/simulations/simulation_new_phase_lanes.h"
@@ -231,6 +234,13 @@ namespace velk::testing
         second->command_state.trade_export_caps = {4, 4, 4};
         // Military research tiers for the tier commands to acquire and stop.
         first->research.get_domain(research_domain::military).tiers.resize(3);
+        // A military subject of tier 1 for the research commands to start and stop.
+        {
+            entity_registry<research_subject>& subjects = sim.get_research_subjects();
+            first->research_subjects.push_back(subjects.try_create_entity(
+                &test_world_data::get().factories().research_subject.get_definition(resource_id("test_research_lab")),
+                subjects.allocate_entity_id()));
+        }
         // Alliances with a short lock, which the break commands below meet
         // first locked and then expired.
         make_player_alliance(sim, *first, *second, player_alliance_type::cease_fire);
@@ -307,6 +317,13 @@ namespace velk::testing
         {
             chasers[i] = world.create_unit("test_ship", wells[0], first, {100.0 * i, 0.0, 50.0});
         }
+        // An ability that takes levels and casts itself on the first chaser,
+        // which the ability commands raise and toggle; phase resonance
+        // points nothing spends yet.
+        chasers[0]->get_abilities().get_abilities().push_back(sim.get_abilities().create_ability(
+            test_world_data::get().factories().ability.get_definition(resource_id("test_levelled_ability"))));
+        chasers[0]->get_abilities().unspent_ability_points = 1;
+        first->phase_resonance.total_acquired_points = 3;
         // Ships chasing each other round a ring (the oldest ships, never the
         // ones the commands kill): moving targets, led, with physics goals.
         for (int i = 0; i < 4; ++i)
@@ -722,6 +739,24 @@ namespace velk::testing
             acquiring.domain = research_domain::military;
             acquiring.tier = named_integral<i32>(static_cast<i32>((now / 30) % 3));
             acquiring.execute(sim, players.front()->get_player_index());
+            // A research subject started (paid when the gifts cover it) and
+            // now and then stopped with a refund.
+            if (!players.front()->research_subjects.empty())
+            {
+                const entity_id subject = players.front()->research_subjects.front()->get_id();
+                if ((now / 30) % 3 == 2)
+                {
+                    stop_research_command stopping;
+                    stopping.research_subject_id = subject;
+                    stopping.execute(sim, players.front()->get_player_index());
+                }
+                else
+                {
+                    start_research_command starting;
+                    starting.research_subject_id = subject;
+                    starting.execute(sim, players.front()->get_player_index());
+                }
+            }
             if ((now / 30) % 4 == 3)
             {
                 stop_acquire_research_tier_command stopping;
@@ -764,6 +799,34 @@ namespace velk::testing
         if (now % 30 == 10)
         {
             run_determinism_unit_commands(world, now);
+        }
+        if (now % 45 == 15 && !players.empty())
+        {
+            // The first ship with abilities: auto-cast toggled, now and then
+            // levelled up (a point) and its ability raised.
+            for (unit* each : sim.get_units().get_all_units())
+            {
+                if (each->get_abilities().get_abilities().empty() || each->get_owner_player() != players.front())
+                {
+                    continue;
+                }
+                toggle_is_ability_auto_cast_enabled_command toggling;
+                toggling.unit_ids = {each->get_id()};
+                toggling.ability_index = named_integral<u8>(0);
+                toggling.execute(sim, players.front()->get_player_index());
+                if ((now / 45) % 2 == 1)
+                {
+                    debug_action_command level_up;
+                    level_up.action = debug_action::level_up_units;
+                    level_up.unit_ids = {each->get_id()};
+                    level_up.execute(sim, players.front()->get_player_index());
+                    increase_ability_level_command raising;
+                    raising.ability_owner_id = each->get_id();
+                    raising.ability_index = named_integral<u8>(0);
+                    raising.execute(sim, players.front()->get_player_index());
+                }
+                break;
+            }
         }
         if (now % 50 == 5 && !players.empty())
         {

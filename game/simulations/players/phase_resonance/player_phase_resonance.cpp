@@ -24,12 +24,16 @@ namespace velk
     {
         serialize_vector(s, "track_levels_stack", resonance._track_levels_stack, {},
                          player_phase_resonance_max_stack_size);
+        serialize_i32_with_default(s, "total_acquired_points", resonance.total_acquired_points, 0);
     }
 
     u32 make_checksum(const player_phase_resonance& resonance)
     {
-        return make_list_checksum(resonance._track_levels_stack, [](const phase_resonance_track_levels& levels) {
-            return make_list_checksum(levels, [](i32 level) { return static_cast<u32>(level); });
-        });
+        return make_list_checksum(resonance._track_levels_stack,
+                                  [](const phase_resonance_track_levels& levels) {
+                                      return make_list_checksum(levels,
+                                                                [](i32 level) { return static_cast<u32>(level); });
+                                  }) +
+               static_cast<u32>(resonance.total_acquired_points);
     }
 } // namespace velk

@@ -15,8 +15,8 @@ namespace velk
     constexpr i32 no_phase_resonance_level = 2147483647;
 
     // The player's phase resonance. So far the stack of bought track levels,
-    // whose last entry holds the current levels; the points and their
-    // sources come with the player territory.
+    // whose last entry holds the current levels, and the points the player
+    // has; the points' sources come with the player territory.
     class player_phase_resonance
     {
       public:
@@ -28,10 +28,14 @@ namespace velk
 
         friend bool operator==(const player_phase_resonance&, const player_phase_resonance&) = default;
 
-        // "track_levels_stack": each entry a fixed array of three levels.
+        // The points the player has now, spent or not.
+        i32 total_acquired_points = 0;
+
+        // "track_levels_stack": each entry a fixed array of three levels;
+        // "total_acquired_points", left out when 0.
         friend void serialize(serializer& s, player_phase_resonance& resonance);
         // Each entry's levels weighted by their track (1 to 3), the entries
-        // by their position.
+        // by their position; + the total points.
         friend u32 make_checksum(const player_phase_resonance& resonance);
 
       private:

@@ -30,6 +30,7 @@ namespace velk
         serialize_optional_vector(s, "levels", definition.levels);
         serialize_bool_with_default(s, "starting_is_colonized", definition.starting_is_colonized, true);
         serialize_i32_with_default(s, "starting_militia_supply", definition.starting_militia_supply, 0);
+        serialize_with_default(s, "establish_price", definition.establish_price, asset_values{});
     }
 
     u32 make_checksum_player_home_planet_definition(const player_home_planet_definition& definition)
@@ -39,7 +40,9 @@ namespace velk
                                       return make_checksum_player_home_planet_level_definition(level);
                                   }) +
                static_cast<u32>(definition.starting_is_colonized) +
-               static_cast<u32>(definition.starting_militia_supply);
+               static_cast<u32>(definition.starting_militia_supply) +
+               (definition.establish_price == asset_values{} ? 0u
+                                                             : make_checksum_asset_values(definition.establish_price));
     }
 
     void serialize(serializer& s, player_planet_type_definition& definition)

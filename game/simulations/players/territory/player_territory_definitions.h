@@ -47,12 +47,15 @@ namespace velk
         std::vector<player_home_planet_level_definition> levels;
         bool starting_is_colonized = true;
         i32 starting_militia_supply = 0;
+        // What moving the home planet to another planet costs.
+        asset_values establish_price;
 
         friend bool operator==(const player_home_planet_definition&, const player_home_planet_definition&) = default;
     };
 
-    // "levels" (left out when empty), "starting_is_colonized" (default true)
-    // and "starting_militia_supply" (default 0).
+    // "levels" (left out when empty), "starting_is_colonized" (default true),
+    // "starting_militia_supply" (default 0) and "establish_price" (default
+    // none).
     void serialize(serializer& s, player_home_planet_definition& definition);
     u32 make_checksum_player_home_planet_definition(const player_home_planet_definition& definition);
 

@@ -4,6 +4,7 @@
 #include "engine/serialization/serialize_finite.h"
 #include "engine/utility/assert.h"
 #include "engine/utility/fletcher32.h"
+#include "game/simulations/abilities/ability_levels.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/units/levels/unit_levels_definition.h"
 #include "game/simulations/units/unit.h"
@@ -66,6 +67,7 @@ namespace velk
             owner->statistics.add(player_statistic_type::experience_gained, amount);
         }
         const u32 highest = get_unit_levels_highest_index(*definition);
+        const u32 old_level = level;
         while (experience > 0.f && level < highest)
         {
             const std::optional<f32>& threshold = definition->levels.at(level).experience_to_next_level;
@@ -82,6 +84,12 @@ namespace velk
                 owner->statistics.highest_unit_level = std::max(
                     owner->statistics.highest_unit_level, unit_level_index(static_cast<u8>(std::min(level, 254u))));
             }
+        }
+        // Each level gained is one point to raise an ability with, once
+        // for the unit however many of its abilities take points.
+        if (level > old_level && has_internal_level_ability(*this_unit.get()))
+        {
+            this_unit->get_abilities().unspent_ability_points += level - old_level;
         }
     }
 

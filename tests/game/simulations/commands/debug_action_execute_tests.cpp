@@ -7,6 +7,10 @@
 #include "game/simulations/players/player_alliances.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
+#include "game/simulations/units/phase_lanes/phase_lane_data.h"
+#include "game/simulations/units/phase_lanes/phase_lane_player_data.h"
 #include "game/simulations/units/unit.h"
 #include "tests/game/test_world/test_world.h"
 #include "tests/support/handler_recorder.h"
@@ -15,7 +19,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace velk
 {
@@ -373,6 +379,65 @@ namespace velk
                             ->exists);
         }
 
+        TEST(debug_action_execute_test, reveal_gravity_wells_makes_every_well_and_lane_known_to_the_player)
+        {
+            debug_action_fixture fixture;
+            unit* const other_well = fixture.world.place_gravity_well({5'000.0, 0.0, 0.0});
+            unit* const lane = fixture.world.place_lane(fixture.well, other_well);
+            std::unique_ptr<debug_action_command> reveal = fixture.make(debug_action::reveal_gravity_wells);
+            reveal->player_index = player_index(1);
+            const u32 version = fixture.second->visibility_version.load();
+            fixture.execute(*reveal);
+            for (const unit* well : {fixture.well, other_well})
+            {
+                EXPECT_TRUE(well->get_gravity_well_data()->get_player_data(player_index(1))->is_existence_known);
+            }
+            EXPECT_TRUE(lane->get_phase_lane_data()->get_player_data(player_index(1))->is_existence_known);
+            EXPECT_EQ(fixture.second->visibility_version.load(), version + 1);
+        }
+
+        // The units of the player in the simulation, oldest first.
+        std::vector<const unit*> debug_units_of(const test_world& world, const player* owner)
+        {
+            std::vector<const unit*> owned;
+            for (const unit* each : world.sim.get_units().get_all_units())
+            {
+                if (each->get_owner_player() == owner)
+                {
+                    owned.push_back(each);
+                }
+            }
+            return owned;
+        }
+
+        TEST(debug_action_execute_test, create_fleet_spends_the_supply_budget_on_the_buildable_units)
+        {
+            // An NPC builds its fleet like any player: ships cost eight supply
+            // each, so 250 of them. Two worlds of one seed make the same fleet.
+            std::vector<std::string> fleets[2];
+            for (std::vector<std::string>& fleet : fleets)
+            {
+                debug_action_fixture fixture;
+                player* const builder = fixture.world.add_npc_player(12, "test_player_fleet_builder");
+                fixture.world.place_planet(fixture.well, {1'000.0, 0.0, 0.0});
+                std::unique_ptr<debug_action_command> create = fixture.make(debug_action::create_fleet);
+                create->gravity_well_id = fixture.well->get_id();
+                create->position = {200.0, 0.0, 0.0};
+                create->player_index = player_index(12);
+                handler_recorder recorder;
+                fixture.execute(*create);
+                EXPECT_TRUE(recorder.asserts().empty());
+                for (const unit* each : debug_units_of(fixture.world, builder))
+                {
+                    fleet.push_back(each->to_string());
+                    EXPECT_EQ(each->get_definition()->get_id().get_text(), "test_fleet_ship");
+                    EXPECT_EQ(each->get_current_gravity_well(), fixture.well);
+                }
+            }
+            EXPECT_EQ(fleets[0].size(), 250u);
+            EXPECT_EQ(fleets[0], fleets[1]);
+        }
+
         TEST(debug_action_execute_test, hostile_debug_actions_change_nothing)
         {
             debug_action_fixture fixture;
@@ -427,6 +492,21 @@ namespace velk
             commands.back()->alliance_type = static_cast<player_alliance_type>(3);
             commands.push_back(fixture.make(debug_action::receive_alliance_offer));
             commands.back()->player_index = player_index();
+            commands.push_back(fixture.make(debug_action::reveal_gravity_wells));
+            commands.push_back(fixture.make(debug_action::reveal_gravity_wells));
+            commands.back()->player_index = player_index(7);
+            commands.push_back(fixture.make(debug_action::level_up_units));
+            commands.back()->unit_ids = {entity_id(4242), fixture.well->get_id()};
+            // A fleet for nobody, in a well that is a ship, and in a well
+            // without a primary fixture.
+            commands.push_back(fixture.make(debug_action::create_fleet));
+            commands.back()->gravity_well_id = fixture.well->get_id();
+            commands.push_back(fixture.make(debug_action::create_fleet));
+            commands.back()->gravity_well_id = fixture.ship->get_id();
+            commands.back()->player_index = player_index(0);
+            commands.push_back(fixture.make(debug_action::create_fleet));
+            commands.back()->gravity_well_id = fixture.well->get_id();
+            commands.back()->player_index = player_index(0);
             commands.push_back(fixture.make(static_cast<debug_action>(28)));
             commands.push_back(fixture.make(static_cast<debug_action>(0x7FFFFFFF)));
 

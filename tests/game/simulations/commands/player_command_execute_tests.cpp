@@ -4,10 +4,15 @@
 
 #include "engine/resources/resource_address.h"
 #include "game/simulations/checksums/simulation_checksum.h"
+#include "game/simulations/options/simulation_options.h"
+#include "game/simulations/players/phase_resonance/player_phase_resonance.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/territory/player_home_planet_establish.h"
 #include "game/simulations/research/research_subject.h"
 #include "game/simulations/research/research_subject_definition.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/units/change_unit_owner_player.h"
+#include "game/simulations/units/unit.h"
 #include "tests/game/test_world/test_world.h"
 #include "tests/support/handler_recorder.h"
 
@@ -247,7 +252,8 @@ namespace velk
 
         TEST(player_command_execute_test, stopping_research_takes_the_subject_out_of_its_queue)
         {
-            const research_subject_definition definition(resource_id("test_research"), resource_address{});
+            research_subject_definition definition(resource_id("test_research"), resource_address{});
+            definition.domain = research_domain::military;
             player_command_fixture fixture;
             player& owner = *fixture.first;
             const entity_id first =
@@ -269,6 +275,209 @@ namespace velk
             EXPECT_EQ(fixture.world.listener.events_starting_with("research_changed"),
                       std::vector<std::string>{"research_changed 0 1"});
             release_research_subjects(fixture.world, owner);
+        }
+
+        // A military subject of tier 1 priced 10 credits and 2 crystal,
+        // owned by the first player, with three military tiers and 15 of
+        // each asset to pay with.
+        struct start_research_fixture : player_command_fixture
+        {
+            start_research_fixture() : definition(resource_id("test_research"), resource_address{})
+            {
+                definition.domain = research_domain::military;
+                definition.tier = 1;
+                definition.price = {10.f, 0.f, 2.f};
+                first->research.get_domain(research_domain::military).tiers.resize(3);
+                first->command_state.assets = {15.f, 15.f, 15.f};
+            }
+
+            ~start_research_fixture() { release_research_subjects(world, *first); }
+
+            research_subject& add_subject()
+            {
+                entity_registry<research_subject>& registry = world.sim.get_research_subjects();
+                research_subject* subject = registry.try_create_entity(&definition, registry.allocate_entity_id());
+                first->research_subjects.push_back(subject);
+                return *subject;
+            }
+
+            void start(const research_subject& subject, player_index issuing_player = player_index(0))
+            {
+                start_research_command command;
+                command.research_subject_id = subject.get_id();
+                execute(command, issuing_player);
+            }
+
+            research_subject_definition definition;
+        };
+
+        TEST(player_command_execute_test, starting_research_pays_queues_and_acquires_the_tiers_on_the_way)
+        {
+            start_research_fixture fixture;
+            player& owner = *fixture.first;
+            research_subject& subject = fixture.add_subject();
+            fixture.start(subject);
+            EXPECT_EQ(owner.command_state.research_queues[1], std::vector<entity_id>{subject.get_id()});
+            EXPECT_EQ(owner.command_state.assets, (asset_values{5.f, 15.f, 13.f}));
+            EXPECT_EQ(subject.start_price, (asset_values{10.f, 0.f, 2.f}));
+            EXPECT_EQ(research_tier_statuses(owner, research_domain::military), "110");
+            EXPECT_EQ(owner.research.researching_research_subjects, std::vector<std::string>{"test_research"});
+            EXPECT_EQ(fixture.world.listener.events_starting_with("research_changed"),
+                      std::vector<std::string>{"research_changed 0 1"});
+
+            // A second start pays nothing more; the stop gives the whole price
+            // back, a second stop nothing.
+            fixture.start(subject);
+            EXPECT_EQ(owner.command_state.assets, (asset_values{5.f, 15.f, 13.f}));
+            stop_research_command stop;
+            stop.research_subject_id = subject.get_id();
+            fixture.execute(stop);
+            fixture.execute(stop);
+            EXPECT_EQ(owner.command_state.assets, (asset_values{15.f, 15.f, 15.f}));
+            EXPECT_EQ(subject.start_price, asset_values{});
+            EXPECT_TRUE(owner.command_state.research_queues[1].empty());
+            EXPECT_TRUE(owner.research.researching_research_subjects.empty());
+            EXPECT_EQ(fixture.world.listener.events_starting_with("research_changed").size(), 2u);
+        }
+
+        TEST(player_command_execute_test, starting_research_refusals_change_nothing)
+        {
+            struct refusal_case
+            {
+                const char* situation;
+                void (*prepare)(start_research_fixture&);
+                player_index issuing_player;
+            };
+            const refusal_case cases[] = {
+                {"another player's subject", [](start_research_fixture&) {}, player_index(1)},
+                {"too few credits", [](start_research_fixture& f) { f.first->command_state.assets.credits = 9.f; },
+                 player_index(0)},
+                {"a tier the domain lacks", [](start_research_fixture& f) { f.definition.tier = 3; }, player_index(0)},
+                {"a negative tier", [](start_research_fixture& f) { f.definition.tier = -1; }, player_index(0)},
+                {"completed already",
+                 [](start_research_fixture& f) {
+                     f.first->research.completed_research_subjects.push_back("test_research");
+                 },
+                 player_index(0)},
+                {"prerequisites not met",
+                 [](start_research_fixture& f) { f.definition.prerequisites.sets = {{"other_research"}}; },
+                 player_index(0)},
+                {"a lost player",
+                 [](start_research_fixture& f) {
+                     f.world.run_tick([&f](simulation_tick) { f.first->set_victory_state(f.world.sim, 0, false); });
+                 },
+                 player_index(0)},
+            };
+            for (const refusal_case& each : cases)
+            {
+                start_research_fixture fixture;
+                research_subject& subject = fixture.add_subject();
+                each.prepare(fixture);
+                const asset_values assets = fixture.first->command_state.assets;
+                fixture.start(subject, each.issuing_player);
+                EXPECT_TRUE(fixture.first->command_state.research_queues[1].empty()) << each.situation;
+                EXPECT_EQ(fixture.first->command_state.assets, assets) << each.situation;
+                EXPECT_EQ(research_tier_statuses(*fixture.first, research_domain::military), "000") << each.situation;
+            }
+
+            // Prerequisites met by a subject being researched are enough.
+            start_research_fixture fixture;
+            research_subject& subject = fixture.add_subject();
+            fixture.definition.prerequisites.sets = {{"other_research"}};
+            fixture.first->research.researching_research_subjects.push_back("other_research");
+            fixture.start(subject);
+            EXPECT_EQ(fixture.first->command_state.research_queues[1], std::vector<entity_id>{subject.get_id()});
+        }
+
+        TEST(player_command_execute_test, phase_resonance_levels_cost_the_difference_of_their_point_costs)
+        {
+            // Point costs 1 to 5 for levels 0 to 4.
+            player_command_fixture fixture;
+            player* const resonant = fixture.world.add_player(2, "test_player_with_resonance");
+            player_phase_resonance& resonance = resonant->phase_resonance;
+            increase_player_phase_resonance_track_level_command raise;
+            raise.track_type = player_phase_resonance_track_type::movement;
+            const auto levels = [&resonance] { return resonance.get_current_track_levels(); };
+            const auto run = [&](player_index issuing_player) { fixture.execute(raise, issuing_player); };
+
+            run(player_index(2));
+            EXPECT_TRUE(resonance.get_track_levels_stack().empty());
+            resonance.total_acquired_points = 1;
+            run(player_index(2));
+            EXPECT_EQ(levels(), (phase_resonance_track_levels{no_phase_resonance_level, 0, no_phase_resonance_level}));
+            // Level 1 costs 2 - 1 more, and the one point is spent.
+            run(player_index(2));
+            EXPECT_EQ(resonance.get_track_levels_stack().size(), 1u);
+            resonance.total_acquired_points = 2;
+            run(player_index(2));
+            EXPECT_EQ(levels()[1], 1);
+            // Up to level 4, the highest.
+            resonance.total_acquired_points = 100;
+            for (int i = 0; i < 5; ++i)
+            {
+                run(player_index(2));
+            }
+            EXPECT_EQ(levels()[1], 4);
+            EXPECT_EQ(resonance.get_track_levels_stack().size(), 5u);
+
+            // A track type outside the three, and a player without phase
+            // resonance, change nothing.
+            raise.track_type = static_cast<player_phase_resonance_track_type>(3);
+            run(player_index(2));
+            EXPECT_EQ(resonance.get_track_levels_stack().size(), 5u);
+            raise.track_type = player_phase_resonance_track_type::combat;
+            fixture.first->phase_resonance.total_acquired_points = 100;
+            run(player_index(0));
+            EXPECT_TRUE(fixture.first->phase_resonance.get_track_levels_stack().empty());
+        }
+
+        TEST(player_command_execute_test, a_home_planet_moves_to_an_owned_planet_for_its_price)
+        {
+            // The establish price is 50 credits and 10 metal.
+            player_command_fixture fixture;
+            player* const mover = fixture.world.add_player(2, "test_player_home_mover");
+            unit* const well = fixture.world.place_gravity_well({});
+            unit* const home = fixture.world.place_planet(well, {1'000.0, 0.0, 0.0});
+            unit* const other = fixture.world.place_planet(well, {-1'000.0, 0.0, 0.0});
+            unit* const foreign = fixture.world.place_planet(well, {0.0, 0.0, 1'000.0});
+            fixture.world.run_tick([&](simulation_tick) {
+                change_unit_owner_player(fixture.world.sim, *home, mover, false, true, true);
+                change_unit_owner_player(fixture.world.sim, *other, mover, false, true, true);
+                change_unit_owner_player(fixture.world.sim, *foreign, fixture.first, false, true, true);
+            });
+            mover->home_planet.set_home_planet(home);
+            // The home-planet victory, on by default, keeps home planets where they are.
+            const auto set_home_planet_victory = [&fixture](bool enabled) {
+                simulation_options options = fixture.world.sim.get_options();
+                options.bool_options[static_cast<std::size_t>(simulation_bool_option::home_planet_victory_enabled)] =
+                    enabled;
+                fixture.world.sim.set_options(options);
+            };
+            set_home_planet_victory(false);
+            establish_home_planet_command establish;
+            establish.planet_id = other->get_id();
+
+            mover->command_state.assets = {49.f, 10.f, 0.f};
+            fixture.execute(establish, player_index(2));
+            EXPECT_EQ(mover->home_planet.get_home_planet(), home);
+            mover->command_state.assets = {60.f, 10.f, 0.f};
+            fixture.execute(establish, player_index(2));
+            EXPECT_EQ(mover->home_planet.get_home_planet(), other);
+            EXPECT_EQ(mover->command_state.assets, (asset_values{10.f, 0.f, 0.f}));
+
+            // Again onto the home planet, onto another player's planet, or
+            // with the home-planet victory on: refused.
+            mover->command_state.assets = {100.f, 100.f, 0.f};
+            fixture.execute(establish, player_index(2));
+            establish.planet_id = foreign->get_id();
+            fixture.execute(establish, player_index(2));
+            EXPECT_EQ(mover->home_planet.get_home_planet(), other);
+            EXPECT_EQ(mover->command_state.assets, (asset_values{100.f, 100.f, 0.f}));
+            EXPECT_EQ(make_can_establish_home_planet_query(fixture.world.sim, *mover, *foreign).get_status(),
+                      simulation_query_status_type::unit_is_not_owned_by_player);
+            set_home_planet_victory(true);
+            EXPECT_EQ(make_can_establish_home_planet_query(fixture.world.sim, *mover, *home).get_status(),
+                      simulation_query_status_type::home_planet_cannot_be_changed_due_to_victory_condition);
         }
 
         TEST(player_command_execute_test, surrender_once_and_not_after_a_military_end)
@@ -402,6 +611,21 @@ namespace velk
             stop_tier->domain = static_cast<research_domain>(5);
             stop_tier->tier = named_integral<i32>(0);
             commands.emplace_back(std::move(stop_tier), player_index(0));
+            auto start_research = std::make_unique<start_research_command>();
+            start_research->research_subject_id = entity_id(3);
+            commands.emplace_back(std::move(start_research), player_index(0));
+            auto start_research_nobody = std::make_unique<start_research_command>();
+            start_research_nobody->research_subject_id = entity_id(0);
+            commands.emplace_back(std::move(start_research_nobody), player_index(7));
+            auto resonance = std::make_unique<increase_player_phase_resonance_track_level_command>();
+            resonance->track_type = static_cast<player_phase_resonance_track_type>(0x7FFFFFFF);
+            commands.emplace_back(std::move(resonance), player_index(0));
+            commands.emplace_back(std::make_unique<increase_player_phase_resonance_track_level_command>(),
+                                  player_index(7));
+            auto home = std::make_unique<establish_home_planet_command>();
+            home->planet_id = entity_id(0);
+            commands.emplace_back(std::move(home), player_index(0));
+            commands.emplace_back(std::make_unique<establish_home_planet_command>(), player_index(7));
             auto stop_research = std::make_unique<stop_research_command>();
             stop_research->research_subject_id = entity_id(3);
             commands.emplace_back(std::move(stop_research), player_index(0));

@@ -12,6 +12,8 @@
 #include "tests/game/simulations/players/player_definition_test_support.h"
 #include "tests/game/test_world/test_world.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -89,7 +91,7 @@ namespace velk
         TEST(player_definition_passes_test, only_the_deliberately_incomplete_test_faction_fails_its_checks)
         {
             const std::vector<std::string>& alerts = test_world_data::get().definition_load_alerts();
-            ASSERT_EQ(alerts.size(), 1u);
+            ASSERT_EQ(alerts.size(), 1u) << fmt::format("{}", fmt::join(alerts, "\n"));
             const std::string& alert = alerts[0];
             EXPECT_NE(alert.find("test_player_builder.player]"), std::string::npos) << alert;
             EXPECT_EQ(alert.substr(alert.find("]\n\n") + 3),

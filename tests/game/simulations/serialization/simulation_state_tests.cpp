@@ -1,8 +1,11 @@
 #include "engine/serialization/bitbuffer_writer.h"
 #include "engine/utility/fletcher32.h"
+#include "game/simulations/abilities/ability.h"
+#include "game/simulations/abilities/simulation_abilities.h"
 #include "game/simulations/checksums/checksum_trace.h"
 #include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/checksums/simulation_checksum_snapshot.h"
+#include "game/simulations/entities/entity_definition_factories.h"
 #include "game/simulations/serialization/simulation_state_data.h"
 #include "game/simulations/units/unit.h"
 #include "support/handler_recorder.h"
@@ -200,11 +203,14 @@ namespace velk::testing
     TEST(simulation_state_test, state_data_takes_whole_bytes_of_its_bits)
     {
         // Ships add bits until both a whole and a just-over count of bytes
-        // have been seen.
+        // have been seen; three auto-cast switches of abilities, one bit
+        // each, are measured with none to all of them on so that every
+        // remainder can come up.
         bool has_seen_whole = false;
         bool has_seen_one_over = false;
         test_world world;
         world.place_gravity_well({});
+        std::vector<ability*> switches;
         for (int i = 0; i < 64 && !(has_seen_whole && has_seen_one_over); ++i)
         {
             create_unit_params params = world.make_params(i % 2 == 0 ? "test_rally_point" : "test_ship");
@@ -212,20 +218,33 @@ namespace velk::testing
             {
                 params.name = std::string(static_cast<std::size_t>(i % 5), 'x');
             }
-            world.stage_unit(params);
+            unit* const created = world.stage_unit(params);
             world.commit();
-            const u64 bits = count_state_bits(world);
-            const u64 bytes = write_state_data(world).size();
-            EXPECT_EQ(bytes, (bits + 7) / 8);
-            has_seen_whole |= bits % 8 == 0;
-            has_seen_one_over |= bits % 8 == 1;
-            if (bits % 8 == 0)
+            while (switches.size() < 3)
             {
-                EXPECT_EQ(bytes * 8, bits);
+                switches.push_back(world.sim.get_abilities().create_ability(
+                    test_world_data::get().factories().ability.get_definition(resource_id("test_levelled_ability"))));
+                created->get_abilities().get_abilities().push_back(switches.back());
             }
-            if (bits % 8 == 1)
+            for (std::size_t on = 0; on <= switches.size(); ++on)
             {
-                EXPECT_EQ(bytes * 8, bits + 7);
+                for (std::size_t k = 0; k < switches.size(); ++k)
+                {
+                    switches[k]->set_is_auto_cast_enabled(k < on);
+                }
+                const u64 bits = count_state_bits(world);
+                const u64 bytes = write_state_data(world).size();
+                EXPECT_EQ(bytes, (bits + 7) / 8);
+                has_seen_whole |= bits % 8 == 0;
+                has_seen_one_over |= bits % 8 == 1;
+                if (bits % 8 == 0)
+                {
+                    EXPECT_EQ(bytes * 8, bits);
+                }
+                if (bits % 8 == 1)
+                {
+                    EXPECT_EQ(bytes * 8, bits + 7);
+                }
             }
         }
         EXPECT_TRUE(has_seen_whole);
