@@ -67,6 +67,7 @@ namespace velk
         serialize_object(s, "buildable_strikecraft", buildable_strikecraft);
         velk::serialize(s, "planet_elevator_cars", elevator_cars);
         serialize_player_research(s, research);
+        serialize_with_default(s, "npc_state", npc_state, velk::npc_state{});
     }
 
     void player::make_checksum(u32& checksum, checksum_trace*) const
@@ -93,6 +94,6 @@ namespace velk
             checksum_entity_ids(npc_reward_abilities) + buildable_strikecraft.make_checksum() +
             velk::make_checksum(research) +
             (home_planet.get_home_planet() != nullptr ? home_planet.get_home_planet()->get_id().raw_value() : 0u) +
-            checksum_bool(home_planet.has_had_home_planet());
+            checksum_bool(home_planet.has_had_home_planet()) + velk::make_checksum(npc_state);
     }
 } // namespace velk

@@ -90,9 +90,10 @@ namespace velk
             expected += fletcher32_of(0.5f) + 5u * fletcher32_of(0.f);
             expected += fletcher32_of(900.f) + fletcher32_of(0.f);
             expected += 6u;
-            // The NPC record with nothing set: its unset planet level, and six
-            // empty track levels of eleven F(0) terms each.
-            expected += 2147483647u + 6u * 11u * fletcher32_of(0.f);
+            // The NPC record with nothing set: its unset planet level, six
+            // empty track levels of eleven F(0) terms each and F of its break
+            // delay of 0.
+            expected += 2147483647u + 6u * 11u * fletcher32_of(0.f) + fletcher32_of(0.f);
             expected += fletcher32_of(u64{7}) + fletcher32_of(1.f) + fletcher32_of(1.f) + fletcher32_of(0.f);
             u32 checksum = 0;
             group.make_checksum(checksum);

@@ -89,7 +89,7 @@ namespace velk
         TEST(player_definition_passes_test, only_the_deliberately_incomplete_test_faction_fails_its_checks)
         {
             const std::vector<std::string>& alerts = test_world_data::get().definition_load_alerts();
-            ASSERT_EQ(alerts.size(), 1u);
+            ASSERT_EQ(alerts.size(), 1u) << alerts.front();
             const std::string& alert = alerts[0];
             EXPECT_NE(alert.find("test_player_builder.player]"), std::string::npos) << alert;
             EXPECT_EQ(alert.substr(alert.find("]\n\n") + 3),
