@@ -62,6 +62,8 @@ namespace velk
         virtual void handle_player_planets_changed(player&) {}
         // A unit with an exotic factory joined or left the player.
         virtual void handle_player_exotic_factories_changed(player&) {}
+        // The player's exotic build queue changed.
+        virtual void handle_player_exotics_changed(player&) {}
         // The player's list of alive ruler ships stopped being empty.
         virtual void handle_player_added_first_ruler_ship(player&, unit&) {}
         // The player won or lost.

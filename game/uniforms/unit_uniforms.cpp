@@ -6,6 +6,7 @@
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/entities/definition_checks.h"
 #include "game/simulations/entities/resolve_references_params.h"
+#include "game/uniforms/game_uniforms.h"
 #include "game/uniforms/text_checksum.h"
 #include "game/uniforms/uniform_patch_functions.h"
 #include "game/uniforms/uniforms_validation_params.h"
@@ -267,6 +268,9 @@ namespace velk
         check_non_negative(params, "pathfinding_threat_avoidance_base", ai.pathfinding_threat_avoidance_base);
         check_greater_than_zero(params, "pathfinding_threat_avoidance_scalar", ai.pathfinding_threat_avoidance_scalar);
         check_greater_than_zero(params, "auto_order_engagement_range", ai.auto_order_engagement_range);
+        validate_uniform_mutation(params, params.get_game_uniforms().unit_mutation,
+                                  "disable_weapons_while_channeling_ability_mutation",
+                                  disable_weapons_while_channeling_ability_mutation.get_text());
         check_greater_than_zero(params, "dialogue_scared_when_crippled_enemy_supply_threshold",
                                 static_cast<i64>(dialogue_scared_when_crippled_enemy_supply_threshold));
         check_greater_than_zero(params, "dialogue_scared_supply_ratio_threshold",

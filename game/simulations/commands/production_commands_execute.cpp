@@ -2,7 +2,9 @@
 #include "game/simulations/commands/command_unit_filters.h"
 #include "game/simulations/commands/commanded_units.h"
 #include "game/simulations/commands/production_commands.h"
+#include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/simulation_event_listener.h"
 #include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/fleets/fleet_data.h"
@@ -201,14 +203,71 @@ namespace velk
                                                           move_before_deliverable_id);
     }
 
-    // The player's exotic build queue comes with the players' exotics.
-    void build_exotic_command::execute(simulation&, player_index) {}
+    void build_exotic_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const issuer = find_command_player(simulation, issuing_player);
+        if (issuer == nullptr || !is_valid_command_exotic_type_index(exotic_index))
+        {
+            return;
+        }
+        // A refused build leaves the state as it was, so every later
+        // repetition would be refused too.
+        const u64 repetitions = cap_command_count(count);
+        for (u64 i = 0; i < repetitions; ++i)
+        {
+            if (!issuer->exotics.build_exotic(simulation, *issuer, exotic_index, will_use_market).is_ok())
+            {
+                return;
+            }
+        }
+    }
 
-    // The player's exotic build queue comes with the players' exotics.
-    void stop_build_exotic_command::execute(simulation&, player_index) {}
+    void stop_build_exotic_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const issuer = find_command_player(simulation, issuing_player);
+        if (issuer == nullptr)
+        {
+            return;
+        }
+        player_exotics& exotics = issuer->exotics;
+        if (deliverable_id.has_value())
+        {
+            exotics.cancel_exotic_deliverable(
+                simulation, *issuer,
+                exotics.make_can_cancel_exotic_deliverable_query_for_id(
+                    simulation, player_exotic_deliverable_id(deliverable_id.raw_value())));
+            return;
+        }
+        if (!is_valid_command_exotic_type_index(exotic_index))
+        {
+            return;
+        }
+        const u64 repetitions = cap_command_count(count);
+        for (u64 i = 0; i < repetitions; ++i)
+        {
+            const can_cancel_exotic_deliverable_query query =
+                exotics.make_can_cancel_exotic_deliverable_query(simulation, exotic_index);
+            if (!query.get_status().is_ok())
+            {
+                // No entry of the kind is left for later repetitions either.
+                return;
+            }
+            exotics.cancel_exotic_deliverable(simulation, *issuer, query);
+        }
+    }
 
-    // The player's exotic build queue comes with the players' exotics.
-    void move_build_exotic_command::execute(simulation&, player_index) {}
+    void move_build_exotic_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const issuer = find_command_player(simulation, issuing_player);
+        if (issuer == nullptr || !deliverable_id.has_value())
+        {
+            return;
+        }
+        if (issuer->exotics.move_exotic_deliverable(player_exotic_deliverable_id(deliverable_id.raw_value()), to_index))
+        {
+            simulation.get_event_listener().handle_player_exotics_changed(*issuer);
+        }
+    }
 
     void change_carrier_strikecraft_count_command::execute(simulation& simulation, player_index issuing_player)
     {

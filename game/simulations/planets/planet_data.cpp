@@ -597,6 +597,7 @@ namespace velk
     {
         serialize_with_default(s, "last_detected_tick", data.last_detected_tick, simulation_tick{});
         serialize_object(s, "last_detected_data", data.last_detected_data);
+        serialize_object(s, "garrison", data.garrison);
         serialize_vector(s, "player_ai_colonizing_fleet_ids", data.player_ai_colonizing_fleet_ids);
         detail::serialize_with_default_using(
             s, "garrison_behavior", data.garrison_behavior, planet_garrison_behavior::hold,
@@ -607,7 +608,8 @@ namespace velk
 
     u32 make_checksum(const planet_player_data& data)
     {
-        return make_checksum_planet_snapshot(data.last_detected_data) + static_cast<u32>(data.garrison_behavior);
+        return make_checksum_planet_snapshot(data.last_detected_data) + make_checksum(data.garrison) +
+               static_cast<u32>(data.garrison_behavior);
     }
 
     void serialize(serializer& s, planet_track_data& track)

@@ -11,6 +11,7 @@
 #include "game/simulations/planets/usable_structure_stack.h"
 #include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/economy/asset_values.h"
+#include "game/simulations/players/garrisons/player_planet_garrison_data.h"
 #include "game/simulations/players/modifiers/modifier_values.h"
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/queries/simulation_query_status.h"
@@ -121,6 +122,8 @@ namespace velk
     {
         simulation_tick last_detected_tick;
         planet_snapshot last_detected_data;
+        // The player's garrison at the planet.
+        player_planet_garrison_data garrison;
         std::vector<u64> player_ai_colonizing_fleet_ids;
         // How the player's garrison at the planet behaves.
         planet_garrison_behavior garrison_behavior = planet_garrison_behavior::hold;
@@ -131,11 +134,11 @@ namespace velk
         void update_last_detected(simulation& simulation, player& detecting, const unit& planet);
     };
 
-    // "last_detected_tick" (only when set), "last_detected_data",
+    // "last_detected_tick" (only when set), "last_detected_data", "garrison",
     // "player_ai_colonizing_fleet_ids", "garrison_behavior" (only when not
     // hold).
     void serialize(serializer& s, planet_player_data& data);
-    // The snapshot's checksum + the garrison behavior.
+    // The snapshot's checksum + the garrison's + the garrison behavior.
     u32 make_checksum(const planet_player_data& data);
 
     // One track of a planet and its level.

@@ -37,6 +37,7 @@
 #include "game/simulations/units/unit_definition.h"
 #include "game/simulations/units/user_interface/unit_user_interface_definition.h"
 #include "game/simulations/weapons/unit_weapons_definition.h"
+#include "game/uniforms/game_uniforms.h"
 
 #include <fmt/format.h>
 
@@ -331,7 +332,8 @@ namespace velk
         }
         if (unit_factory != nullptr)
         {
-            validate_unit_factory_definition(*unit_factory, errors);
+            validate_unit_factory_definition(*unit_factory, errors,
+                                             params.uniforms != nullptr ? &params.uniforms->unit_mutation : nullptr);
         }
         if (build != nullptr)
         {

@@ -231,6 +231,18 @@ namespace velk::testing
             first->elevator_cars.clear();
             first->elevator_cars.setup_car_paths(&elevators_definition, first->get_id().value());
         }
+        // A garrison unit on its way at the home planet, and three exotics
+        // queued, which the commands below reorder and stop.
+        home->get_planet_data()
+            ->get_player_data_for_write(first->get_player_index())
+            ->garrison.unit_factory_deliverables.push_back(
+                {&world.get_unit_definition("test_ship"), 0.25f, simulation_tick(3)});
+        for (u32 i = 0; i < 3; ++i)
+        {
+            first->exotics.deliverables.push_back({player_exotic_deliverable_id(i), exotic_type_index(0),
+                                                   asset_values{2.f * static_cast<f32>(i), 1.f, 0.f}, 0.f});
+        }
+        first->exotics.next_deliverable_id = player_exotic_deliverable_id(3);
         unit* const free_planet = world.place_planet(wells[1], {5'400.0, 0.0, 0.0});
         // The unity player: its abilities on a home planet and a provider of
         // 12.5 points, which the commands below spend and the deaths take.
@@ -633,6 +645,20 @@ namespace velk::testing
                 stop_acquire_research_tier_command stopping;
                 stopping.domain = research_domain::military;
                 stopping.tier = named_integral<i32>(1);
+                stopping.execute(sim, players.front()->get_player_index());
+            }
+        }
+        if (now % 30 == 15 && !players.empty())
+        {
+            // The exotic queue reordered, and its middle entry stopped once.
+            move_build_exotic_command moving;
+            moving.deliverable_id = named_integral<u32>((now / 30) % 3);
+            moving.to_index = (now / 30) % 2;
+            moving.execute(sim, players.front()->get_player_index());
+            if (now == 135)
+            {
+                stop_build_exotic_command stopping;
+                stopping.deliverable_id = named_integral<u32>(1);
                 stopping.execute(sim, players.front()->get_player_index());
             }
         }

@@ -86,6 +86,11 @@ namespace velk::testing
         _events.push_back("player_exotic_factories_changed " + changed.to_string());
     }
 
+    void recording_event_listener::handle_player_exotics_changed(player& changed)
+    {
+        _events.push_back("player_exotics_changed " + changed.to_string());
+    }
+
     void recording_event_listener::handle_player_added_first_ruler_ship(player& changed, unit& ruler_ship)
     {
         _events.push_back(

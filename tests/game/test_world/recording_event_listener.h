@@ -29,6 +29,7 @@ namespace velk::testing
         void handle_simulation_loaded() override;
         void handle_player_planets_changed(player& changed) override;
         void handle_player_exotic_factories_changed(player& changed) override;
+        void handle_player_exotics_changed(player& changed) override;
         void handle_player_added_first_ruler_ship(player& changed, unit& ruler_ship) override;
         void handle_player_victory_state_changed(player& changed) override;
         void handle_player_discovered(player& discovering, u16 discovered_index) override;

@@ -49,7 +49,7 @@ namespace velk::testing
         // "{}", except for the groups that need values: a planet group with
         // a scuttle duration of 1 and a record for each of the six planet
         // tracks, a unit group whose values pass its rules and whose starbase
-        // tag is "a".
+        // tag is "a", a mutation group holding the unit group's mutation "m".
         static std::string least_valid_group_text(const std::string& group)
         {
             if (group == "unit")
@@ -61,7 +61,12 @@ namespace velk::testing
                           "ai": {"pathfinding_threat_avoidance_base": 0, "pathfinding_threat_avoidance_scalar": 1,
                                  "auto_order_engagement_range": 1},
                           "starbase_tag": "a", "dialogue_scared_when_crippled_enemy_supply_threshold": 1,
-                          "dialogue_scared_supply_ratio_threshold": 1, "dialogue_smug_supply_ratio_threshold": 1})";
+                          "dialogue_scared_supply_ratio_threshold": 1, "dialogue_smug_supply_ratio_threshold": 1,
+                          "disable_weapons_while_channeling_ability_mutation": "m"})";
+            }
+            if (group == "unit_mutation")
+            {
+                return R"({"mutations": [{"name": "m", "is_positive": false, "localized_name": ":M"}]})";
             }
             if (group == "planet")
             {

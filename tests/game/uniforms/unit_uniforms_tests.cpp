@@ -42,7 +42,9 @@ namespace velk
         {
             write("base", "unit_tag", read_file_bytes(VELK_PROJECT_DIR "/data/uniforms/unit_tag.uniforms"));
             write("base", "unit", read_file_bytes(VELK_PROJECT_DIR "/data/uniforms/unit.uniforms"));
+            write("base", "unit_mutation", read_file_bytes(VELK_PROJECT_DIR "/data/uniforms/unit_mutation.uniforms"));
             setup("unit_tag");
+            setup("unit_mutation");
             setup("unit");
             const unit_uniforms& unit = uniforms.unit;
             EXPECT_EQ(unit.raw_distance_per_gravity_well_distance, 1000.0);
@@ -114,22 +116,24 @@ namespace velk
             write("base", "unit", R"({"spawn_in_fixture_build_radius_scalars": {"min_value": -1, "max_value": 2},
                                       "recently_bombed_time_threshold": -0.5})");
             setup("unit");
-            EXPECT_EQ(unit_uniforms_validate(uniforms.unit, uniforms),
-                      (std::vector<std::string>{
-                          "'scuttle_duration' must be > 0",
-                          "'recently_bombed_time_threshold' must be >= 0",
-                          "'spawn_in_fixture_build_radius_scalars.min_value' must be >= 0",
-                          "'estimated_incoming_damage_dead_soon_scalar' must be > 0",
-                          "'add_new_phase_lane_max_direct_distance' must be > 0",
-                          "'add_new_phase_lane_min_jump_distance' must be > 0",
-                          "'phase_lane_marked_for_delete_duration_before_release' must be > 0",
-                          "'max_hyperspace_charge_time_unit_count' must be > 0",
-                          "'pathfinding_threat_avoidance_scalar' must be > 0",
-                          "'auto_order_engagement_range' must be > 0",
-                          "'dialogue_scared_when_crippled_enemy_supply_threshold' must be > 0",
-                          "'dialogue_scared_supply_ratio_threshold' must be > 0",
-                          "'dialogue_smug_supply_ratio_threshold' must be > 0",
-                      }));
+            EXPECT_EQ(
+                unit_uniforms_validate(uniforms.unit, uniforms),
+                (std::vector<std::string>{
+                    "'scuttle_duration' must be > 0",
+                    "'recently_bombed_time_threshold' must be >= 0",
+                    "'spawn_in_fixture_build_radius_scalars.min_value' must be >= 0",
+                    "'estimated_incoming_damage_dead_soon_scalar' must be > 0",
+                    "'add_new_phase_lane_max_direct_distance' must be > 0",
+                    "'add_new_phase_lane_min_jump_distance' must be > 0",
+                    "'phase_lane_marked_for_delete_duration_before_release' must be > 0",
+                    "'max_hyperspace_charge_time_unit_count' must be > 0",
+                    "'pathfinding_threat_avoidance_scalar' must be > 0",
+                    "'auto_order_engagement_range' must be > 0",
+                    "disable_weapons_while_channeling_ability_mutation's value '' not found in uniform mutations.",
+                    "'dialogue_scared_when_crippled_enemy_supply_threshold' must be > 0",
+                    "'dialogue_scared_supply_ratio_threshold' must be > 0",
+                    "'dialogue_smug_supply_ratio_threshold' must be > 0",
+                }));
 
             // An empty tag and an unknown one, reported under the key.
             resolve_references_params params(&uniforms);

@@ -13,6 +13,7 @@
 #include "game/simulations/units/build/unit_build_definition.h"
 #include "game/simulations/units/unit_definition.h"
 #include "game/uniforms/text_checksum.h"
+#include "game/uniforms/unit_mutation_uniforms.h"
 
 #include <algorithm>
 
@@ -132,9 +133,15 @@ namespace velk
         return json_schema_property::from_object(std::move(object));
     }
 
-    void validate_unit_factory_definition(const unit_factory_definition& definition, validation_error_sink& errors)
+    void validate_unit_factory_definition(const unit_factory_definition& definition, validation_error_sink& errors,
+                                          const unit_mutation_uniforms* mutations)
     {
         check_greater_than_zero(errors, "build_kinds.size", static_cast<i64>(definition.build_kinds.size()));
+        if (definition.required_mutation.has_value() && mutations != nullptr)
+        {
+            validate_uniform_mutation(errors, *mutations, "required_mutation",
+                                      definition.required_mutation->get_text());
+        }
         if (definition.required_ability.has_value())
         {
             check_definition_id<ability_definition>(errors, definition.required_ability->get_id());

@@ -16,6 +16,7 @@ namespace velk
     class json_schema_property;
     class serializer;
     class unit_definition;
+    class unit_mutation_uniforms;
     class validation_error_sink;
 
     // The unit-factory part of a unit definition: the kinds of unit it
@@ -49,6 +50,8 @@ namespace velk
     // the switch, the delay and the base build point.
     u32 make_checksum(const unit_factory_definition& definition);
     json_schema_property make_json_schema_unit_factory_definition();
-    // Build kinds, the ability, the scalar and the delay.
-    void validate_unit_factory_definition(const unit_factory_definition& definition, validation_error_sink& errors);
+    // Build kinds, the mutation (against the catalogue, when one is given),
+    // the ability, the scalar and the delay.
+    void validate_unit_factory_definition(const unit_factory_definition& definition, validation_error_sink& errors,
+                                          const unit_mutation_uniforms* mutations);
 } // namespace velk

@@ -21,6 +21,7 @@
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
 #include "game/simulations/units/levels/unit_levels.h"
+#include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/physics/unit_physics_definition.h"
 #include "game/simulations/units/rally_points/rally_point_data.h"
 #include "game/simulations/units/simulation_units.h"
@@ -42,6 +43,26 @@ namespace velk
         {
             const unit_physics_definition* const physics = built.get_definition()->physics.get();
             return physics != nullptr && physics->can_move_linear;
+        }
+
+        // How long the exit move may last: the time to cover the distance
+        // from rest at the unit's current limits. A unit that cannot speed
+        // up gives no finite time; its exit move then runs without a limit
+        // rather than carrying a value no saved game could hold.
+        std::optional<f32> get_unit_factory_exit_move_duration(const unit& built, f32 distance)
+        {
+            if (!built.has_physics_data())
+            {
+                return std::nullopt;
+            }
+            const unit_physics_move_limits& limits = built.get_physics_data().move_limits;
+            const f32 seconds =
+                get_unit_factory_exit_seconds(distance, limits.max_linear_speed, limits.max_linear_acceleration);
+            if (!std::isfinite(seconds))
+            {
+                return std::nullopt;
+            }
+            return seconds;
         }
 
         unit_order make_unit_factory_move_order(const destination& target, unit_order_source_type source_type,
@@ -153,12 +174,12 @@ namespace velk
             const f32 distance = definition.spatial.radius + _this_unit->get_definition()->spatial.radius;
             const float3 exit_point = build_point.position + build_point.rotation.r2 * distance;
             destination exit{_this_unit.get(), galaxy_offset{galaxy_offset_space::unit, exit_point}};
-            // The exit move's time limit comes with the order kinds.
             built.get_orders().clear_orders();
             simulation.get_units().get_formations().try_remove_unit_from_current_formation_any_thread(built);
             unit_order order =
                 make_unit_factory_move_order(exit, unit_order_source_type::factory_launch, 0, false, false);
             order.allow_hyperspace = false;
+            order.max_duration = get_unit_factory_exit_move_duration(built, distance);
             built.get_orders().add_order(order, add_unit_order_location::back);
         }
         if (fleet_to_join != nullptr)

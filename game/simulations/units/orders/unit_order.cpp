@@ -37,6 +37,7 @@ namespace velk
         serialize_finite_float3(s, "forward", order.forward);
         serialize_with_default(s, "ability_id", order.ability_id, entity_id());
         serialize_finite(s, "arrival_range", order.arrival_range);
+        serialize_optional_finite(s, "max_duration", order.max_duration);
     }
 
     u32 make_checksum(const unit_order& order)
@@ -50,6 +51,7 @@ namespace velk
         return static_cast<u32>(order.type) + 64u * static_cast<u32>(order.source_type) + 32u * order.unit_ai_override +
                flags + order.destination.unit_id.raw_value() + offset_terms +
                make_list_checksum(order.target_ids, [](entity_id id) { return id.raw_value(); }) +
-               fletcher32_of(order.forward) + order.ability_id.raw_value() + fletcher32_of(order.arrival_range);
+               fletcher32_of(order.forward) + order.ability_id.raw_value() + fletcher32_of(order.arrival_range) +
+               (order.max_duration.has_value() ? 1u + fletcher32_of(*order.max_duration) : 0u);
     }
 } // namespace velk

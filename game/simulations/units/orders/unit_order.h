@@ -5,6 +5,7 @@
 #include "game/simulations/core/destination.h"
 #include "game/simulations/entities/entity.h"
 
+#include <optional>
 #include <vector>
 
 namespace velk
@@ -101,12 +102,15 @@ namespace velk
         // The ability a use-ability order uses.
         entity_id ability_id;
         f32 arrival_range = 0.f;
+        // Seconds after which a move stops moving, whether or not it arrived.
+        std::optional<f32> max_duration;
 
         friend bool operator==(const unit_order&, const unit_order&) = default;
     };
 
     // "type", "source_type" (left out for none), "unit_ai_override", the flags, "destination", "target_ids",
-    // "forward", "ability_id" and "arrival_range".
+    // "forward", "ability_id", "arrival_range" and "max_duration" (missing:
+    // none).
     void serialize(serializer& s, unit_order& order);
     u32 make_checksum(const unit_order& order);
 } // namespace velk

@@ -1028,6 +1028,32 @@ namespace velk
                 make_hostile<remove_player_ai_directive_command>(
                     "removing a directive that is not there",
                     [](const scene_t&, remove_player_ai_directive_command& c) { c.ai_player_index = player_index(1); }),
+                make_hostile<build_exotic_command>("build 2^64 - 1 exotics of a kind past the ten",
+                                                   [](const scene_t&, build_exotic_command& c) {
+                                                       c.exotic_index = exotic_type_index(4000000000u);
+                                                       c.count = unit_command_max_u64;
+                                                   }),
+                make_hostile<build_exotic_command>("build 2^64 - 1 exotics the player cannot build",
+                                                   [](const scene_t&, build_exotic_command& c) {
+                                                       c.exotic_index = exotic_type_index(0);
+                                                       c.count = unit_command_max_u64;
+                                                   }),
+                make_hostile<stop_build_exotic_command>("stop 2^64 - 1 exotics where none are queued",
+                                                        [](const scene_t&, stop_build_exotic_command& c) {
+                                                            c.exotic_index = exotic_type_index(0);
+                                                            c.count = unit_command_max_u64;
+                                                        }),
+                make_hostile<stop_build_exotic_command>(
+                    "stop an exotic of no kind", [](const scene_t&, stop_build_exotic_command& c) { c.count = 1; }),
+                make_hostile<stop_build_exotic_command>("stop an exotic deliverable no queue holds",
+                                                        [](const scene_t&, stop_build_exotic_command& c) {
+                                                            c.deliverable_id = named_integral<u32>(4000000000u);
+                                                        }),
+                make_hostile<move_build_exotic_command>("move an exotic deliverable no queue holds to 2^64 - 1",
+                                                        [](const scene_t&, move_build_exotic_command& c) {
+                                                            c.deliverable_id = named_integral<u32>(0);
+                                                            c.to_index = unit_command_max_u64;
+                                                        }),
             };
             // Own units, but a player index that names no player.
             for (const player_index stranger : {player_index(), player_index(7), player_index(65534)})

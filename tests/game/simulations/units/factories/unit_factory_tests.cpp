@@ -1,4 +1,5 @@
 #include "engine/serialization/serialize.h"
+#include "engine/utility/fletcher32.h"
 #include "game/simulations/core/stand_in_calls.h"
 #include "game/simulations/formations/formation.h"
 #include "game/simulations/planets/planet_data.h"
@@ -11,6 +12,7 @@
 #include "game/simulations/units/factories/unit_factory_deliverable_progress.h"
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/levels/unit_levels.h"
+#include "game/simulations/units/physics/unit_physics_data.h"
 #include "game/simulations/units/simulation_units.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
@@ -415,6 +417,17 @@ namespace velk
                       (std::vector<unit_order_source_type>{unit_order_source_type::factory_launch,
                                                            unit_order_source_type::factory_rally}));
             EXPECT_EQ(built[1]->get_orders().get_orders().back().forward, *gathering->get_direction());
+            // The exit move lasts at most the time to leave the factory from
+            // rest; the rally moves have no limit.
+            const unit_order& exit_move = built[1]->get_orders().get_orders().front();
+            const unit_physics_move_limits& limits = built[1]->get_physics_data().move_limits;
+            ASSERT_GT(limits.max_linear_speed, 0.f);
+            ASSERT_TRUE(exit_move.max_duration.has_value());
+            EXPECT_EQ(*exit_move.max_duration,
+                      get_unit_factory_exit_seconds(scene.definition("test_built_formation_ship").spatial.radius +
+                                                        scene.factory_unit->get_definition()->spatial.radius,
+                                                    limits.max_linear_speed, limits.max_linear_acceleration));
+            EXPECT_FALSE(built[1]->get_orders().get_orders().back().max_duration.has_value());
 
             // Only a player's command reveals the rally lines in the view.
             unit* const other_factory = scene.world.create_unit("test_factory", scene.well, scene.owner);
@@ -461,6 +474,57 @@ namespace velk
             EXPECT_EQ(scene.owner->units.reserved_supply, 0);
             EXPECT_EQ(scene.owner->units.built_supply, 2);
             EXPECT_NE(scene.find_last_owned(*scene.owner, "test_light_ship"), nullptr);
+        }
+
+        TEST(unit_factory_records_test, a_move_time_limit_is_saved_only_when_set_and_counts_in_the_checksum)
+        {
+            test_world world;
+            unit_order order;
+            order.type = unit_order_type::move;
+            order.source_type = unit_order_source_type::factory_launch;
+            const u32 without = make_checksum(order);
+            const std::string plain = write_state_text(world, order);
+            EXPECT_EQ(plain.find("max_duration"), std::string::npos);
+            unit_order read_plain;
+            read_plain.max_duration = 1.f;
+            EXPECT_TRUE(read_state_text(world, plain, read_plain).empty());
+            EXPECT_EQ(read_plain, order);
+
+            order.max_duration = 3.f;
+            EXPECT_EQ(make_checksum(order), without + 1u + fletcher32_of(3.f));
+            unit_order read_back;
+            EXPECT_TRUE(read_state_text(world, write_state_text(world, order), read_back).empty());
+            EXPECT_EQ(read_back, order);
+        }
+
+        TEST(unit_factory_records_test, a_planet_keeps_each_players_garrison_queue_in_its_state)
+        {
+            test_world world;
+            planet_player_data data;
+            const u32 without = make_checksum(data);
+            data.garrison.unit_factory_deliverables.push_back(
+                {&world.get_unit_definition("test_ship"), 0.f, simulation_tick(40)});
+            data.garrison.unit_factory_deliverables.push_back({nullptr, 0.5f, simulation_tick(7)});
+            // Position-weighted entries: "test_ship" 4868 with tick 40 and
+            // F(0) = 0xFFFFFFFF; the second F(0.5) with tick 7, twice.
+            EXPECT_EQ(make_checksum(data), without + (4868u + 40u - 1u) + 2u * (fletcher32_of(0.5f) + 7u));
+
+            const std::string text = write_state_text(world, data);
+            EXPECT_NE(text.find("\"garrison\""), std::string::npos);
+            planet_player_data read_back;
+            ASSERT_TRUE(read_state_text(world, text, read_back).empty());
+            ASSERT_EQ(read_back.garrison.unit_factory_deliverables.size(), 2u);
+            EXPECT_EQ(read_back.garrison.unit_factory_deliverables[0].unit_definition,
+                      &world.get_unit_definition("test_ship"));
+            EXPECT_EQ(make_checksum(read_back), make_checksum(data));
+
+            // An entry without its tick could never be written again.
+            player_planet_garrison_data refused;
+            const std::vector<std::string> errors =
+                read_state_text(world, R"({"unit_factory_deliverables": [{"percentage_progress": 0.5}]})", refused);
+            ASSERT_FALSE(errors.empty());
+            EXPECT_NE(errors.back().find("garrison deliverable without its last update tick"), std::string::npos);
+            EXPECT_TRUE(refused.unit_factory_deliverables.empty());
         }
 
         TEST(unit_factory_records_test, a_garrison_queue_entry_reads_back_and_has_a_fixed_checksum)
