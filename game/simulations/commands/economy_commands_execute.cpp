@@ -2,8 +2,10 @@
 
 #include "game/simulations/commands/command_checks.h"
 #include "game/simulations/commands/commanded_units.h"
+#include "game/simulations/players/economy/can_reveal_npc_query.h"
 #include "game/simulations/players/phase_resonance/player_phase_resonance_levels.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/simulation_players.h"
 #include "game/simulations/players/territory/player_home_planet_establish.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/unit.h"
@@ -58,7 +60,23 @@ namespace velk
 
     void use_npc_reputation_reward_command::execute(simulation&, player_index) {}
 
-    void reveal_npc_command::execute(simulation&, player_index) {}
+    void reveal_npc_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const revealing = find_command_player(simulation, issuing_player);
+        if (revealing == nullptr)
+        {
+            return;
+        }
+        const player* npc = simulation.get_players().get_player(npc_player_index);
+        const can_reveal_npc_query query = revealing->make_can_reveal_npc_query(npc);
+        if (!query.is_ok())
+        {
+            return;
+        }
+        revealing->influence.try_consume_influence_points(query.influence);
+        ++revealing->influence.reveal_npc_count;
+        revealing->detection.reveal_npc(simulation, *npc);
+    }
 
     void increase_npc_reputation_level_command::execute(simulation&, player_index) {}
 

@@ -65,7 +65,28 @@ namespace velk
         breaking->alliances.break_alliance_if_allowed(simulation, player_alliance_type::cease_fire, *other, false);
     }
 
-    void toggle_break_npc_alliance_command::execute(simulation&, player_index) {}
+    void toggle_break_npc_alliance_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const npc = simulation.get_players().get_player(npc_player_index);
+        if (find_command_player(simulation, issuing_player) == nullptr || npc == nullptr || !npc->is_npc() ||
+            !npc->npc_state.reputation.has_value())
+        {
+            return;
+        }
+        npc_reputation_player_state* state = npc->npc_state.reputation->find_player_state(issuing_player);
+        if (state == nullptr)
+        {
+            return;
+        }
+        if (state->break_alliance_start_tick.has_value())
+        {
+            state->break_alliance_start_tick = {};
+        }
+        else
+        {
+            state->break_alliance_start_tick = simulation.get_current_tick();
+        }
+    }
 
     void update_alliance_offer_command::execute(simulation& simulation, player_index issuing_player)
     {

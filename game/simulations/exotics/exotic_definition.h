@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/utility/integer_types.h"
 #include "game/simulations/entities/entity_definition.h"
 
 namespace velk
 {
     // An exotic resource.
-    // Read from its ".exotic" file; its fields come with its own subsystem.
+    // Read from its ".exotic" file; its other fields come with its own subsystem.
     class exotic_definition : public entity_definition
     {
       public:
@@ -16,5 +17,9 @@ namespace velk
         velk::entity_type get_entity_type() const override { return entity_type; }
         void serialize(serializer& s) override;
         void make_checksum(u32& checksum) const override;
+
+        // What one unit of the exotic is worth to a computer player in a
+        // trade.
+        f32 ai_trade_value = 0.f;
     };
 } // namespace velk

@@ -50,6 +50,7 @@
 namespace velk
 {
     class ability;
+    struct can_reveal_npc_query;
     class game_uniforms;
     struct npc_auction_definition;
     struct npc_definition;
@@ -114,6 +115,12 @@ namespace velk
         const npc_definition* get_npc_definition() const;
         // The index-th auction of the NPC definition, none past the end.
         const npc_auction_definition* get_npc_auction_definition(u64 index) const;
+
+        // Whether this player can reveal the NPC: it must be an NPC whose
+        // home gravity well this player has not detected; the cost is the
+        // definition's "reveal_npc_point_costs" entry at the revealed count
+        // (the last entry past the end, 0 without a list).
+        can_reveal_npc_query make_can_reveal_npc_query(const player* npc) const;
 
         // The lobby's picks, for a playable player.
         const playable_player_visuals_state& get_playable_player_visuals_state() const { return _visuals; }

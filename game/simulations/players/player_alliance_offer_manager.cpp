@@ -24,6 +24,18 @@ namespace velk
 {
     namespace
     {
+        // A computer player's view of an accepted offer joins its record of
+        // trades with the other side.
+        void offer_add_trade_value(const simulation& simulation, player& trader, player_index other_index,
+                                   const player_alliance_offer& accepted)
+        {
+            if (other_index.has_value() && other_index.value() < trader.ai.accumulated_trade_values.size())
+            {
+                trader.ai.accumulated_trade_values[other_index.value()] +=
+                    player_ai::get_offer_trade_value(simulation, trader.get_player_index(), accepted);
+            }
+        }
+
         constexpr std::size_t offer_asset_count = 3;
         // The exotic kinds a player's held counts cover.
         constexpr std::size_t offer_exotic_kind_count = 10;
@@ -596,6 +608,8 @@ namespace velk
 
         offer_give(simulation, acceptor, *other, acceptor_side, acceptor_available, acceptor_available_exotics);
         offer_give(simulation, *other, acceptor, other_side, other_available, other_available_exotics);
+        offer_add_trade_value(simulation, acceptor, other_index, accepted);
+        offer_add_trade_value(simulation, *other, acceptor_index, accepted);
 
         offer_clear(*record);
         offer_advance_version(*record);

@@ -14,6 +14,7 @@
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/player_definition_schema.h"
 #include "game/simulations/players/unity/player_unity_definition.h"
+#include "game/simulations/players/victory/player_victory_gui_definition.h"
 #include "game/simulations/research/research_prerequisites.h"
 #include "game/simulations/unit_items/unit_item_definition.h"
 #include "game/simulations/units/build/unit_build_definition.h"
@@ -411,6 +412,13 @@ namespace velk
             }
         }
 
+        if (victory_gui != nullptr)
+        {
+            for (const std::string& error : validate_player_victory_gui_definition(*victory_gui))
+            {
+                params.add_error(error);
+            }
+        }
         if (influence.has_value())
         {
             check_greater_than_zero(params, "reveal_npc_point_costs.size",

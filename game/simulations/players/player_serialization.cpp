@@ -70,6 +70,7 @@ namespace velk
         velk::serialize(s, "planet_elevator_cars", elevator_cars);
         serialize_player_research(s, research);
         serialize_object(s, "trade", trade);
+        serialize_with_default(s, "npc_state", npc_state, velk::npc_state{});
     }
 
     void player::make_checksum(u32& checksum, checksum_trace*) const
@@ -97,6 +98,6 @@ namespace velk
             velk::make_checksum(research) +
             (home_planet.get_home_planet() != nullptr ? home_planet.get_home_planet()->get_id().raw_value() : 0u) +
             checksum_bool(home_planet.has_had_home_planet()) + static_cast<u32>(home_planet.get_current_level()) +
-            velk::make_checksum(trade);
+            velk::make_checksum(trade) + velk::make_checksum(npc_state);
     }
 } // namespace velk

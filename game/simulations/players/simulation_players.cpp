@@ -1,6 +1,7 @@
 #include "game/simulations/players/simulation_players.h"
 
 #include "engine/collections/collection_functions.h"
+#include "engine/localization/localized_text_factory.h"
 #include "engine/random/random_stream.h"
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_finite.h"
@@ -8,15 +9,92 @@
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/entity_registry_serialization.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/player_slot.h"
+#include "game/simulations/players/ai/player_ai_definition.h"
 #include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/simulation.h"
 #include "game/uniforms/game_uniforms.h"
+#include "game/uniforms/player_race_uniforms.h"
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
+#include <map>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
 
 namespace velk
 {
+    // The AI names not yet given out in one creation of the players, by
+    // faction, and the copy of the simulation's stream they draw from, so
+    // that naming computer players never moves the simulation's own stream.
+    struct player_ai_name_pools
+    {
+        explicit player_ai_name_pools(const random_stream& simulation_stream) : stream(simulation_stream) {}
+
+        // Looked up by faction only, never walked.
+        std::map<const player_definition*, std::vector<u64>> pools;
+        random_stream stream;
+    };
+
+    namespace
+    {
+        constexpr std::size_t players_max_name_length = 32;
+
+        // Draws the elements in a random order: a position among those left,
+        // taken out, until none is left.
+        template <typename T> std::vector<T> players_shuffle(random_stream& stream, std::vector<T> remaining)
+        {
+            std::vector<T> shuffled;
+            shuffled.reserve(remaining.size());
+            while (!remaining.empty())
+            {
+                const u64 k = stream.next_integer(0, remaining.size() - 1);
+                shuffled.push_back(remaining[k]);
+                remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(k));
+            }
+            return shuffled;
+        }
+
+        // The next AI name of the faction: the last of its shuffled pool,
+        // cut to 32 characters; empty (alerted) once the pool is used up.
+        std::u16string players_take_ai_name(player_ai_name_pools& ai_names, localized_text_factory& texts,
+                                            const player_definition& definition)
+        {
+            auto found = ai_names.pools.find(&definition);
+            if (found == ai_names.pools.end())
+            {
+                std::vector<u64> indices;
+                if (VELK_CHECK(definition.ai != nullptr))
+                {
+                    for (u64 i = 0; i < definition.ai->ai_names.size(); ++i)
+                    {
+                        indices.push_back(i);
+                    }
+                }
+                found = ai_names.pools.emplace(&definition, players_shuffle(ai_names.stream, std::move(indices))).first;
+            }
+            std::vector<u64>& pool = found->second;
+            if (pool.empty())
+            {
+                VELK_ALERT("{} has no more ai_names remaining.", definition.get_id().get_text());
+                return {};
+            }
+            const u64 index = pool.back();
+            pool.pop_back();
+            const std::u16string& name = texts.get_text(resource_id(definition.ai->ai_names[index])).get_text();
+            return name.substr(0, players_max_name_length);
+        }
+
+        // Whether a player of the race already holds the icon or portrait.
+        bool players_is_taken(const std::vector<u64>& used, u64 index)
+        {
+            return std::find(used.begin(), used.end(), index) != used.end();
+        }
+    } // namespace
+
     f64 npc_auction_state::draw_next_auction_time(simulation& simulation, f64 now)
     {
         return now + simulation.get_random_stream().next_double(60.0, 120.0);
@@ -110,13 +188,14 @@ namespace velk
                                            bool allow_non_pickable_definitions)
     {
         VELK_ASSERT(_playable_players.empty());
+        player_ai_name_pools ai_names(simulation.peek_random_stream());
         u64 count = 0;
         const std::size_t slot_count = std::min<std::size_t>(slots.size(), playable_player_count);
         for (std::size_t i = 0; i < slot_count; ++i)
         {
             if (players_slot_is_held(slots[i]) &&
                 create_player_from_slot(simulation, player_index(static_cast<u16>(i)), slots[i],
-                                        allow_non_pickable_definitions) != nullptr)
+                                        allow_non_pickable_definitions, ai_names) != nullptr)
             {
                 ++count;
             }
@@ -126,6 +205,14 @@ namespace velk
 
     player* simulation_players::create_player_from_slot(simulation& simulation, player_index index,
                                                         const player_slot& slot, bool allow_non_pickable_definitions)
+    {
+        player_ai_name_pools ai_names(simulation.peek_random_stream());
+        return create_player_from_slot(simulation, index, slot, allow_non_pickable_definitions, ai_names);
+    }
+
+    player* simulation_players::create_player_from_slot(simulation& simulation, player_index index,
+                                                        const player_slot& slot, bool allow_non_pickable_definitions,
+                                                        player_ai_name_pools& ai_names)
     {
         VELK_ASSERT(_player_array.empty());
         VELK_ASSERT(!simulation.is_random_stream_locked());
@@ -154,11 +241,163 @@ namespace velk
         }
         else
         {
-            // The computer player's name from its faction's name pool comes
-            // with the computer players.
             created->ai.set_is_enabled(simulation, true);
+            if (localized_text_factory* texts = simulation.get_localized_text_factory())
+            {
+                created->set_name(players_take_ai_name(ai_names, *texts, *definition));
+            }
         }
         return created;
+    }
+
+    player* simulation_players::create_npc_player(simulation& simulation, const player_definition& definition)
+    {
+        VELK_ASSERT(_player_array.empty());
+        const npc_definition* npc = definition.npc.get();
+        if (npc == nullptr)
+        {
+            VELK_ALERT("create_npc_player requires player with npc definition : {}", definition.get_id().get_text());
+            return nullptr;
+        }
+        const u64 index = playable_player_count + _npc_players.size();
+        if (!VELK_CHECK(index < std::numeric_limits<u16>::max()))
+        {
+            return nullptr;
+        }
+        player* created = create_player(definition, player_index(static_cast<u16>(index)), true);
+        if (created == nullptr)
+        {
+            return nullptr;
+        }
+        if (simulation.has_audit_log())
+        {
+            simulation.write_audit_log(fmt::format("Creating npc({}) : {}", index, definition.get_id().get_text()));
+        }
+        VELK_ASSERT(!simulation.is_random_stream_locked());
+        if (!npc->visuals.empty())
+        {
+            created->npc_state.visual_index = simulation.get_random_stream().next_integer(0, npc->visuals.size() - 1);
+        }
+        created->refresh_visuals(simulation.get_uniforms());
+        localized_text_factory* texts = simulation.get_localized_text_factory();
+        if (created->npc_state.visual_index.has_value() && texts != nullptr)
+        {
+            const npc_visual_definition& visual =
+                npc->visuals[created->npc_state.visual_index.value() % npc->visuals.size()];
+            created->set_name(texts->get_text(visual.name.get_id()).get_text().substr(0, players_max_name_length));
+        }
+        return created;
+    }
+
+    void simulation_players::pick_random_icons_and_portraits(simulation& simulation,
+                                                             const std::vector<player_slot>& slots)
+    {
+        const std::size_t slot_count = std::min<std::size_t>(slots.size(), playable_player_count);
+        std::vector<std::size_t> taken;
+        for (std::size_t i = 0; i < slot_count; ++i)
+        {
+            if (players_slot_is_held(slots[i]) && !slots[i].pick.is_random)
+            {
+                taken.push_back(i);
+            }
+        }
+        const game_uniforms& uniforms = simulation.get_uniforms();
+        for (std::size_t i = 0; i < slot_count; ++i)
+        {
+            if (!players_slot_is_held(slots[i]) || !slots[i].pick.is_random)
+            {
+                continue;
+            }
+            player* picking = get_player(player_index(static_cast<u16>(i)));
+            const std::optional<u64> race =
+                picking != nullptr ? picking->get_definition()->race.get_uniforms_index() : std::nullopt;
+            if (race.has_value() && race.value() < uniforms.player_race.races.size())
+            {
+                std::vector<u64> used_icons;
+                std::vector<u64> used_portraits;
+                for (const std::size_t other_index : taken)
+                {
+                    const player* other = get_player(player_index(static_cast<u16>(other_index)));
+                    if (VELK_CHECK(other != nullptr) && other->get_definition()->race.get_uniforms_index() == race)
+                    {
+                        used_icons.push_back(other->get_playable_player_visuals_state().icon_index);
+                        used_portraits.push_back(other->get_playable_player_visuals_state().portrait_index);
+                    }
+                }
+                const player_race_definition& definition = uniforms.player_race.races[race.value()];
+                const auto pick = [&](u64 current, const std::vector<u64>& used, u64 count, std::string_view kind,
+                                      auto&& apply) {
+                    if (!players_is_taken(used, current))
+                    {
+                        return;
+                    }
+                    std::vector<u64> candidates;
+                    for (u64 each = 0; each < count; ++each)
+                    {
+                        if (!players_is_taken(used, each))
+                        {
+                            candidates.push_back(each);
+                        }
+                    }
+                    if (candidates.empty())
+                    {
+                        VELK_LOG("WARNING : No available {} for random player : {}", kind, picking->to_string());
+                        return;
+                    }
+                    VELK_ASSERT(!simulation.is_random_stream_locked());
+                    const u64 picked = candidates[simulation.get_random_stream().next_index(candidates.size())];
+                    apply(picked);
+                    VELK_LOG("Picked random {} for {} : {}", kind, picking->to_string(), picked);
+                };
+                pick(picking->get_playable_player_visuals_state().icon_index, used_icons, definition.icons.size(),
+                     "icon", [&](u64 picked) {
+                         playable_player_visuals_state visuals = picking->get_playable_player_visuals_state();
+                         visuals.icon_index = picked;
+                         picking->set_playable_player_visuals_state(uniforms, visuals);
+                     });
+                pick(picking->get_playable_player_visuals_state().portrait_index, used_portraits,
+                     definition.portraits.size(), "portrait", [&](u64 picked) {
+                         playable_player_visuals_state visuals = picking->get_playable_player_visuals_state();
+                         visuals.portrait_index = picked;
+                         picking->set_playable_player_visuals_state(uniforms, visuals);
+                     });
+            }
+            taken.push_back(i);
+        }
+    }
+
+    player* simulation_players::pick_best_npc_player(simulation& simulation,
+                                                     const std::function<std::optional<f32>(const player&)>& score)
+    {
+        std::vector<player*> candidates;
+        f32 best = 0.f;
+        for (player* npc : _npc_players)
+        {
+            if (npc->home_planet.get_home_planet() == nullptr)
+            {
+                continue;
+            }
+            const std::optional<f32> scored = score(*npc);
+            if (!scored.has_value())
+            {
+                continue;
+            }
+            if (candidates.empty() || scored.value() > best)
+            {
+                candidates.clear();
+                best = scored.value();
+            }
+            if (scored.value() == best)
+            {
+                candidates.push_back(npc);
+            }
+        }
+        if (candidates.empty())
+        {
+            return nullptr;
+        }
+        VELK_ASSERT(!simulation.is_random_stream_locked());
+        return candidates[simulation.get_random_stream().next_index(candidates.size())];
     }
 
     void simulation_players::make_starting_alliances(simulation& simulation, const std::vector<player_slot>& slots)
@@ -214,6 +453,68 @@ namespace velk
                 players_make_starting_alliance(simulation, *a, *b, player_alliance_type::cease_fire);
                 players_make_starting_alliance(simulation, *a, *b, player_alliance_type::synergy);
             }
+        }
+    }
+
+    void simulation_players::setup_after_generation(simulation& simulation, const std::vector<player_slot>& slots)
+    {
+        for (player* npc : _npc_players)
+        {
+            VELK_ASSERT(npc->is_npc());
+            VELK_ASSERT(npc->npc_state.initial_home_planet == nullptr);
+            npc->npc_state.initial_home_planet = npc->home_planet.get_home_planet();
+        }
+        make_starting_alliances(simulation, slots);
+
+        std::vector<player*> remaining;
+        for (player* npc : _npc_players)
+        {
+            const npc_definition* definition = players_npc_definition(*npc);
+            if (definition != nullptr && definition->reputation.has_value())
+            {
+                remaining.push_back(npc);
+            }
+        }
+        VELK_ASSERT(!simulation.is_random_stream_locked());
+        VELK_ASSERT(_npc_players_with_reputation.empty());
+        _npc_players_with_reputation = players_shuffle(simulation.get_random_stream(), std::move(remaining));
+
+        const auto market_weight = [](std::optional<npc_market_definition> npc_definition::*market) {
+            return [market](const player& npc) -> std::optional<f32> {
+                const npc_definition* definition = players_npc_definition(npc);
+                if (definition == nullptr || !(definition->*market).has_value())
+                {
+                    return std::nullopt;
+                }
+                return (definition->*market)->market_weight;
+            };
+        };
+        const std::pair<npc_market_type, std::optional<npc_market_definition> npc_definition::*> markets[] = {
+            {npc_market_type::metal, &npc_definition::metal_market},
+            {npc_market_type::crystal, &npc_definition::crystal_market},
+            {npc_market_type::exotic, &npc_definition::exotic_market},
+        };
+        for (const auto& [type, market] : markets)
+        {
+            player* const picked = pick_best_npc_player(simulation, market_weight(market));
+            if (picked != nullptr)
+            {
+                VELK_ASSERT(picked->home_planet.get_home_planet() != nullptr);
+                std::optional<npc_market_state>& state =
+                    type == npc_market_type::metal
+                        ? picked->npc_state.metal_market
+                        : (type == npc_market_type::crystal ? picked->npc_state.crystal_market
+                                                            : picked->npc_state.exotic_market);
+                VELK_ASSERT(!state.has_value());
+                state.emplace();
+            }
+            set_market_npc_player(type, picked);
+        }
+
+        for (player* npc : _npc_players_with_reputation)
+        {
+            VELK_ASSERT(npc->is_npc() && !npc->npc_state.reputation.has_value());
+            npc->npc_state.reputation = npc_reputation_state::make(simulation, *npc);
         }
     }
 
@@ -285,16 +586,7 @@ namespace velk
             }
             for (player* other : _playable_players)
             {
-                if (can_break_alliance_query(*npc, simulation, player_alliance_type::cease_fire, *other, false) !=
-                    simulation_query_status_type::ok)
-                {
-                    continue;
-                }
-                npc->alliances.set_is_allied(simulation, player_alliance_type::cease_fire, *other, false);
-                other->alliances.set_is_allied(simulation, player_alliance_type::cease_fire, *npc, false);
-                set_player_alliance(simulation, *npc, *other, player_alliance_type::cease_fire, false);
-                npc->alliances.break_alliance_if_allowed(simulation, player_alliance_type::share_vision, *other, false);
-                npc->alliances.break_alliance_if_allowed(simulation, player_alliance_type::synergy, *other, false);
+                break_npc_cease_fire_if_allowed(simulation, *npc, *other, false);
             }
         }
     }
@@ -457,5 +749,22 @@ namespace velk
         serialize_entity_ptr(s, "metal_market_npc_player", players._market_npc_players[0]);
         serialize_entity_ptr(s, "crystal_market_npc_player", players._market_npc_players[1]);
         serialize_entity_ptr(s, "exotic_market_npc_player", players._market_npc_players[2]);
+        // Present only when an NPC keeps a reputation: its order was drawn
+        // at the game start and cannot be rebuilt.
+        bool has_reputations = !players._npc_players_with_reputation.empty();
+        if (s.is_reading())
+        {
+            players._npc_players_with_reputation.clear();
+            has_reputations = false;
+            s.get_reader().read_presence("npc_players_with_reputation", has_reputations);
+        }
+        else
+        {
+            s.get_writer().write_presence("npc_players_with_reputation", has_reputations);
+        }
+        if (has_reputations)
+        {
+            serialize_entity_ptr_vector(s, "npc_players_with_reputation", players._npc_players_with_reputation);
+        }
     }
 } // namespace velk

@@ -9,6 +9,7 @@
 #include "game/simulations/players/player_alliance_offer_manager.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace velk
 {
     class checksum_trace;
     class entity_pools;
+    struct player_ai_name_pools;
     struct player_slot;
     class serializer;
     class simulation;
@@ -134,6 +136,28 @@ namespace velk
         // name, computer player and human state. None without a faction.
         player* create_player_from_slot(simulation& simulation, player_index index, const player_slot& slot,
                                         bool allow_non_pickable_definitions);
+        // The same, a computer player taking its name from the pools, which
+        // draw from their own copy of the simulation's stream.
+        player* create_player_from_slot(simulation& simulation, player_index index, const player_slot& slot,
+                                        bool allow_non_pickable_definitions, player_ai_name_pools& ai_names);
+
+        // An NPC player of the definition at the next NPC index (10 + the NPC
+        // count), its visual drawn from the simulation's stream and its name
+        // the visual's; a definition without an "npc" record is alerted and
+        // makes none. Before finish_setup.
+        player* create_npc_player(simulation& simulation, const player_definition& definition);
+
+        // The players that picked their faction at random get an icon and a
+        // portrait of their race that no other player of the race holds,
+        // drawn from the simulation's stream in seat order (a warning when
+        // none is free). Part of finishing the set-up.
+        void pick_random_icons_and_portraits(simulation& simulation, const std::vector<player_slot>& slots);
+
+        // Of the NPCs with a home planet, in list order, those with the
+        // highest score (none skips an NPC); one of them drawn from the
+        // simulation's stream; none without a candidate.
+        player* pick_best_npc_player(simulation& simulation,
+                                     const std::function<std::optional<f32>(const player&)>& score);
 
         // Completes the players once they are all created: the array by
         // index, each player's first set-up, both bucket sets spread by id,
@@ -145,6 +169,17 @@ namespace velk
         // playable players hold cease_fire and synergy with each; NPC pairs
         // that both start allied to other NPCs hold cease_fire and synergy.
         void make_starting_alliances(simulation& simulation, const std::vector<player_slot>& slots);
+
+        // Completes the game start once the galaxy exists: every NPC's
+        // initial home planet is its home planet, the starting alliances are
+        // made, the NPCs whose definition has a reputation are shuffled into
+        // their list (drawing from the simulation's stream) and each gets a
+        // reputation state towards every player. The players' second set-up
+        // and unity run in finish_setup. Then the NPCs that run the metal,
+        // crystal and exotic markets are picked by their markets' weights
+        // (each must have a home planet); the auctions come with the NPC
+        // factions.
+        void setup_after_generation(simulation& simulation, const std::vector<player_slot>& slots);
 
         // Places every player in both bucket sets (taking them out first
         // when they are placed), spread by id with the multiplier bucket
@@ -167,7 +202,8 @@ namespace velk
         // "registry" (the next entity id and the players), then
         // "npc_auction_state" ("auctioning_npc_player", "next_auction_time"),
         // "alliance_offer_manager" ("offers"), then "metal_market_npc_player", "crystal_market_npc_player" and
-        // "exotic_market_npc_player" by id.
+        // "exotic_market_npc_player" by id, then "npc_players_with_reputation" (ids in list order, left out when
+        // empty).
         friend void serialize_simulation_players(serializer& s, simulation_players& players);
 
         // The first teardown step: players let go of what they hold of others.

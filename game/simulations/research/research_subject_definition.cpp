@@ -21,11 +21,14 @@ namespace velk
         serialize_i32_with_default(s, "tier", tier, 0);
         serialize_with_default(s, "price", price, asset_values{});
         velk::serialize(s, "prerequisites", prerequisites);
+        serialize_bool_with_default(s, "provides_victory_condition_alliance_guard",
+                                    provides_victory_condition_alliance_guard, false);
     }
 
     void research_subject_definition::make_checksum(u32& checksum) const
     {
         checksum += static_cast<u32>(domain) + fletcher32_of(static_cast<u32>(tier)) +
-                    make_checksum_asset_values(price) + velk::make_checksum(prerequisites);
+                    make_checksum_asset_values(price) + velk::make_checksum(prerequisites) +
+                    static_cast<u32>(provides_victory_condition_alliance_guard);
     }
 } // namespace velk

@@ -29,5 +29,8 @@ namespace velk
         i32 tier = 0;
         asset_values price;
         research_prerequisites prerequisites;
+        // Completing the subject keeps a player without planets in play while
+        // a synergy ally still holds one.
+        bool provides_victory_condition_alliance_guard = false;
     };
 } // namespace velk

@@ -247,6 +247,11 @@ namespace velk::testing
         make_player_alliance(sim, *first, *second, player_alliance_type::share_vision);
         make_player_alliance(sim, *first, *npc, player_alliance_type::synergy);
         set_player_alliance_lock(sim, *first, *second, 0.5f, false);
+        // The NPC keeps a reputation with every player, one of whom has a
+        // level; a computer player remembers a trade.
+        npc->npc_state.reputation = npc_reputation_state::make(sim, *npc);
+        npc->npc_state.reputation->player_states[1].reputation_level = 2;
+        second->ai.accumulated_trade_values[0] = 2.5f;
 
         unit* const wells[3] = {world.place_gravity_well({0.0, 0.0, 0.0}),
                                 world.place_gravity_well({5'000.0, 0.0, 0.0}),
@@ -293,6 +298,8 @@ namespace velk::testing
         // The unity player: its abilities on a home planet and a provider of
         // 12.5 points, which the commands below spend and the deaths take.
         second->home_planet.set_home_planet(free_planet);
+        // The NPC's home well, which the reveal commands below detect.
+        npc->npc_state.initial_home_planet = free_planet;
         second->unity.create_abilities(sim, *second);
         world.create_unit("test_unity_provider", wells[1], second, {5'200.0, 0.0, 0.0});
         // The builder faction's planet, in a well of its own; its home-planet
@@ -827,6 +834,16 @@ namespace velk::testing
                 }
                 break;
             }
+        }
+        if (now % 60 == 25 && !players.empty())
+        {
+            // A break request toggled on and off; the NPC revealed once.
+            toggle_break_npc_alliance_command requesting;
+            requesting.npc_player_index = player_index(10);
+            requesting.execute(sim, players.front()->get_player_index());
+            reveal_npc_command revealing;
+            revealing.npc_player_index = player_index(10);
+            revealing.execute(sim, players.front()->get_player_index());
         }
         if (now % 50 == 5 && !players.empty())
         {

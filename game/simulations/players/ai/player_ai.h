@@ -8,12 +8,15 @@
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/queries/simulation_query_status.h"
 
+#include <array>
 #include <optional>
 
 namespace velk
 {
     class serializer;
     class simulation;
+    struct player_alliance_offer;
+    struct player_alliance_offer_party;
 
     // What an allied player asked the computer player to do: the kind, the
     // gravity well and the player who asked.
@@ -66,6 +69,19 @@ namespace velk
         // Replaces any earlier directive.
         void set_directive(const player_ai_directive& directive) { _directive = directive; }
         void remove_directive() { _directive.reset(); }
+
+        // What the offer is worth to this computer player: the value of the
+        // other side's assets (by the "player_ai" uniforms' trade values) and
+        // exotics (by their definitions' trade values) minus that of its own
+        // side. Planets are not valued.
+        static f32 get_offer_trade_value(const simulation& simulation, player_index own_index,
+                                         const player_alliance_offer& offer);
+        // What one side gives, by the same values.
+        static f32 get_party_trade_value(const simulation& simulation, const player_alliance_offer_party& party);
+
+        // The trade value this computer player has gained from accepted
+        // offers with each other playable player, by player index.
+        std::array<f32, 10> accumulated_trade_values{};
 
         bool is_trace_activity_enabled = false;
         // When the computer player may first give a planet an invulnerable

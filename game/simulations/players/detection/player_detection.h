@@ -6,6 +6,7 @@
 
 namespace velk
 {
+    class player;
     class serializer;
     class simulation;
     class unit;
@@ -24,6 +25,9 @@ namespace velk
         void update_gravity_well_planets(simulation&, unit&) {}
         void update_all(simulation&, bool, bool) {}
         void add_fully_detected_phase_lane(simulation&, unit&) {}
+        // Detects the gravity well of the NPC's initial home planet, once;
+        // nothing without a planet or a well.
+        void reveal_npc(simulation& simulation, const player& npc);
 
         // Counts changes that every player sees at once.
         named_integral<u32> change_counter{0};

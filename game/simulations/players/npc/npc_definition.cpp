@@ -1,9 +1,14 @@
 #include "game/simulations/players/npc/npc_definition.h"
 
+#include "engine/resources/serialize_resource_ptr.h"
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_finite.h"
 #include "engine/utility/checksum.h"
+#include "engine/utility/fletcher32.h"
 #include "game/simulations/players/serialize_player_plain.h"
 #include "game/uniforms/text_checksum.h"
+
+#include <limits>
 
 namespace velk
 {
@@ -18,9 +23,26 @@ namespace velk
             }
             return sum;
         }
+
+        u32 npc_market_checksum(const std::optional<npc_market_definition>& market)
+        {
+            return market.has_value() ? fletcher32_of(market->market_weight) : 0u;
+        }
     } // namespace
 
     void serialize(serializer&, npc_auction_definition&) {}
+
+    void serialize(serializer&, npc_reputation_definition&) {}
+
+    void serialize(serializer& s, npc_visual_definition& visual)
+    {
+        serialize(s, "name", visual.name);
+    }
+
+    void serialize(serializer& s, npc_market_definition& market)
+    {
+        serialize_finite(s, "market_weight", market.market_weight);
+    }
 
     void serialize(serializer& s, npc_definition& definition)
     {
@@ -41,6 +63,18 @@ namespace velk
         detail::serialize_with_default_using(
             s, "simple_trade_capacity", definition.simple_trade_capacity, trade_points{},
             [](serializer& s, std::string_view key, trade_points& points) { serialize_object(s, key, points); });
+        serialize_optional_vector(s, "visuals", definition.visuals);
+        serialize_optional(s, "metal_market", definition.metal_market);
+        serialize_optional(s, "crystal_market", definition.crystal_market);
+        serialize_optional(s, "exotic_market", definition.exotic_market);
+        serialize_optional(s, "reputation", definition.reputation);
+        serialize_float_with_default(s, "break_alliance_duration", definition.break_alliance_duration, 0.f);
+        if (s.is_reading() && !(definition.break_alliance_duration >= 0.f &&
+                                definition.break_alliance_duration <= std::numeric_limits<f32>::max()))
+        {
+            s.get_reader().add_error("break_alliance_duration: must be finite and >= 0");
+            definition.break_alliance_duration = 0.f;
+        }
     }
 
     u32 make_checksum_npc_definition(const npc_definition& definition)
@@ -52,6 +86,8 @@ namespace velk
                make_list_checksum(definition.simple_can_ever_be_colonized_planet_types,
                                   [](const std::string& name) { return make_text_checksum(name); }) +
                static_cast<u32>(definition.simple_planet_level) + npc_simple_planet_tracks_checksum(definition) +
-               make_checksum(definition.simple_trade_capacity);
+               make_checksum(definition.simple_trade_capacity) + npc_market_checksum(definition.metal_market) +
+               npc_market_checksum(definition.crystal_market) + npc_market_checksum(definition.exotic_market) +
+               static_cast<u32>(definition.reputation.has_value()) + fletcher32_of(definition.break_alliance_duration);
     }
 } // namespace velk

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/localization/localized_text.h"
+#include "engine/resources/resource_ptr.h"
 #include "engine/utility/integer_types.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
 #include "game/simulations/players/economy/trade_points.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -22,6 +25,39 @@ namespace velk
     };
 
     void serialize(serializer& s, npc_auction_definition& auction);
+
+    // One look an NPC can take, drawn when the NPC is created. So far its
+    // name; the icon, portrait and colours come with the NPC factions.
+    struct npc_visual_definition
+    {
+        resource_ptr<localized_text> name;
+    };
+
+    // "name".
+    void serialize(serializer& s, npc_visual_definition& visual);
+
+    // A market an NPC can run. So far the weight by which the game start
+    // prefers it over other NPCs for the market; prices come with the NPC
+    // factions.
+    struct npc_market_definition
+    {
+        f32 market_weight = 0.f;
+
+        friend bool operator==(const npc_market_definition&, const npc_market_definition&) = default;
+    };
+
+    // "market_weight".
+    void serialize(serializer& s, npc_market_definition& market);
+
+    // An NPC faction's reputation with the players: its presence gives the
+    // NPC a reputation state. Its levels and rewards come with the NPC
+    // factions.
+    struct npc_reputation_definition
+    {
+        friend bool operator==(const npc_reputation_definition&, const npc_reputation_definition&) = default;
+    };
+
+    void serialize(serializer& s, npc_reputation_definition& reputation);
 
     // The "npc" part of a player definition: its presence makes the faction
     // an NPC. So far the alliances it starts with and its auctions; the
@@ -46,14 +82,25 @@ namespace velk
         // The trade capacity of every planet the faction owns; none while
         // all four values are 0.
         trade_points simple_trade_capacity;
+        std::vector<npc_visual_definition> visuals;
+        std::optional<npc_market_definition> metal_market;
+        std::optional<npc_market_definition> crystal_market;
+        std::optional<npc_market_definition> exotic_market;
+        std::optional<npc_reputation_definition> reputation;
+        // Seconds from a player's request until an NPC breaks its cease fire
+        // with that player; read from the player uniforms' record.
+        f32 break_alliance_duration = 0.f;
     };
 
     // The three start-allied flags (left out when false), then "auctions"
     // (left out when empty), "simple_can_ever_be_colonized_planet_types"
     // (type names, left out when empty), "simple_planet_level" (left out
-    // when none) and "simple_planet_tracks" (one object per track name; a
+    // when none), "simple_planet_tracks" (one object per track name; a
     // missing track keeps an empty level), "simple_trade_capacity" (left out
-    // when zero).
+    // when zero), "visuals" (left out when empty), "metal_market",
+    // "crystal_market", "exotic_market" and "reputation" (each left out when
+    // absent) and "break_alliance_duration" (left out when 0, not finite or
+    // negative a reader error).
     void serialize(serializer& s, npc_definition& definition);
     u32 make_checksum_npc_definition(const npc_definition& definition);
 } // namespace velk

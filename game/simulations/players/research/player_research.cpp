@@ -4,7 +4,9 @@
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/players/economy/can_make_purchase_query.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_definition.h"
 #include "game/simulations/research/research_prerequisites.h"
+#include "game/simulations/research/research_subject_definition.h"
 
 namespace velk
 {
@@ -21,6 +23,35 @@ namespace velk
         }
         return is_met ? simulation_query_status(simulation_query_status_type::ok)
                       : simulation_query_status(simulation_query_status_type::research_prerequisites_not_met);
+    }
+
+    const research_subject_definition* player_research::
+        get_completed_provides_victory_condition_alliance_guard_research_subject(
+            const player_definition& definition) const
+    {
+        if (!definition.research.has_value())
+        {
+            return nullptr;
+        }
+        const research_subject_definition* guard = nullptr;
+        for (const std::string& completed : completed_research_subjects)
+        {
+            for (const resource_ptr<research_subject_definition>& subject : definition.research->research_subjects)
+            {
+                if (subject.get_id().get_text() != completed)
+                {
+                    continue;
+                }
+                const research_subject_definition* resolved = subject.get();
+                if (resolved != nullptr && resolved->provides_victory_condition_alliance_guard)
+                {
+                    // A later completion wins.
+                    guard = resolved;
+                }
+                break;
+            }
+        }
+        return guard;
     }
 
     simulation_query_status player_research::get_start_acquire_tier_status(bool has_player_lost, research_domain domain,

@@ -14,6 +14,8 @@
 namespace velk
 {
     class player;
+    class player_definition;
+    class research_subject_definition;
     class serializer;
     class simulation;
     struct research_prerequisites;
@@ -31,6 +33,12 @@ namespace velk
         // research_prerequisites_not_met.
         simulation_query_status get_research_prerequisites_status(const research_prerequisites& prerequisites,
                                                                   bool use_future = false) const;
+
+        // The last completed subject, in completion order, of the player's
+        // definition whose definition provides the victory-condition alliance
+        // guard; none without one.
+        const research_subject_definition* get_completed_provides_victory_condition_alliance_guard_research_subject(
+            const player_definition& definition) const;
 
         player_research_domain& get_domain(research_domain domain) { return domains[static_cast<u32>(domain)]; }
         const player_research_domain& get_domain(research_domain domain) const

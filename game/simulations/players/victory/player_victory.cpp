@@ -29,6 +29,35 @@ namespace velk
             return !each.units.get_planets().empty() || !each.units.get_alive_ruler_ships().empty();
         }
 
+        // With the alliance-guard research completed, a player is kept in play
+        // while another player it holds synergy with passes the test.
+        template <typename AllyTest>
+        bool victory_is_guarded_by_ally(const simulation& simulation, const player& each, AllyTest&& ally_test)
+        {
+            const player_definition* definition = each.get_definition();
+            if (definition == nullptr ||
+                each.research.get_completed_provides_victory_condition_alliance_guard_research_subject(*definition) ==
+                    nullptr)
+            {
+                return false;
+            }
+            for (const player* other : simulation.get_players().get_all_players())
+            {
+                if (other != &each &&
+                    each.alliances.has_alliance(player_alliance_type::synergy, other->get_player_index()) &&
+                    ally_test(*other))
+                {
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        bool victory_has_home_planet_or_ruler_ship(const player& each)
+        {
+            return each.home_planet.get_home_planet() != nullptr || !each.units.get_alive_ruler_ships().empty();
+        }
+
         // The playable players that take part: index below 10.
         std::vector<player*> victory_players(simulation& simulation)
         {
@@ -84,8 +113,8 @@ namespace velk
             // Only a player that was given a home planet can lose it: until
             // the game start hands them out, no player is judged by it.
             return simulation.get_options().get(simulation_bool_option::home_planet_victory_enabled) &&
-                   each.home_planet.has_had_home_planet() && each.home_planet.get_home_planet() == nullptr &&
-                   each.units.get_alive_ruler_ships().empty();
+                   each.home_planet.has_had_home_planet() && !victory_has_home_planet_or_ruler_ship(each) &&
+                   !victory_is_guarded_by_ally(simulation, each, victory_has_home_planet_or_ruler_ship);
         }
         if (type != player_victory_type::military)
         {
@@ -94,7 +123,8 @@ namespace velk
         switch (simulation.get_options().military_victory_type)
         {
         case military_victory_type::planets:
-            return !victory_has_planet_or_ruler_ship(each);
+            return !victory_has_planet_or_ruler_ship(each) &&
+                   !victory_is_guarded_by_ally(simulation, each, victory_has_planet_or_ruler_ship);
         case military_victory_type::planets_and_ships:
             return each.units.get_all_units().empty();
         default:

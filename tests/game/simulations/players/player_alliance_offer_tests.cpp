@@ -1,6 +1,7 @@
 #include "game/simulations/players/player_alliance_offer_manager.h"
 
 #include "game/simulations/commands/player_commands.h"
+#include "game/simulations/exotics/exotic_definition.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
@@ -131,8 +132,23 @@ namespace velk
             EXPECT_EQ(t.a->command_state.assets.credits, 900.f);
             EXPECT_EQ(t.record().version.raw_value(), before_lowering + 1);
 
+            // What each computer player makes of the trade: credits weigh 1,
+            // metal 2 and the exotic 3.
+            game_uniforms& uniforms = t.world.sim.get_uniforms();
+            const asset_values previous_weights = uniforms.player_ai.asset_ai_trade_values;
+            uniforms.player_ai.asset_ai_trade_values = {1.f, 2.f, 0.f};
+            exotic_definition* const exotic = uniforms.exotic.type_datas.at(0).entity.get();
+            ASSERT_NE(exotic, nullptr);
+            const f32 previous_exotic_value = exotic->ai_trade_value;
+            exotic->ai_trade_value = 3.f;
+
             t.world.listener.clear();
             t.finalize(*t.b, t.record(), true);
+            // A gave 80 credits for 10 metal and 2 exotics.
+            EXPECT_EQ(t.a->ai.accumulated_trade_values[1], -54.f);
+            EXPECT_EQ(t.b->ai.accumulated_trade_values[0], 54.f);
+            uniforms.player_ai.asset_ai_trade_values = previous_weights;
+            exotic->ai_trade_value = previous_exotic_value;
             // A gets 20 back, 10 metal and 2 exotics; B gets 80 credits.
             EXPECT_EQ(t.a->command_state.assets.credits, 920.f);
             EXPECT_EQ(t.a->command_state.assets.metal, 1010.f);

@@ -1,7 +1,12 @@
 #include "game/simulations/players/player.h"
+
+#include "engine/localization/localized_text_factory.h"
+#include "engine/random/random_stream.h"
+#include "game/simulations/players/new_game_players.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
 #include "game/uniforms/game_uniforms.h"
+#include "game/uniforms/player_race_uniforms.h"
 #include "support/handler_recorder.h"
 #include "tests/game/test_world/test_world.h"
 
@@ -117,6 +122,138 @@ namespace velk
             EXPECT_EQ(made[0]->alliances.break_alliance_if_allowed(world.sim, player_alliance_type::cease_fire,
                                                                    *made[1], true),
                       simulation_query_status_type::alliance_cannot_be_broken_when_permanently_allied);
+        }
+
+        // The race uniforms' first race with icons and portraits for the test,
+        // put back after.
+        struct game_start_race_pictures
+        {
+            game_start_race_pictures()
+                : _race(test_world_data::get().uniforms().player_race.races[0]), _icons(_race.icons),
+                  _portraits(_race.portraits)
+            {
+                _race.icons = {resource_id("icon_a"), resource_id("icon_b"), resource_id("icon_c")};
+                _race.portraits = {resource_id("portrait_a"), resource_id("portrait_b")};
+            }
+            ~game_start_race_pictures()
+            {
+                _race.icons = _icons;
+                _race.portraits = _portraits;
+            }
+
+            player_race_definition& _race;
+            std::vector<resource_id> _icons;
+            std::vector<resource_id> _portraits;
+        };
+
+        TEST(player_game_start_test, a_new_game_draws_in_binding_order_and_ai_names_leave_the_stream_alone)
+        {
+            const game_start_pickable_players pickable(
+                {game_start_reference("test_player"), game_start_reference("test_player_planets")});
+            const game_start_race_pictures pictures;
+            test_world world;
+            world.sim.set_localized_text_factory(&test_world_data::get().texts());
+            const std::vector<player_slot> slots = {
+                game_start_slot(player_slot_status::human, nullptr, player_index()),
+                game_start_slot(player_slot_status::ai, "test_player_ai_named", player_index()),
+            };
+
+            // Every draw of the simulation's stream, in order: the random
+            // faction, the two NPC visuals, the random icon and portrait
+            // (seat 1 holds icon and portrait 0), the galaxy's own, then the
+            // reputation shuffle, the metal and the crystal market (two NPCs
+            // tie for each).
+            random_stream expected = world.sim.peek_random_stream();
+            const u64 faction = expected.next_index(u64{2});
+            const u64 first_visual = expected.next_integer(0, 2);
+            const u64 second_visual = expected.next_integer(0, 2);
+            const u64 icon = std::vector<u64>{1, 2}[expected.next_index(u64{2})];
+            expected.next_index(u64{1});
+            // The AI name pool is shuffled from a copy: the last name is given.
+            random_stream names = world.sim.peek_random_stream();
+            const u64 first_name = names.next_integer(0, 1);
+            const std::u16string ai_name = first_name == 0 ? u"No" : u"Yes";
+
+            simulation_players& players = world.sim.get_players();
+            std::vector<player*> npcs;
+            new_game_galaxy_steps galaxy;
+            galaxy.create_npc_players = [&](simulation& sim) {
+                for (int i = 0; i < 2; ++i)
+                {
+                    npcs.push_back(players.create_npc_player(sim, test_world_data::get().player("test_npc_market")));
+                }
+            };
+            // The galaxy draws its own; the players' draws go on after them.
+            random_stream after_galaxy;
+            galaxy.generate_galaxy = [&](simulation& sim) {
+                EXPECT_EQ(sim.peek_random_stream(), expected);
+                unit* const well = world.place_gravity_well({});
+                for (std::size_t i = 0; i < npcs.size(); ++i)
+                {
+                    npcs[i]->home_planet.set_home_planet(
+                        world.place_planet(well, {3000.0 + 1000.0 * static_cast<double>(i), 0.0, 0.0}));
+                }
+                after_galaxy = sim.peek_random_stream();
+            };
+            EXPECT_EQ(setup_new_game_players(world.sim, slots, true, galaxy), 2u);
+            expected = after_galaxy;
+            const u64 shuffle_first = expected.next_integer(0, 1);
+            expected.next_integer(0, 0);
+            const u64 metal = expected.next_index(u64{2});
+            const u64 crystal = expected.next_index(u64{2});
+            EXPECT_EQ(world.sim.peek_random_stream(), expected);
+
+            const std::vector<player*>& made = players.get_playable_players();
+            ASSERT_EQ(made.size(), 2u);
+            EXPECT_EQ(made[0]->get_definition(),
+                      test_world_data::get().uniforms().player.pickable_players[faction].get());
+            EXPECT_EQ(made[0]->get_playable_player_visuals_state().icon_index, icon);
+            EXPECT_EQ(made[0]->get_playable_player_visuals_state().portrait_index, 1u);
+            EXPECT_EQ(made[1]->get_name(), ai_name);
+            ASSERT_EQ(npcs.size(), 2u);
+            EXPECT_EQ(npcs[0]->get_player_index(), player_index(10));
+            EXPECT_EQ(npcs[1]->get_player_index(), player_index(11));
+            EXPECT_EQ(npcs[0]->npc_state.visual_index, std::optional<u64>(first_visual));
+            EXPECT_EQ(npcs[1]->npc_state.visual_index, std::optional<u64>(second_visual));
+            EXPECT_EQ(npcs[0]->get_name(), test_world_data::get()
+                                               .texts()
+                                               .get_text(resource_id(std::vector<const char*>{
+                                                   "race_terran", "race_traders", "common.on"}[first_visual]))
+                                               .get_text());
+            EXPECT_EQ(
+                players.get_npc_players_with_reputation(),
+                (shuffle_first == 0 ? std::vector<player*>{npcs[0], npcs[1]} : std::vector<player*>{npcs[1], npcs[0]}));
+            EXPECT_EQ(players.get_market_npc_player(npc_market_type::metal), npcs[metal]);
+            EXPECT_EQ(players.get_market_npc_player(npc_market_type::crystal), npcs[crystal]);
+            EXPECT_EQ(players.get_market_npc_player(npc_market_type::exotic), nullptr);
+            EXPECT_TRUE(npcs[metal]->npc_state.metal_market.has_value());
+            EXPECT_TRUE(npcs[crystal]->npc_state.crystal_market.has_value());
+            EXPECT_EQ(npcs[0]->npc_state.initial_home_planet, npcs[0]->home_planet.get_home_planet());
+            // NPCs that start allied to playable players hold cease_fire and synergy with each.
+            EXPECT_TRUE(npcs[0]->alliances.has_alliance(player_alliance_type::synergy, made[1]->get_player_index()));
+        }
+
+        TEST(player_game_start_test, an_npc_needs_an_npc_record_and_takes_the_next_npc_index)
+        {
+            test_world world;
+            handler_recorder recorder;
+            simulation_players& players = world.sim.get_players();
+            EXPECT_EQ(players.create_npc_player(world.sim, test_world_data::get().player("test_player")), nullptr);
+            EXPECT_EQ(recorder.alert_texts(),
+                      std::vector<std::string>{"create_npc_player requires player with npc definition : test_player"});
+            // No visuals: nothing drawn.
+            const random_stream before = world.sim.peek_random_stream();
+            player* npc = players.create_npc_player(world.sim, test_world_data::get().player("test_npc"));
+            ASSERT_NE(npc, nullptr);
+            EXPECT_EQ(npc->get_player_index(), player_index(10));
+            EXPECT_TRUE(npc->is_npc());
+            EXPECT_FALSE(npc->npc_state.visual_index.has_value());
+            EXPECT_EQ(world.sim.peek_random_stream(), before);
+            world.sim.finish_players_setup();
+            // Without a home planet an NPC runs no market, and nothing is drawn.
+            EXPECT_EQ(players.pick_best_npc_player(world.sim, [](const player&) { return std::optional<f32>(1.f); }),
+                      nullptr);
+            EXPECT_EQ(world.sim.peek_random_stream(), before);
         }
 
         TEST(player_game_start_test, a_seat_without_a_pickable_faction_is_refused_with_an_alert)

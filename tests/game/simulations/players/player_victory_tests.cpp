@@ -1,5 +1,7 @@
 #include "game/simulations/players/victory/player_victory.h"
 
+#include "game/simulations/players/victory/player_victory_gui_definition.h"
+
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace velk
@@ -28,9 +32,10 @@ namespace velk
                 well = world.place_gravity_well({});
             }
 
-            player* add(u16 index, bool with_planet, player_index team = {})
+            player* add(u16 index, bool with_planet, player_index team = {},
+                        std::string_view definition = "test_player")
             {
-                player* added = world.add_player(index);
+                player* added = world.add_player(index, definition);
                 added->set_team_index(team);
                 added->command_state.assets = {90.f, 30.f, 0.f};
                 if (with_planet)
@@ -190,6 +195,85 @@ namespace velk
             EXPECT_EQ(victory_test_world::state(*a), victory_result({player_victory_type::colonization, true}));
             EXPECT_EQ(victory_test_world::state(*b), victory_result({player_victory_type::colonization, false}));
             percentage = previous;
+        }
+
+        TEST(player_victory_test, the_alliance_guard_keeps_a_player_in_play_while_a_synergy_ally_stands)
+        {
+            struct guard_case
+            {
+                const char* name;
+                military_victory_type military;
+                bool is_home_planet_victory_enabled;
+                bool is_guard_completed;
+                player_alliance_type alliance;
+                bool does_ally_keep_home_planet;
+                victory_result expected;
+            };
+            const victory_result lost_military({player_victory_type::military, false});
+            const victory_result lost_home_planet({player_victory_type::home_planet, false});
+            const auto planets = military_victory_type::planets;
+            const auto synergy = player_alliance_type::synergy;
+            const guard_case cases[] = {
+                {"guarded", planets, false, true, synergy, false, victory_in_play},
+                {"guard not completed", planets, false, false, synergy, false, lost_military},
+                {"cease fire is no guard", planets, false, true, player_alliance_type::cease_fire, false,
+                 lost_military},
+                {"no guard against losing every unit", military_victory_type::planets_and_ships, false, true, synergy,
+                 false, lost_military},
+                {"home planet guarded", military_victory_type::none, true, true, synergy, true, victory_in_play},
+                {"the ally's planet is no home planet", military_victory_type::none, true, true, synergy, false,
+                 lost_home_planet},
+                {"home planet guard not completed", military_victory_type::none, true, false, synergy, true,
+                 lost_home_planet},
+            };
+            for (const guard_case& each : cases)
+            {
+                test_world_options options;
+                options.options.military_victory_type = each.military;
+                options.options
+                    .bool_options[static_cast<std::size_t>(simulation_bool_option::home_planet_victory_enabled)] =
+                    each.is_home_planet_victory_enabled;
+                victory_test_world t(options);
+                // a lost its home planet, its only planet; b is a's ally; c an
+                // enemy, so that the game goes on.
+                player* a = t.add(0, true, {}, "test_player_guarded");
+                player* b = t.add(1, true);
+                t.add(2, true);
+                unit* const lost = a->units.get_planets().front();
+                a->home_planet.set_home_planet(lost);
+                change_unit_owner_player(t.world.sim, *lost, nullptr, false, true, true);
+                if (each.does_ally_keep_home_planet)
+                {
+                    b->home_planet.set_home_planet(b->units.get_planets().front());
+                }
+                a->research.completed_research_subjects.push_back("research_subject_default");
+                if (each.is_guard_completed)
+                {
+                    a->research.completed_research_subjects.push_back("test_alliance_guard_research");
+                }
+                make_player_alliance(t.world.sim, *a, *b, each.alliance);
+                update_player_victory(t.world.sim);
+                EXPECT_EQ(victory_test_world::state(*a), each.expected) << each.name;
+            }
+        }
+
+        TEST(player_victory_test, every_victory_dialog_list_needs_an_entry)
+        {
+            player_victory_gui_definition gui;
+            player_victory_type_gui_definition& military = gui.types[0];
+            military.won_pictures.resize(1);
+            military.won_texts.resize(2);
+            military.lost_pictures.resize(1);
+            military.lost_texts.resize(1);
+            gui.types[1].lost_pictures.resize(1);
+            const std::vector<std::string> home_planet = {"'won_pictures' must be > 0", "'won_texts' must be > 0",
+                                                          "'lost_texts' must be > 0"};
+            const std::vector<std::string> empty = {"'won_pictures' must be > 0", "'won_texts' must be > 0",
+                                                    "'lost_pictures' must be > 0", "'lost_texts' must be > 0"};
+            std::vector<std::string> expected = home_planet;
+            expected.insert(expected.end(), empty.begin(), empty.end());
+            expected.insert(expected.end(), empty.begin(), empty.end());
+            EXPECT_EQ(validate_player_victory_gui_definition(gui), expected);
         }
     } // namespace
 } // namespace velk
