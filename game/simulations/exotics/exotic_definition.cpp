@@ -2,6 +2,7 @@
 
 #include "engine/serialization/serialize.h"
 #include "engine/utility/checksum.h"
+#include "engine/utility/fletcher32.h"
 
 namespace velk
 {

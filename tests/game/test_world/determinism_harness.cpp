@@ -227,7 +227,7 @@ namespace velk::testing
         velk::player* const ship_builder = world.add_player(2, "test_player_builder_ships");
         velk::player* const npc = world.add_npc_player(10);
         // A trade partner of the first player, with escorts for its ships.
-        velk::player* const escorter = world.add_player(2, "test_player_escorts");
+        velk::player* const escorter = world.add_player(3, "test_player_escorts");
         sim.get_players().set_market_npc_player(npc_market_type::crystal, npc);
         // Export points for the trade commands to move.
         second->command_state.trade_export_points = 10;
