@@ -143,13 +143,12 @@ namespace velk
         validate_unique_names(params, "planet_type", planet_types);
         planet_validate_asteroids(params, metal_asteroids, asset_type::metal);
         planet_validate_asteroids(params, crystal_asteroids, asset_type::crystal);
-        // The item records do not say yet which items are planet bonuses or
-        // artifacts: an entry is checked for existence.
         for (const auto* list : {&random_planet_bonuses, &easter_egg_planet_bonuses})
         {
             for (const resource_ptr<unit_item_definition>& entry : *list)
             {
-                if (!has_definition_id<unit_item_definition>(entry.get_id()))
+                if (!has_definition_id<unit_item_definition>(entry.get_id()) ||
+                    entry.get()->item_type != unit_item_type::planet_bonus)
                 {
                     params.add_error(
                         fmt::format("{} does not exist or is not an '{}'", entry.get_id().get_text(), "planet_bonus"));
@@ -164,6 +163,8 @@ namespace velk
         {
             params.add_error("scuttle_duration must be > 0");
         }
+        validate_uniform_mutation(params, params.get_game_uniforms().unit_mutation, "destroyed_planet_mutation",
+                                  destroyed_planet_mutation.get_text());
         for (const planet_type_definition& type : planet_types)
         {
             for (const planet_surveying_rewards& level : type.surveying_track_levels)

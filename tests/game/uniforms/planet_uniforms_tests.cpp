@@ -98,10 +98,21 @@ namespace velk
                     {"exotics": {"guaranteed_counts": [], "bonus_exotic_chances": [{"exotic_type": "x", "chance": 0}]},
                      "rewards": [{"weight": 0}, {"weight": -1}]}]}]})",
                  {"bonus_exotic_chances requires a chance > 0", "rewards requires a weight > 0"}},
+                {R"({"scuttle_duration": 1, "random_planet_bonuses": ["unit_item_default"], "destroyed_planet_mutation": "zz"})",
+                 {"unit_item_default does not exist or is not an 'planet_bonus'",
+                  "destroyed_planet_mutation's value 'zz' not found in uniform mutations."}},
             };
             for (const broken_file& file : files)
             {
-                write("base", "planet", file.text);
+                // Each file names the catalogue's mutation but the last,
+                // which names none of its own.
+                const std::string text =
+                    file.errors.back().starts_with("destroyed_planet_mutation")
+                        ? std::string(file.text)
+                        : R"({"destroyed_planet_mutation": "m", )" + std::string(file.text).substr(1);
+                write("base", "unit_mutation", least_valid_group_text("unit_mutation"));
+                write("base", "planet", text);
+                setup("unit_mutation");
                 setup("planet");
                 EXPECT_EQ(validate_planet_group(uniforms.planet, uniforms), file.errors) << file.text;
             }
@@ -229,7 +240,7 @@ namespace velk
             uniforms.planet_track.make_checksum(checksum);
             EXPECT_EQ(checksum, 21u);
 
-            for (const char* group : {"planet_track", "exotic", "planet"})
+            for (const char* group : {"unit_mutation", "planet_track", "exotic", "planet"})
             {
                 write("base", group,
                       read_file_bytes(VELK_PROJECT_DIR "/data/uniforms/" + std::string(group) + ".uniforms"));

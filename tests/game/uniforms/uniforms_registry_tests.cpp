@@ -147,14 +147,15 @@ namespace velk
         // of 1, 1 and 0. The computer players' group weighs its three zero
         // trade values 1, 2 and 3. The
         // mutation group counts its one mutation "m" (109) and its 21 empty
-        // permission records (231).
+        // permission records (231); the planet group names "m" as the
+        // destroyed planets' mutation (109).
         u32 unit_checksum = 0;
         uniforms.unit.make_checksum(unit_checksum);
         const u32 player_group = 6u + 8u * fletcher32_of(0.f) + 6u + 2147483647u + 67u * fletcher32_of(0.f) + 6u +
                                  fletcher32_of(u64{0}) + 2u * fletcher32_of(1.f) + fletcher32_of(0.f);
         const u32 player_ai_group = 6u * fletcher32_of(0.f);
         const u32 expected = 683u - 235u + 2u + 122u + unit_checksum + fletcher32_of(0.f) + fletcher32_of(1.f) +
-                             7u * fletcher32_of(0.f) + 21u + player_group + player_ai_group + 109u + 231u;
+                             7u * fletcher32_of(0.f) + 21u + player_group + player_ai_group + 109u + 231u + 109u;
         EXPECT_EQ(registry().get_checksum(), expected);
 
         // Loading again starts from the defaults: the same files, the same sum.

@@ -70,7 +70,7 @@ namespace velk::testing
             }
             if (group == "planet")
             {
-                return R"({"scuttle_duration": 1})";
+                return R"({"scuttle_duration": 1, "destroyed_planet_mutation": "m"})";
             }
             if (group == "debris")
             {

@@ -119,7 +119,9 @@ namespace velk
 
         TEST_F(uniforms_test, the_game_data_fills_the_unit_groups)
         {
+            // The planet group names a mutation of the game's catalogue.
             const std::pair<const char*, velk::uniforms*> groups[] = {
+                {"unit_mutation", &uniforms.unit_mutation},
                 {"unit_tag", &uniforms.unit_tag},
                 {"strikecraft", &uniforms.strikecraft},
                 {"special_operation_unit", &uniforms.special_operation_unit},
