@@ -23,8 +23,10 @@ namespace velk::testing
         return w.get_string();
     }
 
-    // Reads a record's saved JSON text the way a saved game is read (entity
-    // references resolved against the world); unused keys count as errors.
+    // Reads a record's saved JSON text the way a saved game is read, with the
+    // world's simulation as the reader's context; entity references are read
+    // but not resolved (a saved game links them in a later pass, which a
+    // test that needs them runs itself). Unused keys count as errors.
     // Answers the reader's errors.
     template <typename Record>
     std::vector<std::string> read_state_text(test_world& world, const std::string& text, Record& record)

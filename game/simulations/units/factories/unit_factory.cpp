@@ -756,11 +756,6 @@ namespace velk
         return total / static_cast<f32>(divisor);
     }
 
-    f32 get_unit_factory_modifier_scale(f32 scalar)
-    {
-        return scalar >= 0.f ? 1.f + scalar : 1.f / (1.f - scalar);
-    }
-
     // ---- production --------------------------------------------------------------------------------------------
 
     bool unit_factory::compute_is_functional() const

@@ -38,9 +38,6 @@ namespace velk
     using unit_factory_modifier_values =
         std::array<unit_factory_modifier_value, static_cast<std::size_t>(unit_factory_modifier_type::count)>;
 
-    // The scale factor of a modifier's scalar part.
-    f32 get_unit_factory_modifier_scale(f32 scalar);
-
     // Seconds a unit needs to cover the distance from rest, speeding up at
     // the acceleration to at most the speed.
     f32 get_unit_factory_exit_seconds(f32 distance, f32 max_speed, f32 max_acceleration);
