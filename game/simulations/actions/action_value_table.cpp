@@ -2,6 +2,7 @@
 
 #include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
+#include "engine/utility/fletcher32.h"
 
 namespace velk
 {
@@ -40,5 +41,18 @@ namespace velk
             w.write_float_element(value);
         }
         w.end_array();
+    }
+
+    u32 make_checksum(const action_value_table& table)
+    {
+        u32 sum = 0;
+        u32 position = 1;
+        for (const f32 value : table.values)
+        {
+            const u32 term = fletcher32_of(value);
+            sum += (term != 0 ? term : 1u) * position;
+            ++position;
+        }
+        return sum;
     }
 } // namespace velk

@@ -20,6 +20,10 @@ namespace velk
         std::size_t size() const { return values.size(); }
     };
 
+    // The sum over the entries of F x its 1-based position, F being the
+    // Fletcher-32 of the entry's bits (1 where that is 0).
+    u32 make_checksum(const action_value_table& table);
+
     // Exactly the serializer's table size of numbers under the key, which
     // the holding definition sets to its level count first. Reading clears
     // the table and always leaves it at that size: an array of another

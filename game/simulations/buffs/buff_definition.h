@@ -1,16 +1,18 @@
 #pragma once
 
+#include "game/simulations/buffs/planet_modifiers/buff_planet_modifier.h"
 #include "game/simulations/entities/entity_definition.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velk
 {
     // A buff that changes units while it lasts.
-    // Read from its ".buff" file. So far its stacking limit and whether it
-    // keeps its unit from being pushed by its first spawner; the other fields
-    // come with the buffs.
+    // Read from its ".buff" file. So far its stacking limit, whether it
+    // keeps its unit from being pushed by its first spawner and the
+    // modifiers it gives its planet; the other fields come with the buffs.
     class buff_definition : public entity_definition
     {
       public:
@@ -28,5 +30,7 @@ namespace velk
         // The unit is not pushed apart from the buff's first spawner
         // ("disable_collision_displacement_with_first_spawner").
         bool disable_collision_displacement_with_first_spawner = true;
+        // What the buff adds to the planet it lives on ("planet_modifiers").
+        std::vector<buff_planet_modifier_entry> planet_modifiers;
     };
 } // namespace velk

@@ -5,6 +5,7 @@
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/entity_registry_serialization.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/simulation_units.h"
 
@@ -40,6 +41,21 @@ namespace velk
         _pending_buffs.push_back(created);
         _has_new_pending_buffs = true;
         return created;
+    }
+
+    void simulation_buffs::activate_buff(simulation& simulation, buff& activated, unit& current_spawner)
+    {
+        VELK_ASSERT(activated.get_buff_status() == buff_status::pending);
+        remove_value(_pending_buffs, &activated);
+        remove_value(current_spawner.get_buffs().pending_buffs, &activated);
+        _active_buffs.push_back(&activated);
+        current_spawner.get_buffs().active_buffs.push_back(&activated);
+        activated.set_buff_status(buff_status::active);
+        if (planet_data* planet = current_spawner.get_planet_data();
+            planet != nullptr && !activated.get_definition()->planet_modifiers.empty())
+        {
+            planet->update_buff_modifier_values(simulation);
+        }
     }
 
     void simulation_buffs::on_unit_released(unit& released)

@@ -59,6 +59,10 @@ namespace velk
         // A new pending buff of the definition on the unit, with the next
         // entity id. The buff's parameters and its start come with the buffs.
         buff* create_buff(const buff_definition& definition, unit& current_spawner);
+        // Starts a pending buff on the unit it lives on: it moves to the active
+        // lists and its modifiers reach their targets (so far a planet's buff
+        // table). The update that starts due buffs comes with the buffs.
+        void activate_buff(simulation& simulation, buff& activated, unit& current_spawner);
         // Releases every buff the unit holds (the unit is released); the
         // other buffs it first spawned forget it.
         void on_unit_released(unit& released);

@@ -441,6 +441,10 @@ namespace velk
         // The capacity of that level; none without one.
         std::optional<trade_points> get_trade_capacity(bool is_future) const;
 
+        // Rebuilds the buff table from the planet's started buffs that are not
+        // dead: each planet modifier's action value evaluated with the buff's
+        // parameters. A modifier that resolves to no valid type adds nothing.
+        void update_buff_modifier_values(simulation& simulation);
         // Rebuilds the structure tables from the structures of the owner.
         void update_structure_modifier_values(simulation& simulation);
         // Rebuilds the culture table from the dominant culture of the

@@ -1,7 +1,11 @@
-// The planet's structure modifier tables and the maxima its tracks and
+// The planet's buff, structure and culture modifier tables and the maxima its tracks and
 // modifiers give: structure slots, component slots and builder ships.
 
 #include "engine/utility/assert.h"
+#include "game/simulations/actions/action_params.h"
+#include "game/simulations/actions/action_value.h"
+#include "game/simulations/buffs/buff.h"
+#include "game/simulations/buffs/planet_modifiers/buff_planet_modifier_resolver.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
 #include "game/simulations/players/culture/player_culture_definition.h"
@@ -9,9 +13,11 @@
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/research/player_research.h"
 #include "game/simulations/players/simulation_players.h"
+#include "game/simulations/players/unity/player_unity.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/build/unit_build_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
+#include "game/simulations/units/gravity_wells/gravity_well_definition.h"
 #include "game/simulations/units/structures/structure_data.h"
 #include "game/simulations/units/structures/structure_definition.h"
 #include "game/simulations/units/structures/structure_planet_modifier_definition.h"
@@ -57,13 +63,77 @@ namespace velk
             }
         }
 
+        // A buff entry naming an id its data source lacks falls back to the
+        // entry's defaults, which name no modifier: it adds nothing.
+        bool planet_is_valid_buff_modifier(const buff_planet_modifier& modifier)
+        {
+            return modifier.modifier_type < planet_modifier_type::count &&
+                   modifier.value_behavior < modifier_value_behavior::count;
+        }
+
         void planet_add_modifier(planet_modifier_values_array& table, const structure_planet_modifier_definition& entry)
         {
             planet_add_modifier_value(table, entry.modifier_type, entry.value_behavior, entry.value);
         }
+
+        // What a rebuilt table changes beyond the planet: the radius of the
+        // well whose primary fixture it is, and its owner's unity points.
+        void planet_apply_modifier_changes_around(simulation& simulation, const planet_data& data)
+        {
+            unit* const planet = data.this_unit.get();
+            unit* const well = data.get_gravity_well();
+            if (planet != nullptr && well != nullptr &&
+                well->get_gravity_well_data()->get_primary_fixture() == planet &&
+                well->get_definition()->gravity_well != nullptr)
+            {
+                const modifier_values total =
+                    data.get_modifier_value_sources(planet_modifier_type::gravity_well_radius, false).get_total();
+                well->get_gravity_well_data()->update_gravity_well_radius_modifier_values(
+                    {total.additive, total.scalar},
+                    well->get_definition()->gravity_well->min_gravity_well_inner_move_area_distance);
+            }
+            player* const owner = planet != nullptr ? planet->get_owner_player() : nullptr;
+            if (owner != nullptr && owner->get_definition()->unity != nullptr)
+            {
+                owner->unity.update_unity_points(simulation, *owner);
+            }
+        }
     } // namespace
 
-    void planet_data::update_structure_modifier_values(simulation&)
+    void planet_data::update_buff_modifier_values(simulation& simulation)
+    {
+        buff_modifier_values.fill({});
+        unit* const planet = this_unit.get();
+        if (planet != nullptr)
+        {
+            for (const buff* each : planet->get_buffs().active_buffs)
+            {
+                const buff_definition& definition = *each->get_definition();
+                // A buff not set up yet has no level to read its values at.
+                if (each->is_dead() || definition.planet_modifiers.empty() || !each->can_make_action_params())
+                {
+                    continue;
+                }
+                const action_params params = each->make_action_params(simulation, planet);
+                for (const buff_planet_modifier_entry& entry : definition.planet_modifiers)
+                {
+                    const buff_planet_modifier& modifier =
+                        buff_planet_modifier_resolver::resolve(entry, *each->action_data_source);
+                    if (!planet_is_valid_buff_modifier(modifier))
+                    {
+                        continue;
+                    }
+                    const f32 value = params.get_action_value(modifier.value_id).evaluate(params);
+                    planet_add_modifier_value(buff_modifier_values, modifier.modifier_type, modifier.value_behavior,
+                                              value);
+                }
+            }
+        }
+        apply_modifier_value_changes();
+        planet_apply_modifier_changes_around(simulation, *this);
+    }
+
+    void planet_data::update_structure_modifier_values(simulation& simulation)
     {
         structure_modifier_values.fill({});
         future_structure_modifier_values.fill({});
@@ -88,6 +158,7 @@ namespace velk
             }
         }
         apply_modifier_value_changes();
+        planet_apply_modifier_changes_around(simulation, *this);
     }
 
     void planet_data::update_culture_modifier_values(simulation& simulation)
@@ -124,6 +195,7 @@ namespace velk
             }
         }
         apply_modifier_value_changes();
+        planet_apply_modifier_changes_around(simulation, *this);
     }
 
     u32 planet_data::get_max_structure_slots(structure_slot_type type, bool is_future) const

@@ -238,6 +238,7 @@ namespace velk
             }
         }
 
+        validate_planet_types(planet_types, params, planet_levels.size());
         for (const player_planet_level& level : planet_levels)
         {
             check_non_negative(params, "credits", level.upgrade_price.credits);
@@ -253,16 +254,6 @@ namespace velk
             check_non_negative(params, "metal", level.upgrade_price.metal);
             check_non_negative(params, "crystal", level.upgrade_price.crystal);
             check_non_negative(params, "upgrade_duration", level.upgrade_duration);
-        }
-        for (const player_planet_type_definition& type : planet_types)
-        {
-            for (const f32 rate : type.maintenance_cost_rates)
-            {
-                if (!(rate < 0.f))
-                {
-                    params.add_error(fmt::format("'{}' must be < {}", "maintenance_cost_rates", 0));
-                }
-            }
         }
         if (culture.has_value())
         {

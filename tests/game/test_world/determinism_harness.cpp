@@ -9,6 +9,8 @@
 #include "engine/serialization/readers/json_reader.h"
 #include "engine/serialization/writers/json_writer.h"
 #include "game/simulations/abilities/simulation_abilities.h"
+#include "game/simulations/actions/action_data_source_definition.h"
+#include "game/simulations/buffs/buff.h"
 #include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/checksums/simulation_checksum_snapshot.h"
 #include "game/simulations/commands/debug_action_command.h"
@@ -501,7 +503,14 @@ namespace velk::testing
         queue.build_unit(sim, second, world.get_unit_definition("test_ship"), nullptr, false);
         queue.get_deliverables().back().destination = destination_snapshot{chasers[1]->get_id(), std::nullopt};
         unit* const agent = world.create_unit("test_buff_agent", wells[1], nullptr, {5'000.0, 0.0, 0.0});
-        sim.get_buffs().create_buff(test_world_data::get().buff("test_buff"), *agent);
+        if (buff* const agent_buff = sim.get_buffs().create_buff(test_world_data::get().buff("test_buff"), *agent))
+        {
+            // The values it reads: its level, data source and spell power.
+            agent_buff->level = 1;
+            agent_buff->action_data_source =
+                &test_world_data::get().factories().action_data_source.get_definition(resource_id("test_planet_buff"));
+            agent_buff->first_spawner_spell_power = 2.5f;
+        }
         // Two stabilized wells and the lane between them.
         world.create_unit("test_stabilizer", wells[0], first, {-200.0, 0.0, 0.0});
         world.create_unit("test_stabilizer", wells[2], second, {0.0, 0.0, 7'200.0});

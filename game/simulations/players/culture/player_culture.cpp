@@ -2,6 +2,8 @@
 
 #include "engine/collections/collection_functions.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/simulation_players.h"
+#include "game/simulations/simulation.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/unit.h"
 
@@ -43,6 +45,20 @@ namespace velk
         if (!fixtures.empty() && fixtures.front()->is_planet())
         {
             add_unique(dominant_culture_planets, fixtures.front());
+        }
+    }
+
+    void player_culture::on_gravity_well_dominant_culture_changed(simulation& simulation, unit& gravity_well)
+    {
+        gravity_well_data& well = *gravity_well.get_gravity_well_data();
+        well.on_dominant_culture_changed(simulation);
+        const gravity_well_culture_data& culture = well.culture_data;
+        if (culture.is_dominant_player_established && culture.dominant_player_index.has_value())
+        {
+            if (player* const dominant = simulation.get_players().get_player(culture.dominant_player_index))
+            {
+                dominant->culture.add_dominant_culture_gravity_well(simulation, *dominant, gravity_well);
+            }
         }
     }
 } // namespace velk

@@ -28,6 +28,12 @@ namespace velk
         // may be there yet); the player's modifiers recompute.
         void add_dominant_culture_gravity_well(simulation& simulation, player& owner, unit& gravity_well);
 
+        // The culture spread settled a well's dominant culture anew (it was
+        // established or lost): the well refreshes what follows its dominant
+        // culture, its planet's culture modifiers first; a player whose
+        // culture is now established there lists the well.
+        static void on_gravity_well_dominant_culture_changed(simulation& simulation, unit& gravity_well);
+
         f32 decay_rate = 0.f;
         f32 propagation_rate_scalar = 0.f;
         bool is_all_culture_known = false;

@@ -5,10 +5,14 @@
 #include "engine/serialization/serialize_object.h"
 #include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
+#include "game/simulations/entities/entity_definition_validation_params.h"
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/serialize_player_plain.h"
 #include "game/simulations/research/research_subject_definition.h"
+#include "game/uniforms/game_uniforms.h"
 #include "game/uniforms/text_checksum.h"
+
+#include <algorithm>
 
 namespace velk
 {
@@ -75,6 +79,89 @@ namespace velk
                make_list_checksum(definition.trade_capacity_levels,
                                   [](const trade_points& level) { return make_checksum(level); }) +
                fletcher32_of(definition.max_unity_provider_count);
+    }
+
+    namespace
+    {
+        constexpr std::array<planet_track_type, 5> planet_type_development_tracks = {
+            planet_track_type::defense, planet_track_type::logistics, planet_track_type::commerce,
+            planet_track_type::mining, planet_track_type::research};
+
+        // The highest level of a track: its level count - 1, 0 without levels.
+        std::size_t planet_type_max_track_level(const planet_development_tracks_definition& tracks,
+                                                planet_track_type type)
+        {
+            const std::size_t count = tracks.get_levels(type).size();
+            return count > 0 ? count - 1 : 0;
+        }
+
+        void validate_player_planet_type_definition(const player_planet_type_definition& definition,
+                                                    entity_definition_validation_params& params,
+                                                    std::size_t planet_level_count)
+        {
+            definition.colonization_research_prerequisites.validate(params);
+            if (!definition.can_ever_be_colonized)
+            {
+                return;
+            }
+            validate_planet_development_tracks_definition(definition.tracks, params);
+            std::size_t max_upgrades = 0;
+            for (const planet_track_type type : planet_type_development_tracks)
+            {
+                max_upgrades += planet_type_max_track_level(definition.tracks, type);
+            }
+            const i32 unlock_level = definition.unlock_asteroid_extractors_mining_track_level;
+            const std::size_t mining_level_count = definition.tracks.get_levels(planet_track_type::mining).size();
+            // A level from the file: negative is reported, never assumed away.
+            if (unlock_level < 0)
+            {
+                params.add_error(fmt::format("'{}' must be >= {}", "unlock_asteroid_extractors_mining_track_level", 0));
+            }
+            else if (static_cast<std::size_t>(unlock_level) > mining_level_count)
+            {
+                params.add_error(fmt::format(
+                    "Insufficient mining track levels for unlock_asteroid_extractors_mining_track_level. mining "
+                    "track levels={}, unlock_asteroid_extractors_mining_track_level={}",
+                    planet_type_max_track_level(definition.tracks, planet_track_type::mining), unlock_level));
+            }
+            if (max_upgrades > planet_level_count)
+            {
+                params.add_error(fmt::format(
+                    "Insufficient planet levels to support planet type `{}`. max_upgrades={} , max_planet_levels={}",
+                    definition.planet_type, max_upgrades, planet_level_count));
+            }
+            for (const f32 rate : definition.maintenance_cost_rates)
+            {
+                if (!(rate < 0.f))
+                {
+                    params.add_error(fmt::format("'{}' must be < {}", "maintenance_cost_rates", 0));
+                }
+            }
+        }
+    } // namespace
+
+    void validate_planet_types(const std::vector<player_planet_type_definition>& planet_types,
+                               entity_definition_validation_params& params, std::size_t planet_level_count)
+    {
+        for (const player_planet_type_definition& definition : planet_types)
+        {
+            if (params.uniforms == nullptr ||
+                !params.uniforms->planet.find_planet_type_index(definition.planet_type).has_value())
+            {
+                params.add_error(fmt::format("planet_type:{} not found in uniforms", definition.planet_type));
+            }
+            params.planet_type_context = definition.planet_type;
+            validate_player_planet_type_definition(definition, params, planet_level_count);
+            params.planet_type_context.reset();
+            const auto same_type_count = std::count_if(planet_types.begin(), planet_types.end(),
+                                                       [&definition](const player_planet_type_definition& other) {
+                                                           return other.planet_type == definition.planet_type;
+                                                       });
+            if (same_type_count != 1)
+            {
+                params.add_error(fmt::format("planet_type:{} has duplicates", definition.planet_type));
+            }
+        }
     }
 
     void serialize(serializer& s, player_selection& selection)

@@ -17,6 +17,7 @@
 
 namespace velk
 {
+    class entity_definition_validation_params;
     class player_definition;
     class research_subject_definition;
     class serializer;
@@ -89,6 +90,15 @@ namespace velk
 
     void serialize(serializer& s, player_planet_type_definition& definition);
     u32 make_checksum_player_planet_type_definition(const player_planet_type_definition& definition);
+    // The checks of a faction's planet types, entry by entry: the type must
+    // be one of the uniforms ("planet_type:{} not found in uniforms"); the
+    // entry's own checks run with its planet type as the context (the
+    // colonization research; for a colonizable type the tracks, the mining
+    // level that unlocks extractors, whether the planet levels cover the
+    // development upgrades and the maintenance rates); a type named more
+    // than once is "planet_type:{} has duplicates" at each of its entries.
+    void validate_planet_types(const std::vector<player_planet_type_definition>& planet_types,
+                               entity_definition_validation_params& params, std::size_t planet_level_count);
 
     // Which NPC factions a record applies to: all friendly, all hostile, or
     // the ones named.

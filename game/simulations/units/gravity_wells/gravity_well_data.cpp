@@ -10,6 +10,7 @@
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_indexed_records.h"
 #include "game/simulations/players/simulation_players.h"
@@ -581,11 +582,14 @@ namespace velk
         }
     }
 
-    void gravity_well_data::on_dominant_culture_changed(simulation&)
+    void gravity_well_data::on_dominant_culture_changed(simulation& simulation)
     {
-        // The planet's culture modifiers, the players' detection of the well
-        // and the weapons' cached values come with planets, detection and
-        // weapon modifiers.
+        if (unit* const fixture = get_primary_fixture(); fixture != nullptr && fixture->get_planet_data() != nullptr)
+        {
+            fixture->get_planet_data()->update_culture_modifier_values(simulation);
+        }
+        // The players' detection of the well and the weapons' cached values
+        // come with detection and weapon modifiers.
         for (unit* each : _all_units)
         {
             each->get_modifiers().update_modifier_values();

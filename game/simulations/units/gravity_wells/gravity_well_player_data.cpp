@@ -7,6 +7,7 @@
 #include "game/simulations/buffs/buff_triggers.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/serialization/simulation_serialization.h"
@@ -459,7 +460,13 @@ namespace velk
         {
             run_unit_buff_trigger(simulation, *own,
                                   "on_current_spawner_current_gravity_well_allied_player_count_changed", false);
-            // Modifiers that depend on the surroundings come with modifiers.
+            // A planet's buff modifiers may count the allied players here;
+            // the other modifiers that depend on the surroundings come with
+            // modifiers.
+            if (planet_data* planet = own->get_planet_data())
+            {
+                planet->update_buff_modifier_values(simulation);
+            }
         }
     }
 
@@ -538,9 +545,9 @@ namespace velk
             return std::nullopt;
         }
         const player* dominant = simulation.get_players().get_player(culture.dominant_player_index);
-        const bool is_enemy = dominant != nullptr &&
-                              dominant->get_alliance_relationship(simulation, _player->get_player_index()) ==
-                                  player_alliance_relationship::enemy;
+        const bool is_enemy =
+            dominant != nullptr && dominant->get_alliance_relationship(simulation, _player->get_player_index()) ==
+                                       player_alliance_relationship::enemy;
         const std::optional<f32> rate = culture.player_culture_rates.find_rate(culture.dominant_player_index);
         if (!culture.player_culture_rates.are_player_rates_recently_updated(simulation) || !rate.has_value() ||
             !(*rate > 0.f))
@@ -567,14 +574,13 @@ namespace velk
             return std::tie(
                 data._player, data.is_existence_known, data.best_detection_provided_by_this_player,
                 data.best_detection_provided_by_allied_players, data.last_detected_tick, data.last_detected_data,
-                data._alive_owned_units,
-                data._alive_owned_full_detection_provided_units, data._alive_owned_notification_providing_units,
-                data._alive_owned_detached_from_planet_unit_factories, data._alive_owned_mission_roster_units,
-                data._alive_owned_envoys, data._alive_owned_trade_ships, data._alive_owned_non_strikecraft,
-                data._attackable_enemy_units, data._attackable_enemy_starbases, data._attackable_friendly_units,
-                data._potential_ship_component_shops, data._fleets, data._usable_phase_lane_stabilizers,
-                data._phase_resonance_synchronizers, data.attackable_enemy_grid, data.attackable_friendly_grid,
-                data._friendly_fleet_info, data._enemy_fleet_info,
+                data._alive_owned_units, data._alive_owned_full_detection_provided_units,
+                data._alive_owned_notification_providing_units, data._alive_owned_detached_from_planet_unit_factories,
+                data._alive_owned_mission_roster_units, data._alive_owned_envoys, data._alive_owned_trade_ships,
+                data._alive_owned_non_strikecraft, data._attackable_enemy_units, data._attackable_enemy_starbases,
+                data._attackable_friendly_units, data._potential_ship_component_shops, data._fleets,
+                data._usable_phase_lane_stabilizers, data._phase_resonance_synchronizers, data.attackable_enemy_grid,
+                data.attackable_friendly_grid, data._friendly_fleet_info, data._enemy_fleet_info,
                 data._enemy_playable_player_with_attack_role_unit_count, data._will_notify_enemy_player_unit_supply,
                 data._unit_counts_by_tag, data._unit_count_per_friendly_player, data._allied_player_count_with_units,
                 data._incoming_owned_attack_gravity_well_ship_supply_cost,

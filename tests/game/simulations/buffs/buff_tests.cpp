@@ -104,7 +104,9 @@ namespace velk
         mark->pending_to_active_time = 2.5;
         u32 checksum = 0;
         mark->make_checksum(checksum, nullptr);
-        EXPECT_EQ(checksum, static_cast<u32>(buff_status::pending) + fletcher32_of(2.5) + make_checksum(made));
+        // No level (255), no data source, no spell power.
+        EXPECT_EQ(checksum, static_cast<u32>(buff_status::pending) + fletcher32_of(2.5) + 255u + make_checksum(made) +
+                                fletcher32_of(0.f));
 
         buff_test_state written{mark};
         const std::string text = testing::write_state_text(world, written);

@@ -2,6 +2,7 @@
 #include "game/simulations/planets/can_build_structure_query.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/planets/planet_income_sources.h"
+#include "game/simulations/players/culture/player_culture.h"
 #include "game/simulations/players/culture/player_culture_definition.h"
 #include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/npc/npc_definition.h"
@@ -250,6 +251,26 @@ namespace velk
             // A synergy alliance makes the owner a friend at once.
             make_player_alliance(scene.world.sim, *scene.owner, *scene.other, player_alliance_type::synergy);
             EXPECT_EQ(culture_pair(), (std::pair{3.f, 0.f}));
+        }
+
+        TEST(planet_income_test, a_change_of_the_wells_dominant_culture_rebuilds_its_planets_culture_modifiers)
+        {
+            planet_income_scene scene;
+            planet_data& data = scene.data();
+            const auto health = static_cast<std::size_t>(planet_modifier_type::max_health_points);
+            gravity_well_culture_data& culture = scene.well->get_gravity_well_data()->culture_data;
+            culture.dominant_player_index = scene.owner->get_player_index();
+            culture.is_dominant_player_established = true;
+            player_culture::on_gravity_well_dominant_culture_changed(scene.world.sim, *scene.well);
+            EXPECT_EQ(data.culture_modifier_values[health].additive, 3.f);
+            EXPECT_EQ(scene.owner->culture.dominant_culture_gravity_wells, std::vector<unit*>{scene.well});
+            EXPECT_EQ(scene.owner->culture.dominant_culture_planets, std::vector<unit*>{scene.planet});
+
+            // Lost: the planet's modifiers go at once.
+            culture.dominant_player_index = player_index{};
+            culture.is_dominant_player_established = false;
+            player_culture::on_gravity_well_dominant_culture_changed(scene.world.sim, *scene.well);
+            EXPECT_EQ(data.culture_modifier_values[health].additive, 0.f);
         }
 
         TEST(planet_income_test, the_home_planet_level_is_the_last_one_the_research_meets)
