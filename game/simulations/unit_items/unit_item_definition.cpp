@@ -65,7 +65,7 @@ namespace velk
                     names.push_back(type.get_name());
                 }
             }
-            serialize_vector(s, key, names);
+            serialize_optional_vector(s, key, names);
             if (s.is_reading())
             {
                 types.clear();
@@ -142,8 +142,8 @@ namespace velk
 
     void serialize(serializer& s, unit_item_other_item_requirements& requirements)
     {
-        serialize_vector(s, "needed_items", requirements.needed_items);
-        serialize_vector(s, "mutually_exclusive_items", requirements.mutually_exclusive_items);
+        serialize_optional_vector(s, "needed_items", requirements.needed_items);
+        serialize_optional_vector(s, "mutually_exclusive_items", requirements.mutually_exclusive_items);
     }
 
     void serialize(serializer& s, unit_item_planet_type_group& group)
@@ -256,7 +256,7 @@ namespace velk
         else if (item_type == unit_item_type::planet_component)
         {
             serialize_optional(s, "required_planet_level", required_planet_level);
-            serialize_vector(s, "planet_type_groups", planet_type_groups);
+            serialize_optional_vector(s, "planet_type_groups", planet_type_groups);
             serialize_bool_with_default(s, "is_planet_garrison", is_planet_garrison, false);
             if (is_planet_garrison)
             {

@@ -164,8 +164,9 @@ namespace velk
             // type 2, the level count, no source; the zero price counts each
             // asset as 1 (1 + 2 + 3); "ab" is 97 + 2 * 98; the surveying
             // level is present (1) with max 2 and min 1.
-            const u32 expected = 2 + fletcher32_of(u64{1}) + fletcher32_of(0.f) + 6 +
-                                 make_checksum(research_prerequisites{}) + 293 + 1 + 2 + 1;
+            const u32 expected = 2 + fletcher32_of(u64{1}) + fletcher32_of(0.f) + make_checksum_asset_values({}) +
+                                 make_checksum(research_prerequisites{}) + make_checksum_unit_tags({}) + 293 + 1 + 2 +
+                                 1;
             EXPECT_EQ(bonus.checksum(), expected);
 
             const read_item_definition engine(R"({"item_type": "ship_component", "build_time": 3,
@@ -224,6 +225,7 @@ namespace velk
 
         TEST(unit_item_definition_test, the_test_items_load_and_the_planet_artifacts_must_be_artifacts)
         {
+            test_world world;
             test_world_data& data = test_world_data::get();
             const unit_item_definition& artifact = test_item("test_item_artifact");
             EXPECT_TRUE(artifact.is_artifact);
@@ -265,7 +267,7 @@ namespace velk
                 "test_item_shipyard.",
                 "player missing ship_component_build_groups with build_group_id 'engines'. needed for "
                 "test_item_engine.",
-                "unit_item_definition with id 'no_such_item' does not exist. source=",
+                "unit_item_definition with id 'no_such_item' does not exist. source=player.player : ship_components[3]",
                 "player missing planet_component_build_groups with build_group_id 'shipyards'. needed for "
                 "test_item_shipyard.",
                 "research_subject(test_research_lab) not found in player(items)",
@@ -295,7 +297,7 @@ namespace velk
             {
                 required.emplace_back(each.GetString());
             }
-            EXPECT_EQ(required, (std::vector<std::string>{"item_type", "hud_icon", "name", "description"}));
+            EXPECT_EQ(required, (std::vector<std::string>{"description", "hud_icon", "item_type", "name"}));
             EXPECT_EQ(schema["properties"]["item_level_count"]["minimum"].GetInt(), 1);
             EXPECT_EQ(std::string(schema["properties"]["will_make_planet_invulnerable"]["description"].GetString()),
                       "used by AI to indentify planet shield items");
