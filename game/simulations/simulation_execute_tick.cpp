@@ -430,8 +430,8 @@ namespace velk
         const f32 dt = _units._unit_items_update_buckets.get_update_interval_seconds();
         for (unit* each : _units._unit_items_update_buckets.get_bucket_for_tick(_time.get_current_tick()))
         {
-            each->get_items()->update(*this, dt, false);
-            each->get_items()->update(*this, dt, true);
+            each->get_items()->update(*this, dt, unit_item_type::ship_component);
+            each->get_items()->update(*this, dt, unit_item_type::planet_component);
             // The items' phase resonance capacitors come with the unit items.
         }
     }

@@ -8,6 +8,8 @@
 #include "game/simulations/serialization/entity_ptr_serialization_fixup_table.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/simulation_event_listener.h"
+#include "game/simulations/unit_items/unit_item.h"
+#include "game/simulations/unit_items/unit_items.h"
 #include "game/simulations/units/factories/unit_factory.h"
 #include "game/simulations/units/unit.h"
 #include "game/simulations/units/unit_definition.h"
@@ -173,10 +175,9 @@ namespace velk
             return "random_stream: the stream's state is all zero";
         }
         // No release path frees these yet, so a state cannot hold any.
-        if (!_weapons.empty() || !_unit_items.empty())
+        if (!_weapons.empty())
         {
-            return fmt::format("weapons and unit items are not kept yet. weapons={} unit_items={}",
-                               _weapons.get_entities().size(), _unit_items.get_entities().size());
+            return fmt::format("weapons are not kept yet. weapons={}", _weapons.get_entities().size());
         }
         std::vector<u16> player_indices;
         for (const player* each : _players.get_all_players())
@@ -222,6 +223,52 @@ namespace velk
             if (!problem.empty())
             {
                 return problem;
+            }
+        }
+        // Every item is listed by one unit, sits in one slot of its row
+        // there, names that unit as its carrier, and is among the unit's
+        // known items exactly when it is known.
+        holding_count<unit_item> held_items("unit_item", _unit_items);
+        for (const unit* each : _units.get_all_units())
+        {
+            if (const unit_items* items = each->get_items())
+            {
+                held_items.add(each->to_string(), items->get_all_items());
+            }
+        }
+        if (const std::string problem = held_items.get_problem(_unit_items); !problem.empty())
+        {
+            return problem;
+        }
+        for (const unit* each : _units.get_all_units())
+        {
+            const unit_items* const items = each->get_items();
+            if (items == nullptr)
+            {
+                continue;
+            }
+            std::size_t slotted = 0;
+            for (const unit_item_type type :
+                 {unit_item_type::ship_component, unit_item_type::planet_component, unit_item_type::planet_bonus})
+            {
+                for (const unit_item_slot& slot : items->get_slots(type))
+                {
+                    slotted += slot.item != nullptr ? 1 : 0;
+                }
+            }
+            std::size_t known = 0;
+            for (const unit_item* item : items->get_all_items())
+            {
+                known += item->is_known() ? 1 : 0;
+                if (item->get_carrier() != each || !items->find_slot_index(*item).has_value() ||
+                    item->is_known() != contains(items->get_known_items(), item))
+                {
+                    return fmt::format("unit_item {} is not held as listed by {}", item->get_id(), each->to_string());
+                }
+            }
+            if (slotted != items->get_all_items().size() || known != items->get_known_items().size())
+            {
+                return fmt::format("the item slots and lists of {} disagree", each->to_string());
             }
         }
         for (const unit* each : _units.get_all_units())

@@ -157,7 +157,10 @@ namespace velk
         }
         for (const resource_ptr<unit_item_definition>& entry : artifacts)
         {
-            check_definition_id<unit_item_definition>(params, entry.get_id());
+            if (check_definition_id<unit_item_definition>(params, entry.get_id()) && !entry.get()->is_artifact)
+            {
+                params.add_error(fmt::format("{} requires is_artifact=true", entry.get_id().get_text()));
+            }
         }
         if (!(scuttle_duration > 0.f))
         {

@@ -6,6 +6,7 @@
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_alliances.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/unit_items/unit_items.h"
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/create_unit_params.h"
@@ -526,6 +527,40 @@ namespace velk
             }
         }
 
+        // The item goes into a free slot of its kind on the unit; when there
+        // is none (or no such unit), into the player's inventory when that
+        // takes it.
+        void give_debug_unit_item(simulation& simulation, const debug_action_command& command)
+        {
+            const unit_item_definition* const definition = find_command_definition(command.unit_item_definition);
+            if (definition == nullptr)
+            {
+                return;
+            }
+            unit* const carrier = simulation.get_units().find_unit(command.unit_id);
+            if (carrier != nullptr && carrier->get_items() != nullptr &&
+                carrier->get_items()->try_add_item(simulation, *definition))
+            {
+                return;
+            }
+            player* const receiver = find_command_player(simulation, command.player_index);
+            if (receiver == nullptr)
+            {
+                return;
+            }
+            const simulation_query_status status =
+                receiver->unit_item_inventory.make_item_status(*definition).get_status();
+            if (status.is_ok())
+            {
+                receiver->unit_item_inventory.add_item(simulation, *definition);
+            }
+            else
+            {
+                VELK_LOG("WARNING: failed to add {} to {} inventory : {}", definition->get_id().get_text(),
+                         receiver->to_string(), to_string(status.get_type()));
+            }
+        }
+
         // Breaks the alliance where the player holds it with the other, else
         // makes it on both sides. Oneself, a type outside the three and a
         // pair whose two sides disagree are left alone.
@@ -660,6 +695,9 @@ namespace velk
             receiving.execute(simulation, player_index);
             break;
         }
+        case debug_action::give_unit_item:
+            give_debug_unit_item(simulation, *this);
+            break;
         case debug_action::set_bonus_max_supply:
             for (player* changed : debug_action_players(simulation, player_index))
             {
@@ -668,8 +706,8 @@ namespace velk
             break;
         default:
             // The other actions act through owners that come with their own
-            // subsystems (NPCs, gravity-well records, levels, damage, unit
-            // items); until then they change nothing.
+            // subsystems (NPCs, gravity-well records, levels, damage); until
+            // then they change nothing.
             break;
         }
     }

@@ -6,6 +6,7 @@
 #include "game/simulations/players/player.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/unit_items/unit_item.h"
+#include "game/simulations/unit_items/unit_item_purchases.h"
 #include "game/simulations/unit_items/unit_items.h"
 #include "game/simulations/units/fleets/fleet_data.h"
 #include "game/simulations/units/simulation_units.h"
@@ -144,9 +145,19 @@ namespace velk
         }
     }
 
-    // Buying needs the purchase query with its prices and the player's item
-    // inventory, which come with the unit items.
-    void purchase_unit_item_command::execute(simulation&, player_index) {}
+    void purchase_unit_item_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const buyer = find_command_player(simulation, issuing_player);
+        unit* const carrier = get_commanded_unit(simulation, purchasing_unit_id, issuing_player);
+        const unit_item_definition* const definition =
+            find_command_definition<unit_item_definition>(item_definition_index);
+        if (buyer == nullptr || carrier == nullptr || carrier->get_items() == nullptr || definition == nullptr)
+        {
+            return;
+        }
+        const u8 slot = item_index.has_value() ? item_index.value() : can_purchase_unit_item_query::no_slot;
+        purchase_unit_item(simulation, *carrier->get_items(), *definition, *buyer, slot, will_use_market);
+    }
 
     void move_unit_item_command::execute(simulation& simulation, player_index issuing_player)
     {
@@ -158,7 +169,13 @@ namespace velk
         item->get_carrier()->get_items()->move_item(*item, destination_index.value());
     }
 
-    // Removing needs the removal query with its refund, which comes with the
-    // unit items.
-    void remove_unit_item_command::execute(simulation&, player_index) {}
+    void remove_unit_item_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        unit_item* const item = get_commanded_unit_item(simulation, item_id, issuing_player);
+        if (item == nullptr || item->get_carrier()->get_items() == nullptr)
+        {
+            return;
+        }
+        try_remove_unit_item(simulation, *item->get_carrier()->get_items(), *item, unit_item_removal_reason::requested);
+    }
 } // namespace velk

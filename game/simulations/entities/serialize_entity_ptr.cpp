@@ -86,4 +86,5 @@ namespace velk
     template void serialize_entity_ptr_vector<weapon>(serializer&, std::string_view, std::vector<weapon*>&);
     template void serialize_entity_ptr_vector<research_subject>(serializer&, std::string_view,
                                                                 std::vector<research_subject*>&);
+    template void serialize_entity_ptr_vector<unit_item>(serializer&, std::string_view, std::vector<unit_item*>&);
 } // namespace velk

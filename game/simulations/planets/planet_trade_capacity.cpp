@@ -5,6 +5,8 @@
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/territory/player_territory_definitions.h"
+#include "game/simulations/unit_items/unit_item.h"
+#include "game/simulations/unit_items/unit_items.h"
 #include "game/simulations/units/unit.h"
 
 #include <algorithm>
@@ -49,12 +51,26 @@ namespace velk
         {
             return std::nullopt;
         }
-        // The trade capacity of planet items joins this once planets hold
-        // items.
-        if (const trade_points* npc = planet_trade_npc_capacity(this_unit.get()))
+        const trade_points* const npc = planet_trade_npc_capacity(this_unit.get());
+        trade_points capacity =
+            npc != nullptr ? *npc : get_owner_planet_type_definition()->trade_capacity_levels[*level];
+        // The planet's items add theirs: every one for the future, else the finished ones.
+        const unit_items* const items = this_unit.get() != nullptr ? this_unit.get()->get_items() : nullptr;
+        if (items != nullptr)
         {
-            return *npc;
+            for (const unit_item* item : items->get_all_items())
+            {
+                const std::optional<trade_points>& added = item->get_definition()->trade_capacity;
+                if (added.has_value() && (is_future || item->is_finished_building()))
+                {
+                    capacity.import_points += added->import_points;
+                    for (std::size_t i = 0; i < capacity.export_points.size(); ++i)
+                    {
+                        capacity.export_points[i] += added->export_points[i];
+                    }
+                }
+            }
         }
-        return get_owner_planet_type_definition()->trade_capacity_levels[*level];
+        return capacity;
     }
 } // namespace velk

@@ -19,6 +19,7 @@
 #include "game/simulations/players/economy/player_exotics.h"
 #include "game/simulations/players/economy/player_influence.h"
 #include "game/simulations/players/economy/player_trade.h"
+#include "game/simulations/players/economy/player_unit_item_inventory.h"
 #include "game/simulations/players/exploration/player_explore.h"
 #include "game/simulations/players/missions/player_missions.h"
 #include "game/simulations/players/modifiers/player_modifiers.h"
@@ -236,6 +237,8 @@ namespace velk
         player_explore explore;
         player_assets assets;
         player_exotics exotics;
+        // The components the player may put on its units.
+        player_unit_item_inventory unit_item_inventory;
         player_research research;
         player_missions missions;
         player_culture culture;

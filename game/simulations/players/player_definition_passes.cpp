@@ -30,6 +30,7 @@
 #include <string_view>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace velk
 {
@@ -95,6 +96,69 @@ namespace velk
             {
                 params.add_error(fmt::format("player missing {} with build_group_id '{}'. needed for {}.", what,
                                              group.get_text(), unit.get_name()));
+            }
+        }
+
+        // The research prerequisites as text: each set's subjects in brackets.
+        std::string player_definition_prerequisites_text(const research_prerequisites& prerequisites)
+        {
+            std::string text = "[";
+            for (std::size_t i = 0; i < prerequisites.sets.size(); ++i)
+            {
+                text += fmt::format("{}[{}]", i == 0 ? "" : ", ", fmt::join(prerequisites.sets[i], ", "));
+            }
+            return text + "]";
+        }
+
+        // The item lists: each item's type, its checks for this player and
+        // its build group; "first_capital_ship_item" too.
+        void player_definition_validate_items(entity_definition_validation_params& params,
+                                              const player_definition& owner, bool is_playable)
+        {
+            const auto check_components = [&](const std::vector<resource_ptr<unit_item_definition>>& items,
+                                              unit_item_type expected, const auto* groups, std::string_view group_key) {
+                for (const resource_ptr<unit_item_definition>& reference : items)
+                {
+                    if (!check_definition_id<unit_item_definition>(params, reference.get_id()))
+                    {
+                        continue;
+                    }
+                    const unit_item_definition& item = *reference.get();
+                    if (item.item_type != expected)
+                    {
+                        params.add_error(fmt::format("'{}' item_type expected to be {}", item.get_id().get_text(),
+                                                     to_string(expected)));
+                    }
+                    item.validate_in_player(params, owner);
+                    if (groups != nullptr && !player_definition_has_group(*groups, item.build_group_id))
+                    {
+                        params.add_error(fmt::format("player missing {} with build_group_id '{}'. needed for {}.",
+                                                     group_key, item.build_group_id.get_text(),
+                                                     item.get_id().get_text()));
+                    }
+                }
+            };
+            check_components(owner.ship_components, unit_item_type::ship_component,
+                             is_playable ? &owner.ship_component_build_groups : nullptr, "ship_component_build_groups");
+            check_components(owner.planet_components, unit_item_type::planet_component,
+                             &owner.planet_component_build_groups, "planet_component_build_groups");
+
+            if (owner.first_capital_ship_item.has_id() &&
+                check_definition_id<unit_item_definition>(params, owner.first_capital_ship_item.get_id()))
+            {
+                const unit_item_definition& item = *owner.first_capital_ship_item.get();
+                item.validate_in_player(params, owner);
+                if (item.item_type != unit_item_type::ship_component)
+                {
+                    params.add_error(
+                        fmt::format("first_capital_ship_item must have item_type 'ship_component', not '{}'",
+                                    to_string(item.item_type)));
+                }
+                if (!item.build_prerequisites.empty())
+                {
+                    params.add_error(fmt::format("first_capital_ship_item cannot have build_prerequisites '{}'",
+                                                 player_definition_prerequisites_text(item.build_prerequisites)));
+                }
             }
         }
 
@@ -401,6 +465,8 @@ namespace velk
                 validate_research_subjects_in_player(**each, params, *this);
             }
         }
+
+        player_definition_validate_items(params, *this, is_playable);
 
         if (victory_gui != nullptr)
         {

@@ -58,6 +58,7 @@ namespace velk
         serialize_raw_id(s, "next_culture_tick", next_culture_tick);
         serialize_with_default(s, "command_state", command_state, player_command_state{});
         serialize_object(s, "exotics", exotics);
+        serialize_object(s, "unit_item_inventory", unit_item_inventory);
         serialize_with_default(s, "phase_resonance", phase_resonance, player_phase_resonance{});
         velk::serialize(s, "automation", automation);
         serialize_entity_ptr_vector(s, "detection_sharing_players", detection_sharing_players);
@@ -96,7 +97,8 @@ namespace velk
             alliances.make_checksum() + velk::make_checksum(influence) + velk::make_checksum(ai) +
             velk::make_checksum(unity) + velk::make_checksum(statistics) + velk::make_checksum(options) +
             static_cast<u32>(_human_state) + victory + other_players + never_detected + next_culture_tick.raw_value() +
-            velk::make_checksum(command_state) + velk::make_checksum(exotics) + velk::make_checksum(phase_resonance) +
+            velk::make_checksum(command_state) + velk::make_checksum(exotics) +
+            velk::make_checksum(unit_item_inventory) + velk::make_checksum(phase_resonance) +
             velk::make_checksum(automation) + checksum_entity_ids(detection_sharing_players) +
             checksum_entity_ids(research_subjects) + checksum_entity_ids(unity_abilities) +
             checksum_entity_ids(npc_reward_abilities) + buildable_strikecraft.make_checksum() +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/players/economy/asset_values.h"
 #include "game/simulations/unit_items/unit_item_type.h"
 #include "game/simulations/units/this_unit_ptr.h"
 
@@ -14,6 +15,7 @@ namespace velk
     class serializer;
     class simulation;
     class unit_item;
+    class unit_item_definition;
 
     // One item slot of a unit.
     struct unit_item_slot
@@ -24,17 +26,36 @@ namespace velk
     };
 
     // The items a unit carries: one row of eight slots per item type and the
-    // lists of its items. So far the slots, the lists, moving an item and
-    // the slot counts; buying, removing with refunds, building and the
-    // items' effects come with the unit items.
+    // lists of its items: creating items into slots, building them, moving
+    // and removing them. Buying through the purchase query, the player's
+    // item inventory and the items' effects come with their owners.
     class unit_items
     {
       public:
         static constexpr u32 slots_per_type = 8;
         using slot_row = std::array<unit_item_slot, slots_per_type>;
 
-        // The items' per-run update; the tick runs it twice, with false then true.
-        void update(simulation&, f32, bool) {}
+        // One item update of a row (the tick runs it for ship components,
+        // then planet components): items whose slot came into use are built
+        // there, then the first unfinished item that can build advances.
+        void update(simulation& simulation, f32 elapsed_seconds, unit_item_type type);
+
+        // The first empty slot of the type below the slot count, or none.
+        std::optional<u32> find_free_slot(unit_item_type type, bool is_future) const;
+        // A new item of the definition in the empty slot, set up with the
+        // price and progress and logged ("Created unit_item : {}"); none for
+        // a slot outside the row or taken.
+        unit_item* create_item(simulation& simulation, const unit_item_definition& definition,
+                               const std::optional<asset_values>& purchase_price, u32 slot_index, f32 build_progress);
+        // A finished item of the definition in the first free slot, with the
+        // definition's price as its purchase price (a planet bonus without
+        // one, re-ordering the bonuses by surveying level); false when no
+        // slot is free.
+        bool try_add_item(simulation& simulation, const unit_item_definition& definition);
+        // Takes the item out of its slot and releases it.
+        void remove_item(simulation& simulation, unit_item& item);
+        // Releases every item, the last put in first (the unit goes).
+        void release_all_items(simulation& simulation);
 
         // The slots of an item type's row; row 0 for a type outside the three.
         const slot_row& get_slots(unit_item_type type) const;
@@ -72,6 +93,8 @@ namespace velk
         this_unit_ptr this_unit;
 
       private:
+        friend void serialize(serializer& s, unit_items& items);
+
         slot_row& get_row(unit_item_type type);
 
         std::vector<unit_item*> _all_items;
@@ -79,9 +102,14 @@ namespace velk
         std::array<slot_row, static_cast<u32>(unit_item_type::count)> _slots{};
     };
 
-    // Nothing is stored yet: no item can be created in a simulation until the
-    // unit items land, so a saved state holds none (its load refuses them).
-    inline void serialize(serializer&, unit_items&) {}
-    // 0 until the items land; with a trace, writes "unit.items:{}".
+    // "item" (an entity id) and "has_unlock_been_viewed" (left out of
+    // checksum snapshots).
+    void serialize(serializer& s, unit_item_slot& slot);
+    // "all_items" and "known_items" as entity ids, "slots" as three rows of
+    // eight records ("item", "has_unlock_been_viewed"; the interface flag
+    // stays out of checksum snapshots).
+    void serialize(serializer& s, unit_items& items);
+    // The ids of the lists and of each slot's item; with a trace, writes
+    // "unit.items:{}".
     u32 make_checksum(const unit_items& items, checksum_trace* trace);
 } // namespace velk

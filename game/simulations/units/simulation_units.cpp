@@ -688,6 +688,11 @@ namespace velk
         // every segment, and every move heading for it drops those segments,
         // so that no segment or physics goal keeps a pointer to it.
         released.get_move().clear_for_release(_simulation);
+        // The unit's items go with it.
+        if (unit_items* items = released.get_items())
+        {
+            items->release_all_items(_simulation);
+        }
         // A released unit keeps no order, and loot no collector.
         released.get_orders().clear_orders(_simulation, true);
         if (unit_loot_data* loot = released.get_loot_data())

@@ -32,6 +32,7 @@
 #include "game/simulations/serialization/simulation_serialization.h"
 #include "game/simulations/serialization/simulation_state_data.h"
 #include "game/simulations/simulation_new_phase_lanes.h"
+#include "game/simulations/unit_items/unit_items.h"
 #include "game/simulations/units/antimatter/unit_antimatter.h"
 #include "game/simulations/units/asteroids/asteroid_data.h"
 #include "game/simulations/units/build/unit_build_data.h"
@@ -335,6 +336,18 @@ namespace velk::testing
         chasers[0]->get_abilities().get_abilities().push_back(sim.get_abilities().create_ability(
             test_world_data::get().factories().ability.get_definition(resource_id("test_levelled_ability"))));
         chasers[0]->get_abilities().unspent_ability_points = 1;
+        // Items: a finished engine on a chaser and one bought into its
+        // second slot that builds as the ticks go; a finite item waits in
+        // the first player's inventory.
+        {
+            entity_definition_factories& factories = test_world_data::get().factories();
+            const unit_item_definition& engine = factories.unit_item.get_definition(resource_id("test_item_engine"));
+            unit_items& items = *chasers[2]->get_items();
+            items.try_add_item(sim, engine);
+            items.create_item(sim, engine, engine.price, 1, 0.f);
+            first->unit_item_inventory.add_item(sim,
+                                                factories.unit_item.get_definition(resource_id("test_item_artifact")));
+        }
         first->phase_resonance.total_acquired_points = 3;
         // Ships chasing each other round a ring (the oldest ships, never the
         // ones the commands kill): moving targets, led, with physics goals.

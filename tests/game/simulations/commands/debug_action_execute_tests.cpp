@@ -7,6 +7,8 @@
 #include "game/simulations/players/player_alliances.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/unit_items/unit_item.h"
+#include "game/simulations/unit_items/unit_items.h"
 #include "game/simulations/units/gravity_wells/gravity_well_data.h"
 #include "game/simulations/units/gravity_wells/gravity_well_player_data.h"
 #include "game/simulations/units/phase_lanes/phase_lane_data.h"
@@ -95,6 +97,38 @@ namespace velk
             }
             EXPECT_EQ(fixture.first->command_state.exotic_counts.size(), 10u);
             EXPECT_EQ(fixture.second->command_state.exotic_counts[0], 0u);
+        }
+
+        TEST(debug_action_execute_test, give_unit_item_fills_a_free_slot_then_the_inventory)
+        {
+            debug_action_fixture fixture;
+            handler_recorder recorder(error_handler_result::skip, true);
+            std::unique_ptr<debug_action_command> command = fixture.make(debug_action::give_unit_item);
+            command->player_index = player_index(0);
+            command->unit_id = fixture.ship->get_id();
+            command->unit_item_definition.set_id(resource_id("test_item_engine"));
+            // The ship has two slots: two go on it, the third to the inventory.
+            for (int i = 0; i < 3; ++i)
+            {
+                fixture.execute(*command);
+            }
+            EXPECT_EQ(fixture.ship->get_items()->get_all_items().size(), 2u);
+            EXPECT_TRUE(fixture.ship->get_items()->get_all_items()[0]->is_finished_building());
+            EXPECT_EQ(fixture.first->unit_item_inventory.get_entries(0).size(), 1u);
+            // An infinite item is held once: the second try is refused with a warning.
+            fixture.execute(*command);
+            EXPECT_EQ(fixture.first->unit_item_inventory.get_entries(0).size(), 1u);
+            ASSERT_FALSE(recorder.log_texts().empty());
+            EXPECT_NE(recorder.log_texts().back().find("WARNING: failed to add test_item_engine to"),
+                      std::string::npos);
+            EXPECT_NE(recorder.log_texts().back().find("inventory : item_is_infinite_and_already_in_inventory"),
+                      std::string::npos);
+            // A name that is no item changes nothing.
+            const simulation_checksum before = fixture.checksum();
+            command->unit_item_definition.set_id(resource_id("no_such_item"));
+            fixture.execute(*command);
+            EXPECT_EQ(fixture.checksum().unit_items, before.unit_items);
+            EXPECT_TRUE(recorder.asserts().empty());
         }
 
         TEST(debug_action_execute_test, player_switches_toggle_for_one_or_every_player)

@@ -4,10 +4,12 @@
 #include "game/simulations/commands/production_commands.h"
 #include "game/simulations/commands/structure_commands.h"
 #include "game/simulations/commands/unit_order_commands.h"
+#include "game/simulations/entities/entity_definition_factories.h"
 #include "game/simulations/planets/planet_data.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_alliances.h"
 #include "game/simulations/simulation.h"
+#include "game/simulations/unit_items/unit_item_definition.h"
 #include "game/simulations/units/carriers/carrier_data.h"
 #include "game/simulations/units/change_unit_owner_player.h"
 #include "game/simulations/units/factories/unit_factory.h"
@@ -38,6 +40,7 @@ namespace velk
     namespace
     {
         using velk::testing::test_world;
+        using velk::testing::test_world_data;
 
         constexpr u64 unit_command_max_u64 = std::numeric_limits<u64>::max();
         constexpr f32 unit_command_nan = std::numeric_limits<f32>::quiet_NaN();
@@ -980,6 +983,25 @@ namespace velk
                                                          c.item_id = entity_id(0);
                                                          c.destination_index = named_integral<u8>(3);
                                                      }),
+                make_hostile<purchase_unit_item_command>("buy an item for another player's ship",
+                                                         [](const scene_t& scene, purchase_unit_item_command& c) {
+                                                             c.purchasing_unit_id = scene.enemy_ships[0]->get_id();
+                                                             c.item_definition_index =
+                                                                 test_world_data::get()
+                                                                     .factories()
+                                                                     .unit_item
+                                                                     .get_definition(resource_id("test_item_engine"))
+                                                                     .get_index();
+                                                         }),
+                make_hostile<purchase_unit_item_command>("buy an item of an unknown definition index",
+                                                         [](const scene_t& scene, purchase_unit_item_command& c) {
+                                                             c.purchasing_unit_id = scene.ships[0]->get_id();
+                                                             c.item_definition_index = entity_definition_index(60000);
+                                                             c.item_index = named_integral<u8>(200);
+                                                         }),
+                make_hostile<remove_unit_item_command>(
+                    "remove an item no unit carries",
+                    [](const scene_t&, remove_unit_item_command& c) { c.item_id = entity_id(4000000000u); }),
                 make_hostile<remove_structure_command>("remove a structure no definition names",
                                                        [](const scene_t& scene, remove_structure_command& c) {
                                                            c.planet_id = scene.planets[0]->get_id();
@@ -997,12 +1019,12 @@ namespace velk
                                                                c.structure_definition.set_id(
                                                                    resource_id("test_structure_factory"));
                                                            }),
-                make_hostile<set_planet_structure_plate_spin_command>(
-                    "plate spin NaN",
-                    [](const scene_t& scene, set_planet_structure_plate_spin_command& c) {
-                        c.planet_id = scene.planets[0]->get_id();
-                        c.destination_spin = unit_command_nan;
-                    }),
+                make_hostile<set_planet_structure_plate_spin_command>("plate spin NaN",
+                                                                      [](const scene_t& scene,
+                                                                         set_planet_structure_plate_spin_command& c) {
+                                                                          c.planet_id = scene.planets[0]->get_id();
+                                                                          c.destination_spin = unit_command_nan;
+                                                                      }),
                 make_hostile<set_planet_structure_plate_spin_command>(
                     "plate spin of another player's planet",
                     [](const scene_t& scene, set_planet_structure_plate_spin_command& c) {
