@@ -135,6 +135,26 @@ namespace velk
             }
         }
 
+        // Every research subject the prerequisites name must be one of the
+        // player's own: a subject outside its research can never be done.
+        void player_definition_validate_own_research(entity_definition_validation_params& params,
+                                                     const player_definition& player,
+                                                     const research_prerequisites& prerequisites)
+        {
+            for (const std::vector<std::string>& set : prerequisites.sets)
+            {
+                for (const std::string& subject : set)
+                {
+                    if (!player.research.has_value() ||
+                        !player_definition_lists(player.research->research_subjects, resource_id(subject)))
+                    {
+                        params.add_error(fmt::format("research_subject({}) not found in player({})", subject,
+                                                     player.get_id().get_text()));
+                    }
+                }
+            }
+        }
+
         void player_definition_validate_faction_list(entity_definition_validation_params& params, const auto& faction,
                                                      const auto& base)
         {
@@ -409,6 +429,7 @@ namespace velk
             if (each->has_value())
             {
                 (*each)->validate(params);
+                player_definition_validate_own_research(params, *this, **each);
             }
         }
 
@@ -489,6 +510,10 @@ namespace velk
                 check_definition_id<unit_definition>(params, escort.unit.get_id());
                 escort.research_prerequisites.validate(params);
                 check_non_negative(params, "construction_time", escort.construction_time);
+            }
+            for (const player_trade_ship_escort_definition& escort : trade->trade_ship_escorts)
+            {
+                player_definition_validate_own_research(params, *this, escort.research_prerequisites);
             }
         }
     }
@@ -831,13 +856,13 @@ namespace velk
                        player_schema_object({{"planet_type", json_schema_type::string},
                                              {"can_ever_be_colonized", json_schema_type::boolean}}));
         // Records whose keys their own subsystems describe.
-        for (const char* name :
-             {"player_exotic_build_definitions", "player_garrison_definition", "player_trade_definition",
-              "player_ai_definition", "player_gui_definition", "player_victory_gui_definition",
-              "player_sounds_definition", "planet_elevators_definition", "localized_text_group"})
+        for (const char* name : {"player_exotic_build_definitions", "player_garrison_definition",
+                                 "player_trade_definition", "player_ai_definition", "player_gui_definition",
+                                 "player_sounds_definition", "planet_elevators_definition", "localized_text_group"})
         {
             schema.add_def(name, json_schema_shorthands::make_empty_object());
         }
+        schema.add_def("player_victory_gui_definition", make_json_schema_player_victory_definition());
 
         schema.add_property("version", json_schema_shorthands::make_type(json_schema_type::integer));
         schema.add_property_with_description_and_required(
