@@ -477,6 +477,19 @@ namespace velk
             check_greater_than_zero(params, "base_phase_resonance_bonus_duration",
                                     phase_resonance->base_phase_resonance_bonus_duration);
         }
+        if (trade.has_value())
+        {
+            for (const player_trade_ship_escort_definition& escort : trade->trade_ship_escorts)
+            {
+                check_definition_id<unit_definition>(params, escort.unit.get_id());
+                escort.research_prerequisites.validate(params);
+                check_non_negative(params, "construction_time", escort.construction_time);
+            }
+            for (const player_trade_ship_escort_definition& escort : trade->trade_ship_escorts)
+            {
+                player_definition_validate_own_research(params, *this, escort.research_prerequisites);
+            }
+        }
         if (unity != nullptr)
         {
             validate_player_unity_definition(*unity, params);
@@ -502,19 +515,6 @@ namespace velk
         for (const resource_ptr<unit_definition>& each : theme_picker_mesh_preview_units)
         {
             check_definition_id<unit_definition>(params, each.get_id());
-        }
-        if (trade.has_value())
-        {
-            for (const player_trade_ship_escort_definition& escort : trade->trade_ship_escorts)
-            {
-                check_definition_id<unit_definition>(params, escort.unit.get_id());
-                escort.research_prerequisites.validate(params);
-                check_non_negative(params, "construction_time", escort.construction_time);
-            }
-            for (const player_trade_ship_escort_definition& escort : trade->trade_ship_escorts)
-            {
-                player_definition_validate_own_research(params, *this, escort.research_prerequisites);
-            }
         }
     }
 

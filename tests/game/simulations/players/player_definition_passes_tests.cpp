@@ -111,9 +111,12 @@ namespace velk
                      "wormhole_research": [["test_research_lab"]], )" +
                      escorts + "}",
                  {"'construction_time' must be >= 0"}},
-                {"escorts in a second pass",
-                 R"({"race": "terran", "research": {"research_subjects": ["test_research_lab"]}, )" + escorts + "}",
-                 {"'construction_time' must be >= 0", not_own}},
+                {"escorts in a second pass, before the faction lists",
+                 R"({"race": "terran", "research": {"research_subjects": ["test_research_lab"]},
+                     "faction_structures": ["test_factory"], )" +
+                     escorts + "}",
+                 {"'construction_time' must be >= 0", not_own,
+                  "test_factory found in faction list but not in base list"}},
                 {"travel research in its own step",
                  R"({"race": "terran", "research": {"research_subjects": ["test_research_lab"]},
                      "hyperspace_between_stars_research": [["test_research_lab", "test_alliance_guard_research"]]})",
