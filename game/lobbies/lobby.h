@@ -4,6 +4,7 @@
 #include "game/simulations/player_slot.h"
 
 #include <array>
+#include <string>
 
 namespace velk
 {
@@ -22,9 +23,15 @@ namespace velk
     };
 
     // "status" (a number; above ai is a reader error), "team_index", "name",
-    // "ai_difficulty", "ai_behavior", "connection_id" (optional). The pick
-    // and the visuals come with the lobby model.
+    // "ai_difficulty", "ai_behavior", "connection_id" (optional), then
+    // "is_random_pick" (left out when false), "player_definition" (the picked
+    // faction's id, left out when empty) and "visuals" (left out when every
+    // field is 0), so that a game started again from its setup makes the
+    // same players.
     void serialize(serializer& s, player_slot& slot);
+    // The seat in one line for the audit log: its status, name, pick, team,
+    // computer player difficulty and behaviour.
+    std::string to_string(const player_slot& slot);
     // Ten slot objects as a fixed-size array under the key.
     void serialize_lobby_player_slots(serializer& s, std::string_view key, lobby_player_slots& slots);
     // "simulation_options".

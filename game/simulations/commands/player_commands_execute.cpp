@@ -3,6 +3,7 @@
 #include "game/simulations/commands/command_checks.h"
 #include "game/simulations/commands/commanded_units.h"
 #include "game/simulations/planets/planet_data.h"
+#include "game/simulations/players/ai/player_ai_params.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
@@ -16,8 +17,6 @@ namespace velk
 {
     namespace
     {
-        // The behavior a computer player takes over with.
-        constexpr u32 player_ai_behavior_defensive = 1;
         // How a player's game ended: lost or won in battle.
         constexpr u32 player_victory_type_military = 0;
 

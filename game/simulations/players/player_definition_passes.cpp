@@ -512,6 +512,19 @@ namespace velk
             check_greater_than_zero(params, "base_phase_resonance_bonus_duration",
                                     phase_resonance->base_phase_resonance_bonus_duration);
         }
+        if (trade.has_value())
+        {
+            for (const player_trade_ship_escort_definition& escort : trade->trade_ship_escorts)
+            {
+                check_definition_id<unit_definition>(params, escort.unit.get_id());
+                escort.research_prerequisites.validate(params);
+                check_non_negative(params, "construction_time", escort.construction_time);
+            }
+            for (const player_trade_ship_escort_definition& escort : trade->trade_ship_escorts)
+            {
+                validate_research_subjects_in_player(escort.research_prerequisites, params, *this);
+            }
+        }
         if (unity != nullptr)
         {
             validate_player_unity_definition(*unity, params);
@@ -537,15 +550,6 @@ namespace velk
         for (const resource_ptr<unit_definition>& each : theme_picker_mesh_preview_units)
         {
             check_definition_id<unit_definition>(params, each.get_id());
-        }
-        if (trade.has_value())
-        {
-            for (const player_trade_ship_escort_definition& escort : trade->trade_ship_escorts)
-            {
-                check_definition_id<unit_definition>(params, escort.unit.get_id());
-                escort.research_prerequisites.validate(params);
-                check_non_negative(params, "construction_time", escort.construction_time);
-            }
         }
     }
 
@@ -889,13 +893,13 @@ namespace velk
                        player_schema_object({{"planet_type", json_schema_type::string},
                                              {"can_ever_be_colonized", json_schema_type::boolean}}));
         // Records whose keys their own subsystems describe.
-        for (const char* name :
-             {"player_exotic_build_definitions", "player_garrison_definition", "player_trade_definition",
-              "player_ai_definition", "player_gui_definition", "player_victory_gui_definition",
-              "player_sounds_definition", "planet_elevators_definition", "localized_text_group"})
+        for (const char* name : {"player_exotic_build_definitions", "player_garrison_definition",
+                                 "player_trade_definition", "player_ai_definition", "player_gui_definition",
+                                 "player_sounds_definition", "planet_elevators_definition", "localized_text_group"})
         {
             schema.add_def(name, json_schema_shorthands::make_empty_object());
         }
+        schema.add_def("player_victory_gui_definition", make_json_schema_player_victory_definition());
 
         schema.add_property("version", json_schema_shorthands::make_type(json_schema_type::integer));
         schema.add_property_with_description_and_required(

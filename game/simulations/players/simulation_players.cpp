@@ -6,10 +6,12 @@
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_finite.h"
 #include "engine/utility/fletcher32.h"
+#include "game/lobbies/lobby.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/entity_registry_serialization.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/player_slot.h"
+#include "game/simulations/players/ai/player_ai.h"
 #include "game/simulations/players/ai/player_ai_definition.h"
 #include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/simulation.h"
@@ -230,6 +232,10 @@ namespace velk
         {
             return nullptr;
         }
+        if (simulation.has_audit_log())
+        {
+            simulation.write_audit_log(fmt::format("Creating player({}) : {}", index.raw_value(), to_string(slot)));
+        }
         created->set_team_index(slot.team_index);
         created->set_playable_player_visuals_state(uniforms, slot.visuals);
         created->set_name(slot.name);
@@ -279,6 +285,15 @@ namespace velk
             created->npc_state.visual_index = simulation.get_random_stream().next_integer(0, npc->visuals.size() - 1);
         }
         created->refresh_visuals(simulation.get_uniforms());
+        if (npc->ai_params.has_value())
+        {
+            // The NPC plays as a defensive computer player that builds
+            // without the research the playable factions need.
+            created->ai.set_difficulty_and_behavior(simulation, static_cast<u32>(npc->ai_difficulty),
+                                                    player_ai_behavior_defensive);
+            created->ai.set_is_enabled(simulation, true);
+            created->set_option(simulation, player_option::ignore_research_prerequisites, true);
+        }
         localized_text_factory* texts = simulation.get_localized_text_factory();
         if (created->npc_state.visual_index.has_value() && texts != nullptr)
         {
@@ -446,7 +461,8 @@ namespace velk
                 const npc_definition* first = players_npc_definition(*a);
                 const npc_definition* second = players_npc_definition(*b);
                 if (a == b || first == nullptr || second == nullptr ||
-                    !(first->start_allied_to_other_npc_players && second->start_allied_to_other_npc_players))
+                    !((first->start_allied_to_other_npc_players && second->start_allied_to_other_npc_players) ||
+                      (first->start_allied_to_militia_npc_players && second->militia.has_value())))
                 {
                     continue;
                 }
@@ -479,6 +495,17 @@ namespace velk
         VELK_ASSERT(_npc_players_with_reputation.empty());
         _npc_players_with_reputation = players_shuffle(simulation.get_random_stream(), std::move(remaining));
 
+        // The units the galaxy made and released are in place before the
+        // markets look for home planets.
+        simulation.get_units().commit_create_units();
+        simulation.get_units().commit_release_units();
+        std::vector<unit*>& changed_gravity_wells = simulation.get_gravity_wells_with_removed_units();
+        if (!changed_gravity_wells.empty())
+        {
+            simulation.update_gravity_wells_after_units_released(changed_gravity_wells);
+            changed_gravity_wells.clear();
+        }
+
         const auto market_weight = [](std::optional<npc_market_definition> npc_definition::*market) {
             return [market](const player& npc) -> std::optional<f32> {
                 const npc_definition* definition = players_npc_definition(npc);
@@ -510,6 +537,11 @@ namespace velk
             }
             set_market_npc_player(type, picked);
         }
+
+        // The first auction may start after a delay drawn from the start of
+        // the game; which NPCs hold auctions comes with the NPC auctions.
+        VELK_ASSERT(!simulation.is_random_stream_locked());
+        _npc_auction_state.next_auction_time = npc_auction_state::draw_next_auction_time(simulation, 0.0);
 
         for (player* npc : _npc_players_with_reputation)
         {

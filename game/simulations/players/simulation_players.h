@@ -143,8 +143,10 @@ namespace velk
 
         // An NPC player of the definition at the next NPC index (10 + the NPC
         // count), its visual drawn from the simulation's stream and its name
-        // the visual's; a definition without an "npc" record is alerted and
-        // makes none. Before finish_setup.
+        // the visual's; with "ai_params" it plays as a defensive computer
+        // player of its "ai_difficulty" that ignores research prerequisites.
+        // A definition without an "npc" record is alerted and makes none.
+        // Before finish_setup.
         player* create_npc_player(simulation& simulation, const player_definition& definition);
 
         // The players that picked their faction at random get an icon and a
@@ -167,18 +169,21 @@ namespace velk
         // The game start's alliances once the galaxy exists: teammates hold
         // cease_fire, share_vision and synergy; NPCs that start allied to the
         // playable players hold cease_fire and synergy with each; NPC pairs
-        // that both start allied to other NPCs hold cease_fire and synergy.
+        // that both start allied to other NPCs, and an NPC that starts allied
+        // to militias with each militia NPC, hold cease_fire and synergy.
         void make_starting_alliances(simulation& simulation, const std::vector<player_slot>& slots);
 
         // Completes the game start once the galaxy exists: every NPC's
         // initial home planet is its home planet, the starting alliances are
         // made, the NPCs whose definition has a reputation are shuffled into
-        // their list (drawing from the simulation's stream) and each gets a
-        // reputation state towards every player. The players' second set-up
-        // and unity run in finish_setup. Then the NPCs that run the metal,
-        // crystal and exotic markets are picked by their markets' weights
-        // (each must have a home planet); the auctions come with the NPC
-        // factions.
+        // their list (drawing from the simulation's stream). The players'
+        // second set-up and unity run in finish_setup. The units made so far
+        // are committed and the wells that lost units updated; the NPCs that
+        // run the metal, crystal and exotic markets are picked by their
+        // markets' weights (each must have a home planet); the first auction
+        // time is drawn from the start of the game (which NPCs hold auctions
+        // comes with the NPC auctions); then each reputable NPC gets a
+        // reputation state towards every player.
         void setup_after_generation(simulation& simulation, const std::vector<player_slot>& slots);
 
         // Places every player in both bucket sets (taking them out first

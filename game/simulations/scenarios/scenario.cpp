@@ -1,6 +1,7 @@
 #include "game/simulations/scenarios/scenario.h"
 
 #include "engine/utility/assert.h"
+#include "game/simulations/players/new_game_players.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/create_unit_params.h"
 #include "game/simulations/units/phase_lanes/phase_lane_params.h"
@@ -24,18 +25,18 @@ namespace velk
     void scenario::generate(simulation& simulation, const lobby_player_slots& player_slots) const
     {
         VELK_ASSERT(_are_simulation_details_loaded);
-        if (_galaxy.player_definition != nullptr)
-        {
-            for (u16 i = 0; i < player_slots.size(); ++i)
-            {
-                if (!player_slots[i].name.empty())
-                {
-                    simulation.get_players().create_player(*_galaxy.player_definition, player_index(i), false);
-                }
-            }
-        }
-        simulation.finish_players_setup();
+        const std::vector<player_slot> slots(player_slots.begin(), player_slots.end());
+        new_game_galaxy_steps steps;
+        // The scenario's galaxy has no NPC players yet: the galaxy generator
+        // asks for them when it places its fillings.
+        steps.generate_galaxy = [this](velk::simulation& generated) { generate_galaxy(generated); };
+        setup_new_game_players(simulation, slots,
+                               simulation.get_options().get(simulation_bool_option::are_non_pickable_players_allowed),
+                               steps);
+    }
 
+    void scenario::generate_galaxy(simulation& simulation) const
+    {
         simulation_units& units = simulation.get_units();
         std::vector<unit*> wells;
         for (const scenario_gravity_well& well : _galaxy.gravity_wells)

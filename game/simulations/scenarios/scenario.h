@@ -9,7 +9,6 @@
 
 namespace velk
 {
-    class player_definition;
     class simulation;
     class unit_definition;
 
@@ -32,12 +31,11 @@ namespace velk
         u32 second = 0;
     };
 
-    // What a scenario's galaxy is made of: so far a fixed galaxy and the
-    // definition of its playable players; the scenario archives with their
-    // charts and the galaxy generator come with the galaxy generation.
+    // What a scenario's galaxy is made of: so far a fixed galaxy; the
+    // scenario archives with their charts and the galaxy generator come with
+    // the galaxy generation.
     struct scenario_galaxy
     {
-        const velk::player_definition* player_definition = nullptr;
         std::vector<scenario_gravity_well> gravity_wells;
         std::vector<scenario_phase_lane> phase_lanes;
     };
@@ -59,12 +57,15 @@ namespace velk
         // The whole text of the scenario's script, empty when it has none.
         const std::string& get_script_text() const;
 
-        // Builds the galaxy of a new simulation: one playable player per
-        // seated slot (a slot with a name), the players' set-up, then the
-        // wells with their planets and the lanes.
+        // Builds the galaxy of a new simulation: the new game's players from
+        // the seats (a faction not among the pickable ones only when the
+        // options allow it), with the wells, their planets and the lanes
+        // made between the players' set-up and the game start's completion.
         void generate(simulation& simulation, const lobby_player_slots& player_slots) const;
 
       private:
+        void generate_galaxy(simulation& simulation) const;
+
         resource_id _id;
         std::string _script_text;
         scenario_galaxy _galaxy;

@@ -14,7 +14,6 @@ namespace velk::testing
     {
         test_world_data& data = test_world_data::get();
         scenario_galaxy galaxy;
-        galaxy.player_definition = &data.player("test_player_starting");
         const unit_definition* well = &data.unit("test_gravity_well");
         const unit_definition* planet = &data.unit("test_planet");
         galaxy.gravity_wells = {
@@ -69,6 +68,8 @@ namespace velk::testing
         {
             const std::string name = fmt::format("Player {}", i);
             slots[i].name = std::u16string(name.begin(), name.end());
+            slots[i].status = player_slot_status::human;
+            slots[i].pick.definition.set_id(resource_id(std::string("test_player_starting")));
         }
         return slots;
     }

@@ -19,7 +19,7 @@ namespace velk::testing
 
     // The scenario games of the tests start from: three wells
     // ("test_gravity_well") 20,000 apart, planets in the first two, lanes
-    // 0-1 and 1-2, players of "test_player_starting" (starting assets and exotics). Its id is "test_scenario".
+    // 0-1 and 1-2. Its id is "test_scenario".
     scenario make_test_scenario(std::string script_text = {});
 
     // Makes scripts whose text lists the functions they define ("setup_player
@@ -32,7 +32,9 @@ namespace velk::testing
         std::vector<std::string> calls;
     };
 
-    // The first count seats taken, named "Player 0", "Player 1", ...
+    // The first count seats held by humans who picked "test_player_starting"
+    // (starting assets and exotics; the test world's one pickable faction),
+    // named "Player 0", "Player 1", ...
     lobby_player_slots make_test_player_slots(u32 count);
 
     // The gravity wells of the world in registry order.

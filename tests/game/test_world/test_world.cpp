@@ -36,6 +36,12 @@ namespace velk::testing
                 };
                 factories.load_all();
                 get_alert_handler() = previous;
+                // The test scenario's seats pick this faction. It joins the
+                // pickable ones once the uniforms were checked: it has none
+                // of the parts the lobby shows.
+                resource_ptr<player_definition> pickable;
+                pickable.set_id(resource_id(std::string("test_player_starting")));
+                uniforms.player.pickable_players.push_back(pickable);
             }
             ~loaded_data() { factories.unload_all(); }
 

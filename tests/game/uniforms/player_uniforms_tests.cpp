@@ -92,9 +92,10 @@ namespace velk
             expected += 6u;
             // The NPC record with nothing set: its unset planet level, six
             // empty track levels of eleven F(0) terms each, a zero trade
-            // capacity (its export points weighted 1 to 3, 0 counting as 1)
-            // and F of its break delay of 0.
-            expected += 2147483647u + 6u * 11u * fletcher32_of(0.f) + 6u + fletcher32_of(0.f);
+            // capacity (its export points weighted 1 to 3, 0 counting as 1),
+            // F of its break delay of 0 and its computer player's difficulty
+            // "hard" (2).
+            expected += 2147483647u + 6u * 11u * fletcher32_of(0.f) + 6u + fletcher32_of(0.f) + 2u;
             expected += fletcher32_of(u64{7}) + fletcher32_of(1.f) + fletcher32_of(1.f) + fletcher32_of(0.f);
             u32 checksum = 0;
             group.make_checksum(checksum);

@@ -44,6 +44,17 @@ namespace velk
         serialize_finite(s, "market_weight", market.market_weight);
     }
 
+    void serialize(serializer& s, npc_militia_spawn_unit_definition& entry)
+    {
+        serialize_object(s, "spawned_units", entry.spawned_units);
+        serialize(s, "supply_threshold", entry.supply_threshold);
+    }
+
+    void serialize(serializer& s, npc_militia_definition& militia)
+    {
+        serialize(s, "militia_spawn_units", militia.militia_spawn_units);
+    }
+
     void serialize(serializer& s, npc_definition& definition)
     {
         serialize_bool_with_default(s, "start_allied_to_playable_players", definition.start_allied_to_playable_players,
@@ -75,7 +86,29 @@ namespace velk
             s.get_reader().add_error("break_alliance_duration: must be finite and >= 0");
             definition.break_alliance_duration = 0.f;
         }
+        serialize_optional(s, "militia", definition.militia);
+        detail::serialize_with_default_using(s, "ai_difficulty", definition.ai_difficulty, player_ai_difficulty::hard,
+                                             [](serializer& s, std::string_view key, player_ai_difficulty& value) {
+                                                 serialize_enum_by_name(s, key, value);
+                                             });
+        serialize_optional(s, "ai_params", definition.ai_params);
     }
+
+    namespace
+    {
+        // Each entry's units checksum plus its threshold, weighted by position.
+        u32 npc_militia_checksum(const std::optional<npc_militia_definition>& militia)
+        {
+            if (!militia.has_value())
+            {
+                return 0;
+            }
+            return make_list_checksum(militia->militia_spawn_units, [](const npc_militia_spawn_unit_definition& entry) {
+                return make_checksum_spawn_units_definition(entry.spawned_units) +
+                       static_cast<u32>(entry.supply_threshold);
+            });
+        }
+    } // namespace
 
     u32 make_checksum_npc_definition(const npc_definition& definition)
     {
@@ -88,6 +121,8 @@ namespace velk
                static_cast<u32>(definition.simple_planet_level) + npc_simple_planet_tracks_checksum(definition) +
                make_checksum(definition.simple_trade_capacity) + npc_market_checksum(definition.metal_market) +
                npc_market_checksum(definition.crystal_market) + npc_market_checksum(definition.exotic_market) +
-               static_cast<u32>(definition.reputation.has_value()) + fletcher32_of(definition.break_alliance_duration);
+               static_cast<u32>(definition.reputation.has_value()) + fletcher32_of(definition.break_alliance_duration) +
+               npc_militia_checksum(definition.militia) + static_cast<u32>(definition.ai_difficulty) +
+               (definition.ai_params.has_value() ? make_checksum(definition.ai_params.value()) : 0u);
     }
 } // namespace velk

@@ -4,7 +4,10 @@
 #include "engine/resources/resource_ptr.h"
 #include "engine/utility/integer_types.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
+#include "game/simulations/players/ai/player_ai_difficulty.h"
+#include "game/simulations/players/ai/player_ai_params.h"
 #include "game/simulations/players/economy/trade_points.h"
+#include "game/simulations/units/spawning/spawn_units_definition.h"
 
 #include <array>
 #include <cstddef>
@@ -59,6 +62,27 @@ namespace velk
 
     void serialize(serializer& s, npc_reputation_definition& reputation);
 
+    // The units placed for a militia NPC while the supply budget reaches the
+    // threshold.
+    struct npc_militia_spawn_unit_definition
+    {
+        spawn_units_definition spawned_units;
+        i32 supply_threshold = 0;
+    };
+
+    // "spawned_units", "supply_threshold".
+    void serialize(serializer& s, npc_militia_spawn_unit_definition& entry);
+
+    // Its presence makes the NPC a militia. The galaxy generator places its
+    // units.
+    struct npc_militia_definition
+    {
+        std::vector<npc_militia_spawn_unit_definition> militia_spawn_units;
+    };
+
+    // "militia_spawn_units".
+    void serialize(serializer& s, npc_militia_definition& militia);
+
     // The "npc" part of a player definition: its presence makes the faction
     // an NPC. So far the alliances it starts with and its auctions; the
     // visuals, markets, reputation and the rest come with the NPC factions.
@@ -87,6 +111,11 @@ namespace velk
         std::optional<npc_market_definition> crystal_market;
         std::optional<npc_market_definition> exotic_market;
         std::optional<npc_reputation_definition> reputation;
+        std::optional<npc_militia_definition> militia;
+        // The NPC's computer player: with parameters the NPC plays as a
+        // defensive computer player of this difficulty.
+        player_ai_difficulty ai_difficulty = player_ai_difficulty::hard;
+        std::optional<player_ai_params> ai_params;
         // Seconds from a player's request until an NPC breaks its cease fire
         // with that player; read from the player uniforms' record.
         f32 break_alliance_duration = 0.f;
@@ -99,8 +128,10 @@ namespace velk
     // missing track keeps an empty level), "simple_trade_capacity" (left out
     // when zero), "visuals" (left out when empty), "metal_market",
     // "crystal_market", "exotic_market" and "reputation" (each left out when
-    // absent) and "break_alliance_duration" (left out when 0, not finite or
-    // negative a reader error).
+    // absent), "break_alliance_duration" (left out when 0, not finite or
+    // negative a reader error), "militia" (left out when absent),
+    // "ai_difficulty" (by name, left out when "hard") and "ai_params" (left
+    // out when absent).
     void serialize(serializer& s, npc_definition& definition);
     u32 make_checksum_npc_definition(const npc_definition& definition);
 } // namespace velk

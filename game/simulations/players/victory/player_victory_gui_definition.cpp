@@ -1,9 +1,13 @@
 #include "game/simulations/players/victory/player_victory_gui_definition.h"
 
 #include "engine/resources/serialize_resource_ptr.h"
+#include "engine/serialization/json/json_schema.h"
 #include "engine/serialization/serialize.h"
+#include "game/simulations/entities/json_schema_shorthands.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace velk
 {
@@ -34,6 +38,50 @@ namespace velk
             serialize_object(s, player_victory_gui_type_names[i], definition.types[i]);
         }
         end_object(s);
+    }
+
+    json_schema_property make_json_schema_player_victory_definition()
+    {
+        json_schema_object object;
+        object.add_property_with_description_and_required("types", make_json_schema_player_victory_types(), "", true);
+        return json_schema_property::from_object(std::move(object));
+    }
+
+    json_schema_property make_json_schema_player_victory_types()
+    {
+        json_schema_object object;
+        for (const std::string_view name : player_victory_gui_type_names)
+        {
+            object.add_property(std::string(name), make_json_schema_player_victory_type_gui());
+        }
+        return json_schema_property::from_object(std::move(object));
+    }
+
+    json_schema_property make_json_schema_player_victory_type_gui()
+    {
+        json_schema_object object;
+        for (const char* name : {"won_pictures", "lost_pictures"})
+        {
+            object.add_property(name,
+                                json_schema_shorthands::make_array_of(json_schema_shorthands::make_ref("brush_ptr")));
+        }
+        for (const char* name : {"won_texts", "lost_texts"})
+        {
+            object.add_property(name,
+                                json_schema_shorthands::make_array_of(make_json_schema_player_victory_state_data()));
+        }
+        return json_schema_property::from_object(std::move(object));
+    }
+
+    json_schema_property make_json_schema_player_victory_state_data()
+    {
+        json_schema_object object;
+        for (const char* name : {"status", "phrase"})
+        {
+            object.add_property_with_description_and_required(
+                name, json_schema_shorthands::make_type(json_schema_type::string), "", true);
+        }
+        return json_schema_property::from_object(std::move(object));
     }
 
     std::vector<std::string> validate_player_victory_gui_definition(const player_victory_gui_definition& definition)

@@ -12,6 +12,7 @@
 
 namespace velk
 {
+    class json_schema_property;
     class serializer;
 
     // One line of the victory dialog: a status and a phrase.
@@ -55,6 +56,18 @@ namespace velk
     {
         serialize_player_victory_definition(s, definition);
     }
+
+    // The schema of "victory_gui": the object with the required object
+    // property "types".
+    json_schema_property make_json_schema_player_victory_definition();
+    // "types": one object property per victory type name, in type order.
+    json_schema_property make_json_schema_player_victory_types();
+    // One type's record: "won_pictures" and "lost_pictures" (arrays of
+    // references to the shared "brush_ptr"), "won_texts" and "lost_texts"
+    // (arrays of the state data object).
+    json_schema_property make_json_schema_player_victory_type_gui();
+    // {"status", "phrase"}, both required strings.
+    json_schema_property make_json_schema_player_victory_state_data();
 
     // Each of the four lists of every type must hold an entry: "'{}' must be
     // > 0" with the list's key, once per empty list.

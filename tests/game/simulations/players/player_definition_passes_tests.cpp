@@ -88,6 +88,50 @@ namespace velk
                       }));
         }
 
+        // Research named by the travel prerequisites and the trade escorts must be the player's own: the travel
+        // lists are checked as they come, the escorts in a second pass after every escort's own checks.
+        TEST(player_definition_passes_test, prerequisites_must_name_the_players_own_research)
+        {
+            const std::string escorts = R"("trade": {"trade_income_rates": {}, "trade_ship_death_assets": {},
+                "trade_ship_escorts": [
+                {"unit": "test_light_ship", "special_operation_unit_kind": "garrison", "count_per_trade_ship": 1,
+                 "research_prerequisites": [["test_alliance_guard_research"]], "construction_time": -1},
+                {"unit": "test_heavy_ship", "special_operation_unit_kind": "trade_ship", "count_per_trade_ship": 1,
+                 "research_prerequisites": [["test_research_lab"]], "construction_time": 1}]})";
+            struct case_row
+            {
+                const char* name;
+                std::string text;
+                std::vector<std::string> expected;
+            };
+            const std::string not_own = "research_subject(test_alliance_guard_research) not found in player(passes)";
+            const std::vector<case_row> rows = {
+                {"own research passes",
+                 R"({"race": "terran", "research": {"research_subjects": ["test_research_lab", "test_alliance_guard_research"]},
+                     "wormhole_research": [["test_research_lab"]], )" +
+                     escorts + "}",
+                 {"'construction_time' must be >= 0"}},
+                {"escorts in a second pass, before the faction lists",
+                 R"({"race": "terran", "research": {"research_subjects": ["test_research_lab"]},
+                     "faction_structures": ["test_factory"], )" +
+                     escorts + "}",
+                 {"'construction_time' must be >= 0", not_own,
+                  "test_factory found in faction list but not in base list"}},
+                {"travel research in its own step",
+                 R"({"race": "terran", "research": {"research_subjects": ["test_research_lab"]},
+                     "hyperspace_between_stars_research": [["test_research_lab", "test_alliance_guard_research"]]})",
+                 {not_own}},
+                {"no research at all",
+                 R"({"race": "terran", "find_npc_explore_prerequisites": [["test_research_lab"]]})",
+                 {"research_subject(test_research_lab) not found in player(passes)"}},
+            };
+            for (const case_row& row : rows)
+            {
+                const passes_definition definition(row.text);
+                EXPECT_EQ(definition.validate(), row.expected) << row.name;
+            }
+        }
+
         TEST(player_definition_passes_test, only_the_deliberately_incomplete_test_faction_fails_its_checks)
         {
             const std::vector<std::string>& alerts = test_world_data::get().definition_load_alerts();
@@ -209,6 +253,30 @@ namespace velk
             EXPECT_EQ(defs["player_planet_type_definition_array"]["maxItems"].GetInt(), 50);
             EXPECT_EQ(std::string(properties["wormhole_research"]["description"].GetString()),
                       "research required to travel through wormholes");
+
+            // The victory dialog's record: "types" required, one object per victory type in type order, pictures
+            // as brush references, texts with a required status and phrase.
+            const rapidjson::Value& victory = defs["player_victory_gui_definition"];
+            ASSERT_EQ(victory["required"].Size(), 1u);
+            EXPECT_EQ(std::string(victory["required"][0].GetString()), "types");
+            std::vector<std::string> type_names;
+            for (const auto& member : victory["properties"]["types"]["properties"].GetObject())
+            {
+                type_names.emplace_back(member.name.GetString());
+            }
+            std::sort(type_names.begin(), type_names.end());
+            EXPECT_EQ(type_names, (std::vector<std::string>{"colonization", "diplomatic", "home_planet", "military"}));
+            const rapidjson::Value& lost = victory["properties"]["types"]["properties"]["diplomatic"]["properties"];
+            EXPECT_EQ(std::string(lost["lost_pictures"]["items"]["$ref"].GetString()), "#/$defs/brush_ptr");
+            const rapidjson::Value& state_data = lost["lost_texts"]["items"];
+            EXPECT_EQ(std::string(state_data["properties"]["phrase"]["type"].GetString()), "string");
+            std::vector<std::string> text_required;
+            for (const rapidjson::Value& each : state_data["required"].GetArray())
+            {
+                text_required.emplace_back(each.GetString());
+            }
+            std::sort(text_required.begin(), text_required.end());
+            EXPECT_EQ(text_required, (std::vector<std::string>{"phrase", "status"}));
         }
     } // namespace
 } // namespace velk

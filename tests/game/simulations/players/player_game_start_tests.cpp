@@ -2,7 +2,9 @@
 
 #include "engine/localization/localized_text_factory.h"
 #include "engine/random/random_stream.h"
+#include "game/simulations/players/ai/player_ai_params.h"
 #include "game/simulations/players/new_game_players.h"
+#include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
 #include "game/uniforms/game_uniforms.h"
@@ -201,7 +203,10 @@ namespace velk
             expected.next_integer(0, 0);
             const u64 metal = expected.next_index(u64{2});
             const u64 crystal = expected.next_index(u64{2});
+            // The first auction's delay, drawn from the start of the game.
+            const f64 next_auction_time = expected.next_double(60.0, 120.0);
             EXPECT_EQ(world.sim.peek_random_stream(), expected);
+            EXPECT_EQ(players.get_npc_auction_state().next_auction_time, next_auction_time);
 
             const std::vector<player*>& made = players.get_playable_players();
             ASSERT_EQ(made.size(), 2u);
@@ -254,6 +259,47 @@ namespace velk
             EXPECT_EQ(players.pick_best_npc_player(world.sim, [](const player&) { return std::optional<f32>(1.f); }),
                       nullptr);
             EXPECT_EQ(world.sim.peek_random_stream(), before);
+        }
+
+        TEST(player_game_start_test, an_npc_with_ai_params_plays_as_a_defensive_computer_player)
+        {
+            test_world world;
+            simulation_players& players = world.sim.get_players();
+            const player_definition& ai_definition = test_world_data::get().player("test_npc_ai");
+            ASSERT_NE(ai_definition.npc, nullptr);
+            ASSERT_TRUE(ai_definition.npc->ai_params.has_value());
+            const player_ai_params& params = ai_definition.npc->ai_params.value();
+            // Named keys are read, the others keep their defaults.
+            EXPECT_TRUE(params.will_use_npcs);
+            EXPECT_EQ(params.fleet_will_probably_defeat_ratio_range, float_range(1.f, 2.f));
+            EXPECT_TRUE(params.will_fleet_colonize);
+            EXPECT_EQ(params.defense_to_offsense_spend_ratio, 1.f);
+            EXPECT_EQ(test_world_data::get().player("test_npc").npc->ai_difficulty, player_ai_difficulty::hard);
+
+            player* ai = players.create_npc_player(world.sim, ai_definition);
+            player* plain = players.create_npc_player(world.sim, test_world_data::get().player("test_npc"));
+            player* militia = players.create_npc_player(world.sim, test_world_data::get().player("test_npc_militia"));
+            ASSERT_NE(ai, nullptr);
+            ASSERT_NE(plain, nullptr);
+            ASSERT_NE(militia, nullptr);
+            EXPECT_TRUE(ai->ai.is_enabled());
+            EXPECT_EQ(ai->ai.get_difficulty(), static_cast<u32>(player_ai_difficulty::unfair));
+            EXPECT_EQ(ai->ai.get_behavior(), player_ai_behavior_defensive);
+            EXPECT_TRUE(ai->options.is_enabled(player_option::ignore_research_prerequisites));
+            EXPECT_FALSE(plain->ai.is_enabled());
+            EXPECT_FALSE(plain->options.is_enabled(player_option::ignore_research_prerequisites));
+
+            // An NPC that starts allied to militias holds cease_fire and synergy with the militia, not with the
+            // other NPC.
+            world.sim.finish_players_setup();
+            players.make_starting_alliances(world.sim, {});
+            for (const auto type : {player_alliance_type::cease_fire, player_alliance_type::synergy})
+            {
+                EXPECT_TRUE(ai->alliances.has_alliance(type, militia->get_player_index()));
+                EXPECT_TRUE(militia->alliances.has_alliance(type, ai->get_player_index()));
+                EXPECT_FALSE(ai->alliances.has_alliance(type, plain->get_player_index()));
+            }
+            EXPECT_FALSE(ai->alliances.has_alliance(player_alliance_type::share_vision, militia->get_player_index()));
         }
 
         TEST(player_game_start_test, a_seat_without_a_pickable_faction_is_refused_with_an_alert)

@@ -94,6 +94,8 @@ namespace velk
                 order.push_back(left[k]);
                 left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
             }
+            // No NPC runs a market; the first auction time follows.
+            expected.next_double(60.0, 120.0);
             simulation_players& players = world.sim.get_players();
             players.setup_after_generation(world.sim, {});
             EXPECT_EQ(world.sim.peek_random_stream(), expected);

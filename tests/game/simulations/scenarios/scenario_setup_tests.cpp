@@ -2,6 +2,7 @@
 #include "engine/serialization/json/json_string_writer.h"
 #include "engine/serialization/serialize.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/simulation_players.h"
 #include "game/simulations/scenarios/scenario.h"
 #include "game/simulations/scenarios/scenario_setup.h"
 #include "game/simulations/simulation_summary.h"
@@ -51,6 +52,58 @@ namespace velk
         EXPECT_GT(world.sim.get_galaxy_radius(), 0.0);
     }
 
+    // A game started from the scenario makes its players from the seats as a new game does: held seats only,
+    // teammates allied, computer players switched on, an audit line per player, the first auction time drawn.
+    TEST(scenario_setup, a_new_game_makes_the_players_of_the_held_seats)
+    {
+        const temp_folder folder;
+        {
+            test_world world(test_world_options::not_set_up());
+            world.sim.open_audit_log(folder / "audit.log");
+            scenario from = make_test_scenario();
+            lobby_player_slots slots = make_test_player_slots(3);
+            slots[1].status = player_slot_status::closed;
+            slots[2].status = player_slot_status::ai;
+            slots[2].ai_difficulty = 3;
+            slots[0].team_index = player_index(1);
+            slots[2].team_index = player_index(1);
+            world.sim.load_scenario_details(from, 7, slots, simulation_options{}, {});
+
+            simulation_players& players = world.sim.get_players();
+            ASSERT_EQ(players.get_playable_players().size(), 2u);
+            EXPECT_EQ(players.get_player(player_index(1)), nullptr);
+            player* const first = players.get_player(player_index(0));
+            player* const third = players.get_player(player_index(2));
+            ASSERT_NE(first, nullptr);
+            ASSERT_NE(third, nullptr);
+            EXPECT_EQ(first->get_definition(), &velk::testing::test_world_data::get().player("test_player_starting"));
+            EXPECT_EQ(first->get_human_state(), player_human_state::connected);
+            EXPECT_FALSE(first->ai.is_enabled());
+            EXPECT_TRUE(third->ai.is_enabled());
+            EXPECT_EQ(third->ai.get_difficulty(), 3u);
+            for (const auto type :
+                 {player_alliance_type::cease_fire, player_alliance_type::share_vision, player_alliance_type::synergy})
+            {
+                EXPECT_TRUE(first->alliances.has_alliance(type, player_index(2)));
+                EXPECT_TRUE(third->alliances.has_alliance(type, player_index(0)));
+            }
+            const f64 next_auction_time = players.get_npc_auction_state().next_auction_time;
+            EXPECT_GE(next_auction_time, 60.0);
+            EXPECT_LE(next_auction_time, 120.0);
+            // The starting assets still come with the scenario's own set-up.
+            EXPECT_EQ(third->command_state.assets, (asset_values{1000.f, 400.f, 200.f}));
+            world.teardown();
+        }
+        const std::string log = velk::testing::read_file_bytes(folder / "audit.log");
+        EXPECT_NE(log.find("Creating player(0) : human name='Player 0' pick=test_player_starting team=1 ai=0/0\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find("Creating player(2) : ai name='Player 2' pick=test_player_starting team=1 ai=3/0\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("Creating player(1)"), std::string::npos);
+    }
+
     TEST(scenario_setup, both_scripts_set_each_player_up_in_the_order_they_were_added)
     {
         const temp_folder folder;
@@ -80,6 +133,9 @@ namespace velk
         written->scenario = resource_id(std::string("test_scenario"));
         written->player_slots = make_test_player_slots(2);
         written->player_slots[1].connection_id = 5;
+        written->player_slots[1].pick.is_random = true;
+        written->player_slots[1].visuals.icon_index = 4;
+        written->player_slots[1].visuals.use_minimal_team_color = true;
         written->random_seed = named_integral<u64>(99);
         written->simulation_options.float_options[0] = 2.5f;
         json_string_writer writer;
@@ -95,6 +151,12 @@ namespace velk
         {
             EXPECT_EQ(read->player_slots[i].name, written->player_slots[i].name);
             EXPECT_EQ(read->player_slots[i].connection_id, written->player_slots[i].connection_id);
+            // A game started again from its setup makes the same players.
+            EXPECT_EQ(read->player_slots[i].status, written->player_slots[i].status);
+            EXPECT_EQ(read->player_slots[i].pick.is_random, written->player_slots[i].pick.is_random);
+            EXPECT_EQ(read->player_slots[i].pick.definition.get_id(),
+                      written->player_slots[i].pick.definition.get_id());
+            EXPECT_EQ(read->player_slots[i].visuals, written->player_slots[i].visuals);
         }
         EXPECT_EQ(read->random_seed, written->random_seed);
         EXPECT_EQ(read->simulation_options.float_options, written->simulation_options.float_options);

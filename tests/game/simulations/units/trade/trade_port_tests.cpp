@@ -247,7 +247,7 @@ namespace velk
 
         // test_player_escorts: type 0 is test_light_ship, 2 per trade ship,
         // 10 s each; type 1 test_heavy_ship, 1 per trade ship, 4 s, once
-        // research_subject_default is done. test_factory builds frigates.
+        // test_research_lab is done. test_factory builds frigates.
         TEST(trade_port_test, escorts_are_built_at_the_last_idle_factory_for_each_trade_ship)
         {
             test_world world;
@@ -293,7 +293,7 @@ namespace velk
             EXPECT_EQ(data.get_escort_datas()[0].escort_ship_construction_progress.progress_percentage, 0.f);
 
             // With the research done, type 1 follows two lengths ahead.
-            owner->research.completed_research_subjects.push_back("research_subject_default");
+            owner->research.completed_research_subjects.push_back("test_research_lab");
             data.update_escort_construction(world.sim, 4.f, 1);
             world.commit();
             ASSERT_EQ(data.get_escort_datas()[1].escort_ships.size(), 1u);
