@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,8 @@ namespace velk
                       "synergy": {}}}, "max_fleet_count": 7})");
             write("mod_a", "player",
                   R"({"pickable_players": ["c"], "dominant_culture_influence_points_gained_duration": [],
-                      "npc": {"start_allied_to_playable_players": true}})");
+                      "npc": {"npc_level_minimum_fleet_supply_thresholds": [1, 2, 3, 4],
+                      "break_alliance_duration": 5}})");
             setup("player");
             const player_uniforms& group = uniforms.player;
             EXPECT_EQ(player_pickable_ids(group), (std::vector<std::string>{"a", "b", "c"}));
@@ -56,7 +58,8 @@ namespace velk
             EXPECT_EQ(group.refund_percentage, 0.5f);
             EXPECT_EQ(group.alliance.max_alliance_lock_duration, 900.f);
             EXPECT_EQ(group.alliance.alliance_offer_duration, 60.f);
-            EXPECT_TRUE(group.npc.start_allied_to_playable_players);
+            EXPECT_EQ(group.npc.npc_level_minimum_fleet_supply_thresholds, (std::array<i32, 4>{1, 2, 3, 4}));
+            EXPECT_EQ(group.npc.break_alliance_duration, 5.f);
             EXPECT_EQ(group.max_fleet_count, 7u);
             // No patch names the rally speeds: they keep their defaults.
             EXPECT_EQ(group.fleet_factory_rally_subspace_speed, 1.f);
@@ -90,11 +93,9 @@ namespace velk
             expected += fletcher32_of(0.5f) + 5u * fletcher32_of(0.f);
             expected += fletcher32_of(900.f) + fletcher32_of(0.f);
             expected += 6u;
-            // The NPC record with nothing set: its unset planet level, six
-            // empty track levels of eleven F(0) terms each, a zero trade
-            // capacity (its export points weighted 1 to 3, 0 counting as 1)
-            // and F of its break delay of 0.
-            expected += 2147483647u + 6u * 11u * fletcher32_of(0.f) + 6u + fletcher32_of(0.f);
+            // The NPC record with nothing set: four zero supply thresholds
+            // weighted 1 to 4 (0 counting as 1) and F of its break delay of 0.
+            expected += 1u + 2u + 3u + 4u + fletcher32_of(0.f);
             expected += fletcher32_of(u64{7}) + fletcher32_of(1.f) + fletcher32_of(1.f) + fletcher32_of(0.f);
             u32 checksum = 0;
             group.make_checksum(checksum);
@@ -114,6 +115,7 @@ namespace velk
             // The test faction has none of the lobby's parts.
             group.pickable_players.push_back(player_uniforms_reference("test_player"));
             group.marginal_tax_rate_levels.metal = {{std::nullopt, 0.1f}, {0.f, 0.2f}, {1.f, -0.5f}};
+            group.npc.npc_level_minimum_fleet_supply_thresholds = {0, -1, 5, -7};
             uniforms_validation_params params(test_world_data::get().uniforms());
             group.validate(params);
             EXPECT_EQ(params.get_errors(),
@@ -122,7 +124,9 @@ namespace velk
                                                 "pickable_player 'test_player' requires victory_gui",
                                                 "pickable_player 'test_player' requires sounds",
                                                 "pickable_player 'test_player' requires ai", "rate_taxable must be > 0",
-                                                "tax_rate must be >= 0"}));
+                                                "tax_rate must be >= 0",
+                                                "'npc_level_minimum_fleet_supply_thresholds[1]' must be >= 0",
+                                                "'npc_level_minimum_fleet_supply_thresholds[3]' must be >= 0"}));
         }
 
         TEST(player_uniforms_test, picks_draw_uniformly_fall_back_with_a_warning_and_refuse_unknown_ids)

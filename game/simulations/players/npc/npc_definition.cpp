@@ -8,8 +8,6 @@
 #include "game/simulations/players/serialize_player_plain.h"
 #include "game/uniforms/text_checksum.h"
 
-#include <limits>
-
 namespace velk
 {
     namespace
@@ -68,13 +66,6 @@ namespace velk
         serialize_optional(s, "crystal_market", definition.crystal_market);
         serialize_optional(s, "exotic_market", definition.exotic_market);
         serialize_optional(s, "reputation", definition.reputation);
-        serialize_float_with_default(s, "break_alliance_duration", definition.break_alliance_duration, 0.f);
-        if (s.is_reading() && !(definition.break_alliance_duration >= 0.f &&
-                                definition.break_alliance_duration <= std::numeric_limits<f32>::max()))
-        {
-            s.get_reader().add_error("break_alliance_duration: must be finite and >= 0");
-            definition.break_alliance_duration = 0.f;
-        }
     }
 
     u32 make_checksum_npc_definition(const npc_definition& definition)
@@ -88,6 +79,6 @@ namespace velk
                static_cast<u32>(definition.simple_planet_level) + npc_simple_planet_tracks_checksum(definition) +
                make_checksum(definition.simple_trade_capacity) + npc_market_checksum(definition.metal_market) +
                npc_market_checksum(definition.crystal_market) + npc_market_checksum(definition.exotic_market) +
-               static_cast<u32>(definition.reputation.has_value()) + fletcher32_of(definition.break_alliance_duration);
+               static_cast<u32>(definition.reputation.has_value());
     }
 } // namespace velk

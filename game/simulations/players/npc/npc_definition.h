@@ -87,9 +87,6 @@ namespace velk
         std::optional<npc_market_definition> crystal_market;
         std::optional<npc_market_definition> exotic_market;
         std::optional<npc_reputation_definition> reputation;
-        // Seconds from a player's request until an NPC breaks its cease fire
-        // with that player; read from the player uniforms' record.
-        f32 break_alliance_duration = 0.f;
     };
 
     // The three start-allied flags (left out when false), then "auctions"
@@ -99,8 +96,7 @@ namespace velk
     // missing track keeps an empty level), "simple_trade_capacity" (left out
     // when zero), "visuals" (left out when empty), "metal_market",
     // "crystal_market", "exotic_market" and "reputation" (each left out when
-    // absent) and "break_alliance_duration" (left out when 0, not finite or
-    // negative a reader error).
+    // absent).
     void serialize(serializer& s, npc_definition& definition);
     u32 make_checksum_npc_definition(const npc_definition& definition);
 } // namespace velk

@@ -133,4 +133,9 @@ namespace velk
     // query allows it (the lock ignored when asked), clearing both sides,
     // then its share_vision and synergy where each is allowed.
     void break_npc_cease_fire_if_allowed(simulation& simulation, player& npc, player& other, bool ignore_timed_lock);
+
+    // The NPC level, 0 to 3: the first level whose supply threshold is at
+    // least the greatest supply any playable player has ever used (0 without
+    // playable players), 3 when none is. Worked out anew on every call.
+    i32 get_npc_level(const simulation& simulation);
 } // namespace velk
