@@ -2,9 +2,11 @@
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/players/player_definition.h"
 #include "game/uniforms/player_uniforms.h"
+#include "game/uniforms/text_checksum.h"
 #include "game/uniforms/uniforms_validation_params.h"
 #include "support/handler_recorder.h"
 #include "tests/game/test_world/test_world.h"
+#include "tests/game/test_world/validation_error_list.h"
 #include "tests/game/uniforms/uniforms_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@ namespace velk
         using velk::testing::test_world;
         using velk::testing::test_world_data;
         using velk::testing::uniforms_test;
+        using velk::testing::validation_error_list;
 
         resource_ptr<player_definition> player_uniforms_reference(const char* id)
         {
@@ -94,8 +97,9 @@ namespace velk
             expected += fletcher32_of(900.f) + fletcher32_of(0.f);
             expected += 6u;
             // The NPC record with nothing set: four zero supply thresholds
-            // weighted 1 to 4 (0 counting as 1) and F of its break delay of 0.
-            expected += 1u + 2u + 3u + 4u + fletcher32_of(0.f);
+            // weighted 1 to 4 (0 counting as 1), four F(0) demand thresholds
+            // weighted the same, F of its cooldown and of its break delay.
+            expected += 1u + 2u + 3u + 4u + 10u * fletcher32_of(0.f) + fletcher32_of(0.f) + fletcher32_of(0.f);
             expected += fletcher32_of(u64{7}) + fletcher32_of(1.f) + fletcher32_of(1.f) + fletcher32_of(0.f);
             u32 checksum = 0;
             group.make_checksum(checksum);
@@ -127,6 +131,66 @@ namespace velk
                                                 "tax_rate must be >= 0",
                                                 "'npc_level_minimum_fleet_supply_thresholds[1]' must be >= 0",
                                                 "'npc_level_minimum_fleet_supply_thresholds[3]' must be >= 0"}));
+        }
+
+        TEST_F(uniforms_test, player_npc_block_reads_checks_and_checksums_its_markets_tags_and_alliances)
+        {
+            write("base", "player",
+                  R"({"npc": {"npc_level_minimum_fleet_supply_thresholds": [100, 300, 600, 1000],
+                      "asset_market": {"demand_level_change_thresholds": [1, 2, 3, 4],
+                      "demand_level_change_cooldown_duration": 5, "demand_levels": [
+                      {"buy_credits_cost_scalar": -0.5, "sell_credits_received_scalar": 0.5},
+                      {"buy_credits_cost_scalar": 1, "sell_credits_received_scalar": -1,
+                       "is_visible_in_npc_markets_window": false}], "initial_demand_level": 1},
+                      "npc_tags": [{"name": "pirates"}, {"name": "traders"}],
+                      "forced_alliances": [{"npcs": ["a", "b"]}], "break_alliance_duration": 5}})");
+            setup("player");
+            const npc_uniforms& npc = uniforms.player.npc;
+            EXPECT_TRUE(npc.is_present);
+            EXPECT_EQ(npc.npc_level_minimum_fleet_supply_thresholds, (std::array<i32, 4>{100, 300, 600, 1000}));
+            ASSERT_EQ(npc.asset_market.demand_levels.size(), 2u);
+            EXPECT_FALSE(npc.asset_market.demand_levels[1].is_visible_in_npc_markets_window);
+            EXPECT_EQ(npc.asset_market.initial_demand_level, 1);
+            EXPECT_EQ(npc.forced_alliances.at(0).npcs.at(1), resource_id("b"));
+
+            // Worked by hand: thresholds weighted 1 to 4, F of the demand
+            // thresholds weighted the same, F(5), each demand level's two F
+            // and its flag weighted 1 and 2, the initial level, the tag
+            // names' text sums, the alliance's ids ('a' is 97, 'b' 98, each
+            // weighted in its list) and F(5).
+            const u32 first_level = fletcher32_of(-0.5f) + fletcher32_of(0.5f) + 1u;
+            const u32 second_level = fletcher32_of(1.f) + fletcher32_of(-1.f);
+            u32 expected = 100u + 600u + 1800u + 4000u;
+            expected +=
+                fletcher32_of(1.f) + 2u * fletcher32_of(2.f) + 3u * fletcher32_of(3.f) + 4u * fletcher32_of(4.f);
+            expected += fletcher32_of(5.f) + first_level + 2u * second_level + 1u;
+            expected += make_text_checksum("pirates") + 2u * make_text_checksum("traders");
+            expected += 97u + 2u * 98u;
+            expected += fletcher32_of(5.f);
+            EXPECT_EQ(npc.make_checksum(), expected);
+
+            // Each broken block with its messages; an absent block checks
+            // only its thresholds.
+            const auto errors = [](const npc_uniforms& block) {
+                validation_error_list list;
+                block.validate(list);
+                return list.errors;
+            };
+            EXPECT_TRUE(errors(npc).empty());
+            npc_uniforms absent;
+            EXPECT_TRUE(errors(absent).empty());
+            npc_uniforms broken = npc;
+            broken.asset_market.demand_level_change_cooldown_duration = -1.f;
+            broken.asset_market.initial_demand_level = 2;
+            broken.npc_tags = {{"a", {}}, {"b", {}}, {"a", {}}, {"b", {}}, {"a", {}}};
+            EXPECT_EQ(errors(broken), (std::vector<std::string>{"'demand_level_change_cooldown_duration' must be >= 0",
+                                                                "initial_demand_level is out of bounds",
+                                                                "duplicate npc_tags found : [a, b]"}));
+            broken = npc;
+            broken.asset_market.demand_levels.clear();
+            broken.asset_market.initial_demand_level = -1;
+            EXPECT_EQ(errors(broken), (std::vector<std::string>{"'demand_levels.size' must be > 0",
+                                                                "initial_demand_level is out of bounds"}));
         }
 
         TEST(player_uniforms_test, picks_draw_uniformly_fall_back_with_a_warning_and_refuse_unknown_ids)

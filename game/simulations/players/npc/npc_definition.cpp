@@ -3,10 +3,16 @@
 #include "engine/resources/serialize_resource_ptr.h"
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_finite.h"
+#include "engine/utility/assert.h"
 #include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/players/serialize_player_plain.h"
 #include "game/uniforms/text_checksum.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
 
 namespace velk
 {
@@ -22,9 +28,38 @@ namespace velk
             return sum;
         }
 
-        u32 npc_market_checksum(const std::optional<npc_market_definition>& market)
+        u32 npc_market_checksum(const std::optional<npc_asset_market_definition>& market)
         {
-            return market.has_value() ? fletcher32_of(market->market_weight) : 0u;
+            return market.has_value() ? fletcher32_of(market->market_weight) + fletcher32_of(market->sell_price) +
+                                            fletcher32_of(market->buy_price)
+                                      : 0u;
+        }
+
+        u32 npc_market_checksum(const std::optional<npc_exotic_market_definition>& market)
+        {
+            if (!market.has_value())
+            {
+                return 0u;
+            }
+            return fletcher32_of(market->market_weight) +
+                   make_list_checksum(market->exotic_types, [](const auto& entry) {
+                       return make_text_checksum(entry.first) + fletcher32_of(entry.second.sell_credits_amount);
+                   });
+        }
+
+        // One entry of an exotic market's list as it is written.
+        struct npc_exotic_market_entry
+        {
+            std::string exotic_name;
+            npc_exotic_market_exotic_type_definition exotic_definition;
+        };
+
+        void serialize(serializer& s, npc_exotic_market_entry& entry)
+        {
+            serialize(s, "exotic_name", entry.exotic_name);
+            begin_object(s, "exotic_definition");
+            serialize_finite(s, "sell_credits_amount", entry.exotic_definition.sell_credits_amount);
+            end_object(s);
         }
     } // namespace
 
@@ -37,9 +72,48 @@ namespace velk
         serialize(s, "name", visual.name);
     }
 
-    void serialize(serializer& s, npc_market_definition& market)
+    void serialize(serializer& s, npc_asset_market_definition& market)
     {
         serialize_finite(s, "market_weight", market.market_weight);
+        serialize_finite(s, "sell_price", market.sell_price);
+        serialize_finite(s, "buy_price", market.buy_price);
+    }
+
+    void serialize(serializer& s, npc_exotic_market_definition& market)
+    {
+        serialize_finite(s, "market_weight", market.market_weight);
+        std::vector<npc_exotic_market_entry> entries;
+        for (const auto& [name, definition] : market.exotic_types)
+        {
+            entries.push_back({name, definition});
+        }
+        serialize_optional_vector(s, "exotic_types", entries);
+        if (s.is_reading())
+        {
+            market.exotic_types.clear();
+            for (npc_exotic_market_entry& entry : entries)
+            {
+                if (!market.exotic_types.emplace(entry.exotic_name, entry.exotic_definition).second)
+                {
+                    s.get_reader().add_error(fmt::format("exotic_types: '{}' given twice", entry.exotic_name));
+                }
+            }
+        }
+    }
+
+    const std::optional<npc_asset_market_definition>& npc_definition::get_asset_market_definition(asset_type type) const
+    {
+        static const std::optional<npc_asset_market_definition> none;
+        switch (type)
+        {
+        case asset_type::metal:
+            return metal_market;
+        case asset_type::crystal:
+            return crystal_market;
+        default:
+            VELK_ASSERT(false);
+            return none;
+        }
     }
 
     void serialize(serializer& s, npc_definition& definition)
