@@ -18,6 +18,7 @@
 namespace velk
 {
     class serializer;
+    class validation_error_sink;
 
     // One auction an NPC faction holds. Its terms come with the NPC
     // factions.
@@ -117,6 +118,11 @@ namespace velk
         std::optional<npc_asset_market_definition> crystal_market;
         std::optional<npc_exotic_market_definition> exotic_market;
         std::optional<npc_reputation_definition> reputation;
+
+        // So far the markets: each asset market's prices must be > 0, and an
+        // NPC that does not start allied to the playable players may run no
+        // market.
+        void validate(validation_error_sink& errors) const;
 
         // The market of metal or crystal; any other asset type asserts and
         // gives none.

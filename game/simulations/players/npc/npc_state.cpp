@@ -166,6 +166,25 @@ namespace velk
                checksum_bool(state.is_dead);
     }
 
+    i32 get_npc_level(const simulation& simulation)
+    {
+        i32 highest = 0;
+        for (const player* playable : simulation.get_players().get_playable_players())
+        {
+            highest = std::max(highest, playable->units.get_highest_used_supply());
+        }
+        const std::array<i32, 4>& thresholds =
+            simulation.get_uniforms().player.npc.npc_level_minimum_fleet_supply_thresholds;
+        for (std::size_t level = 0; level < thresholds.size(); ++level)
+        {
+            if (highest <= thresholds[level])
+            {
+                return static_cast<i32>(level);
+            }
+        }
+        return 3;
+    }
+
     void break_npc_cease_fire_if_allowed(simulation& simulation, player& npc, player& other, bool ignore_timed_lock)
     {
         if (can_break_alliance_query(npc, simulation, player_alliance_type::cease_fire, other, ignore_timed_lock) !=
