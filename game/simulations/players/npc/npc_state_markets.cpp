@@ -133,6 +133,27 @@ namespace velk
             query.has_alliance = npc_market_has_cease_fire(npc, user);
         }
 
+        // One statistic and what it grows by.
+        struct npc_market_statistic_step
+        {
+            player_statistic_type type;
+            f32 amount = 0.f;
+        };
+
+        // The trader pays (nothing with infinite assets), receives, and its
+        // statistics count the credits and the asset traded.
+        void npc_market_trade(player& trader, const asset_values& paid, const asset_values& received,
+                              const npc_market_statistic_step& credits, const npc_market_statistic_step& asset)
+        {
+            if (!trader.options.is_enabled(player_option::infinite_assets))
+            {
+                consume_player_assets(trader, paid);
+            }
+            give_player_assets(trader, received);
+            trader.statistics.add(credits.type, credits.amount);
+            trader.statistics.add(asset.type, asset.amount);
+        }
+
         // The traded balance stays finite, so that it can be saved.
         void npc_market_add_to_delta(npc_asset_market_state& market, f32 amount)
         {
@@ -326,20 +347,15 @@ namespace velk
     {
         const npc_market_asset_buy_query query =
             make_can_buy_npc_market_asset_query(simulation, npc, &buyer, type, amount);
-        if (!query.get_status().is_ok())
+        if (query.get_status().is_ok())
         {
-            return query;
+            npc_market_trade(buyer, query.assets_check.price, npc_market_asset_amount(type, amount),
+                             {player_statistic_type::credits_spent_on_npc_market, query.assets_check.price.credits},
+                             {type == asset_type::crystal ? player_statistic_type::crystal_bought_from_npc_market
+                                                          : player_statistic_type::metal_bought_from_npc_market,
+                              amount});
+            npc_market_add_to_delta(*find_asset_market_state(type), amount);
         }
-        if (!buyer.options.is_enabled(player_option::infinite_assets))
-        {
-            consume_player_assets(buyer, query.assets_check.price);
-        }
-        give_player_assets(buyer, npc_market_asset_amount(type, amount));
-        buyer.statistics.add(player_statistic_type::credits_spent_on_npc_market, query.assets_check.price.credits);
-        buyer.statistics.add(type == asset_type::crystal ? player_statistic_type::crystal_bought_from_npc_market
-                                                         : player_statistic_type::metal_bought_from_npc_market,
-                             amount);
-        npc_market_add_to_delta(*find_asset_market_state(type), amount);
         return query;
     }
 
@@ -348,20 +364,15 @@ namespace velk
     {
         const npc_market_asset_sell_query query =
             make_can_sell_npc_market_asset_query(simulation, npc, &seller, type, amount);
-        if (!query.get_status().is_ok())
+        if (query.get_status().is_ok())
         {
-            return query;
-        }
-        if (!seller.options.is_enabled(player_option::infinite_assets))
-        {
-            consume_player_assets(seller, query.assets_check.price);
-        }
-        give_player_assets(seller, {query.credits_received, 0.f, 0.f});
-        seller.statistics.add(player_statistic_type::credits_received_from_npc_market, query.credits_received);
-        seller.statistics.add(type == asset_type::crystal ? player_statistic_type::crystal_sold_on_npc_market
+            npc_market_trade(seller, query.assets_check.price, {query.credits_received, 0.f, 0.f},
+                             {player_statistic_type::credits_received_from_npc_market, query.credits_received},
+                             {type == asset_type::crystal ? player_statistic_type::crystal_sold_on_npc_market
                                                           : player_statistic_type::metal_sold_on_npc_market,
-                              amount);
-        npc_market_add_to_delta(*find_asset_market_state(type), -amount);
+                              amount});
+            npc_market_add_to_delta(*find_asset_market_state(type), -amount);
+        }
         return query;
     }
 
