@@ -288,6 +288,10 @@ namespace velk
     {
         entity_definition::validate(params);
         const bool is_playable = !is_npc();
+        if (npc != nullptr)
+        {
+            npc->validate(params);
+        }
 
         if (fleet.has_id())
         {

@@ -3,12 +3,18 @@
 #include "engine/resources/serialize_resource_ptr.h"
 #include "engine/serialization/serialize.h"
 #include "engine/serialization/serialize_finite.h"
+#include "engine/utility/assert.h"
 #include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
+#include "game/simulations/entities/definition_checks.h"
 #include "game/simulations/players/serialize_player_plain.h"
 #include "game/uniforms/text_checksum.h"
 
-#include <limits>
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace velk
 {
@@ -24,9 +30,38 @@ namespace velk
             return sum;
         }
 
-        u32 npc_market_checksum(const std::optional<npc_market_definition>& market)
+        u32 npc_market_checksum(const std::optional<npc_asset_market_definition>& market)
         {
-            return market.has_value() ? fletcher32_of(market->market_weight) : 0u;
+            return market.has_value() ? fletcher32_of(market->market_weight) + fletcher32_of(market->sell_price) +
+                                            fletcher32_of(market->buy_price)
+                                      : 0u;
+        }
+
+        u32 npc_market_checksum(const std::optional<npc_exotic_market_definition>& market)
+        {
+            if (!market.has_value())
+            {
+                return 0u;
+            }
+            return fletcher32_of(market->market_weight) +
+                   make_list_checksum(market->exotic_types, [](const auto& entry) {
+                       return make_text_checksum(entry.first) + fletcher32_of(entry.second.sell_credits_amount);
+                   });
+        }
+
+        // One entry of an exotic market's list as it is written.
+        struct npc_exotic_market_entry
+        {
+            std::string exotic_name;
+            npc_exotic_market_exotic_type_definition exotic_definition;
+        };
+
+        void serialize(serializer& s, npc_exotic_market_entry& entry)
+        {
+            serialize(s, "exotic_name", entry.exotic_name);
+            begin_object(s, "exotic_definition");
+            serialize_finite(s, "sell_credits_amount", entry.exotic_definition.sell_credits_amount);
+            end_object(s);
         }
     } // namespace
 
@@ -39,9 +74,74 @@ namespace velk
         serialize(s, "name", visual.name);
     }
 
-    void serialize(serializer& s, npc_market_definition& market)
+    void serialize(serializer& s, npc_asset_market_definition& market)
     {
         serialize_finite(s, "market_weight", market.market_weight);
+        serialize_finite(s, "sell_price", market.sell_price);
+        serialize_finite(s, "buy_price", market.buy_price);
+    }
+
+    void serialize(serializer& s, npc_exotic_market_definition& market)
+    {
+        serialize_finite(s, "market_weight", market.market_weight);
+        std::vector<npc_exotic_market_entry> entries;
+        for (const auto& [name, definition] : market.exotic_types)
+        {
+            entries.push_back({name, definition});
+        }
+        serialize_optional_vector(s, "exotic_types", entries);
+        if (s.is_reading())
+        {
+            market.exotic_types.clear();
+            for (npc_exotic_market_entry& entry : entries)
+            {
+                if (!market.exotic_types.emplace(entry.exotic_name, entry.exotic_definition).second)
+                {
+                    s.get_reader().add_error(fmt::format("exotic_types: '{}' given twice", entry.exotic_name));
+                }
+            }
+        }
+    }
+
+    void npc_definition::validate(validation_error_sink& errors) const
+    {
+        for (const std::optional<npc_asset_market_definition>* market : {&metal_market, &crystal_market})
+        {
+            if (market->has_value())
+            {
+                check_greater_than_zero(errors, "sell_price", (*market)->sell_price);
+                check_greater_than_zero(errors, "buy_price", (*market)->buy_price);
+            }
+        }
+        if (!start_allied_to_playable_players)
+        {
+            const std::pair<bool, const char*> markets[] = {{metal_market.has_value(), "metal_market"},
+                                                            {crystal_market.has_value(), "crystal_market"},
+                                                            {exotic_market.has_value(), "exotic_market"}};
+            for (const auto& [is_present, name] : markets)
+            {
+                if (is_present)
+                {
+                    errors.add_error(
+                        fmt::format("hostile npcs (start_allied_to_playable_players=false) can't have {}", name));
+                }
+            }
+        }
+    }
+
+    const std::optional<npc_asset_market_definition>& npc_definition::get_asset_market_definition(asset_type type) const
+    {
+        static const std::optional<npc_asset_market_definition> none;
+        switch (type)
+        {
+        case asset_type::metal:
+            return metal_market;
+        case asset_type::crystal:
+            return crystal_market;
+        default:
+            VELK_ASSERT(false);
+            return none;
+        }
     }
 
     void serialize(serializer& s, npc_militia_spawn_unit_definition& entry)
@@ -79,13 +179,6 @@ namespace velk
         serialize_optional(s, "crystal_market", definition.crystal_market);
         serialize_optional(s, "exotic_market", definition.exotic_market);
         serialize_optional(s, "reputation", definition.reputation);
-        serialize_float_with_default(s, "break_alliance_duration", definition.break_alliance_duration, 0.f);
-        if (s.is_reading() && !(definition.break_alliance_duration >= 0.f &&
-                                definition.break_alliance_duration <= std::numeric_limits<f32>::max()))
-        {
-            s.get_reader().add_error("break_alliance_duration: must be finite and >= 0");
-            definition.break_alliance_duration = 0.f;
-        }
         serialize_optional(s, "militia", definition.militia);
         detail::serialize_with_default_using(s, "ai_difficulty", definition.ai_difficulty, player_ai_difficulty::hard,
                                              [](serializer& s, std::string_view key, player_ai_difficulty& value) {
@@ -121,8 +214,8 @@ namespace velk
                static_cast<u32>(definition.simple_planet_level) + npc_simple_planet_tracks_checksum(definition) +
                make_checksum(definition.simple_trade_capacity) + npc_market_checksum(definition.metal_market) +
                npc_market_checksum(definition.crystal_market) + npc_market_checksum(definition.exotic_market) +
-               static_cast<u32>(definition.reputation.has_value()) + fletcher32_of(definition.break_alliance_duration) +
-               npc_militia_checksum(definition.militia) + static_cast<u32>(definition.ai_difficulty) +
+               static_cast<u32>(definition.reputation.has_value()) + npc_militia_checksum(definition.militia) +
+               static_cast<u32>(definition.ai_difficulty) +
                (definition.ai_params.has_value() ? make_checksum(definition.ai_params.value()) : 0u);
     }
 } // namespace velk

@@ -6,11 +6,13 @@
 #include "game/simulations/planets/planet_track_level_definition.h"
 #include "game/simulations/players/ai/player_ai_difficulty.h"
 #include "game/simulations/players/ai/player_ai_params.h"
+#include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/economy/trade_points.h"
 #include "game/simulations/units/spawning/spawn_units_definition.h"
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 
 #include <string>
@@ -19,6 +21,7 @@
 namespace velk
 {
     class serializer;
+    class validation_error_sink;
 
     // One auction an NPC faction holds. Its terms come with the NPC
     // factions.
@@ -39,18 +42,46 @@ namespace velk
     // "name".
     void serialize(serializer& s, npc_visual_definition& visual);
 
-    // A market an NPC can run. So far the weight by which the game start
-    // prefers it over other NPCs for the market; prices come with the NPC
-    // factions.
-    struct npc_market_definition
+    // The metal or crystal market an NPC can run: the weight by which the
+    // game start prefers it over other NPCs for the market, and its base
+    // prices in credits per unit, seen from the player.
+    struct npc_asset_market_definition
     {
         f32 market_weight = 0.f;
+        // What a player receives for each unit it sells.
+        f32 sell_price = 0.f;
+        // What a player pays for each unit it buys.
+        f32 buy_price = 0.f;
 
-        friend bool operator==(const npc_market_definition&, const npc_market_definition&) = default;
+        friend bool operator==(const npc_asset_market_definition&, const npc_asset_market_definition&) = default;
     };
 
-    // "market_weight".
-    void serialize(serializer& s, npc_market_definition& market);
+    // "market_weight", "sell_price", "buy_price" (each required and finite).
+    void serialize(serializer& s, npc_asset_market_definition& market);
+
+    // What the NPC pays for one exotic of a kind.
+    struct npc_exotic_market_exotic_type_definition
+    {
+        f32 sell_credits_amount = 0.f;
+
+        friend bool operator==(const npc_exotic_market_exotic_type_definition&,
+                               const npc_exotic_market_exotic_type_definition&) = default;
+    };
+
+    // The exotic market an NPC can run: its weight for the game start and
+    // the exotics it buys, by exotic type name.
+    struct npc_exotic_market_definition
+    {
+        f32 market_weight = 0.f;
+        std::map<std::string, npc_exotic_market_exotic_type_definition> exotic_types;
+
+        friend bool operator==(const npc_exotic_market_definition&, const npc_exotic_market_definition&) = default;
+    };
+
+    // "market_weight" (required and finite) and "exotic_types" (left out
+    // when empty): an array of {"exotic_name", "exotic_definition":
+    // {"sell_credits_amount"}}; a name given twice is a reader error.
+    void serialize(serializer& s, npc_exotic_market_definition& market);
 
     // An NPC faction's reputation with the players: its presence gives the
     // NPC a reputation state. Its levels and rewards come with the NPC
@@ -107,18 +138,24 @@ namespace velk
         // all four values are 0.
         trade_points simple_trade_capacity;
         std::vector<npc_visual_definition> visuals;
-        std::optional<npc_market_definition> metal_market;
-        std::optional<npc_market_definition> crystal_market;
-        std::optional<npc_market_definition> exotic_market;
+        std::optional<npc_asset_market_definition> metal_market;
+        std::optional<npc_asset_market_definition> crystal_market;
+        std::optional<npc_exotic_market_definition> exotic_market;
         std::optional<npc_reputation_definition> reputation;
         std::optional<npc_militia_definition> militia;
         // The NPC's computer player: with parameters the NPC plays as a
         // defensive computer player of this difficulty.
         player_ai_difficulty ai_difficulty = player_ai_difficulty::hard;
         std::optional<player_ai_params> ai_params;
-        // Seconds from a player's request until an NPC breaks its cease fire
-        // with that player; read from the player uniforms' record.
-        f32 break_alliance_duration = 0.f;
+
+        // So far the markets: each asset market's prices must be > 0, and an
+        // NPC that does not start allied to the playable players may run no
+        // market.
+        void validate(validation_error_sink& errors) const;
+
+        // The market of metal or crystal; any other asset type asserts and
+        // gives none.
+        const std::optional<npc_asset_market_definition>& get_asset_market_definition(asset_type type) const;
     };
 
     // The three start-allied flags (left out when false), then "auctions"
@@ -128,10 +165,8 @@ namespace velk
     // missing track keeps an empty level), "simple_trade_capacity" (left out
     // when zero), "visuals" (left out when empty), "metal_market",
     // "crystal_market", "exotic_market" and "reputation" (each left out when
-    // absent), "break_alliance_duration" (left out when 0, not finite or
-    // negative a reader error), "militia" (left out when absent),
-    // "ai_difficulty" (by name, left out when "hard") and "ai_params" (left
-    // out when absent).
+    // absent), "militia" (left out when absent), "ai_difficulty" (by name,
+    // left out when "hard") and "ai_params" (left out when absent).
     void serialize(serializer& s, npc_definition& definition);
     u32 make_checksum_npc_definition(const npc_definition& definition);
 } // namespace velk

@@ -3,6 +3,7 @@
 #include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
 #include "engine/utility/checksum.h"
+#include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/players/player.h"
@@ -14,6 +15,7 @@
 #include "game/uniforms/game_uniforms.h"
 
 #include <algorithm>
+#include <array>
 
 namespace velk
 {
@@ -121,13 +123,8 @@ namespace velk
         {
             return;
         }
-        for (std::optional<npc_market_state>* market : {&metal_market, &crystal_market})
-        {
-            if (market->has_value())
-            {
-                (*market)->update(simulation, owner, step_seconds);
-            }
-        }
+        update_asset_market(simulation, owner, asset_type::metal);
+        update_asset_market(simulation, owner, asset_type::crystal);
         events.update(simulation, owner);
         if (reputation.has_value())
         {
@@ -146,25 +143,46 @@ namespace velk
         return well != nullptr && std::find(detected.begin(), detected.end(), well) != detected.end();
     }
 
-    void serialize(serializer&, npc_market_state&) {}
-
     void serialize(serializer& s, npc_state& state)
     {
-        serialize_bool_with_default(s, "is_dead", state.is_dead, false);
         serialize_optional(s, "visual_index", state.visual_index);
-        serialize_entity_ptr(s, "initial_home_planet", state.initial_home_planet);
-        serialize_optional(s, "metal_market", state.metal_market);
-        serialize_optional(s, "crystal_market", state.crystal_market);
-        serialize_optional(s, "exotic_market", state.exotic_market);
+        serialize_optional(s, "metal_market_state", state.metal_market_state);
+        serialize_optional(s, "crystal_market_state", state.crystal_market_state);
+        serialize_optional(s, "exotic_market_state", state.exotic_market_state);
         serialize_optional(s, "reputation_state", state.reputation);
+        serialize_entity_ptr(s, "initial_home_planet", state.initial_home_planet);
+        serialize_bool_with_default(s, "is_dead", state.is_dead, false);
     }
 
     u32 make_checksum(const npc_state& state)
     {
-        return checksum_bool(state.is_dead) + checksum_bool(state.metal_market.has_value()) +
-               checksum_bool(state.crystal_market.has_value()) + checksum_bool(state.exotic_market.has_value()) +
+        const auto market = [](const std::optional<npc_asset_market_state>& each) {
+            return each.has_value() ? make_checksum(*each) : 0u;
+        };
+        return (state.visual_index.has_value() ? fletcher32_of(*state.visual_index) + 1u : 0u) +
+               market(state.metal_market_state) + market(state.crystal_market_state) +
+               (state.reputation.has_value() ? make_checksum(*state.reputation) : 0u) +
                (state.initial_home_planet != nullptr ? state.initial_home_planet->get_id().raw_value() : 0u) +
-               (state.reputation.has_value() ? make_checksum(*state.reputation) : 0u);
+               checksum_bool(state.is_dead);
+    }
+
+    i32 get_npc_level(const simulation& simulation)
+    {
+        i32 highest = 0;
+        for (const player* playable : simulation.get_players().get_playable_players())
+        {
+            highest = std::max(highest, playable->units.get_highest_used_supply());
+        }
+        const std::array<i32, 4>& thresholds =
+            simulation.get_uniforms().player.npc.npc_level_minimum_fleet_supply_thresholds;
+        for (std::size_t level = 0; level < thresholds.size(); ++level)
+        {
+            if (highest <= thresholds[level])
+            {
+                return static_cast<i32>(level);
+            }
+        }
+        return 3;
     }
 
     void break_npc_cease_fire_if_allowed(simulation& simulation, player& npc, player& other, bool ignore_timed_lock)
