@@ -190,6 +190,7 @@ namespace velk
         player_validate_tax_levels(errors, marginal_tax_rate_levels.credits);
         player_validate_tax_levels(errors, marginal_tax_rate_levels.metal);
         player_validate_tax_levels(errors, marginal_tax_rate_levels.crystal);
+        validate_npc_definition(npc, errors);
     }
 
     void player_uniforms::make_checksum(u32& checksum) const

@@ -223,6 +223,10 @@ namespace velk
     {
         entity_definition::validate(params);
         const bool is_playable = !is_npc();
+        if (npc != nullptr)
+        {
+            validate_npc_definition(*npc, params);
+        }
 
         if (fleet.has_id())
         {

@@ -5,6 +5,7 @@
 #include "engine/utility/checksum.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_alliances.h"
 #include "game/simulations/players/simulation_players.h"
@@ -157,6 +158,9 @@ namespace velk
         serialize_optional(s, "crystal_market", state.crystal_market);
         serialize_optional(s, "exotic_market", state.exotic_market);
         serialize_optional(s, "reputation_state", state.reputation);
+        serialize_optional(s, "auction_state", state.auction_state);
+        serialize_vector(s, "auction_history", state.auction_history, {}, npc_reputation_max_player_state_count);
+        serialize_object(s, "event_state", state.events);
     }
 
     u32 make_checksum(const npc_state& state)
@@ -164,7 +168,30 @@ namespace velk
         return checksum_bool(state.is_dead) + checksum_bool(state.metal_market.has_value()) +
                checksum_bool(state.crystal_market.has_value()) + checksum_bool(state.exotic_market.has_value()) +
                (state.initial_home_planet != nullptr ? state.initial_home_planet->get_id().raw_value() : 0u) +
-               (state.reputation.has_value() ? make_checksum(*state.reputation) : 0u);
+               (state.reputation.has_value() ? make_checksum(*state.reputation) : 0u) +
+               (state.auction_state.has_value() ? make_checksum(*state.auction_state) : 0u) +
+               make_list_checksum(state.auction_history,
+                                  [](const npc_auction_state& each) { return make_checksum(each); }) +
+               make_checksum(state.events);
+    }
+
+    i32 get_npc_level(const simulation& simulation)
+    {
+        i32 highest = 0;
+        for (const player* each : simulation.get_players().get_playable_players())
+        {
+            highest = std::max(highest, each->units.get_highest_used_supply());
+        }
+        const std::array<i32, max_npc_level_count>& thresholds =
+            simulation.get_uniforms().player.npc.npc_level_minimum_fleet_supply_thresholds;
+        for (std::size_t level = 0; level < thresholds.size(); ++level)
+        {
+            if (highest <= thresholds[level])
+            {
+                return static_cast<i32>(level);
+            }
+        }
+        return static_cast<i32>(max_npc_level_count - 1);
     }
 
     void break_npc_cease_fire_if_allowed(simulation& simulation, player& npc, player& other, bool ignore_timed_lock)
