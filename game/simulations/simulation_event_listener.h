@@ -21,6 +21,7 @@ namespace velk
     struct player_alliance_offer;
     struct asset_values;
     struct npc_auction_state;
+    enum class asset_type : u32;
 
     // Why a unit stopped existing in space: released, or a strikecraft
     // docked into its carrier (it lives on inside).
@@ -75,6 +76,11 @@ namespace velk
         virtual void handle_player_discovered(player&, u16) {}
         // An alliance type between the two players was made or broken.
         virtual void handle_alliance_changed(player&, player&, player_alliance_type, bool) {}
+        // The demand level of the NPC's metal or crystal market moved.
+        virtual void handle_npc_asset_market_demand_changed(player&, asset_type, i32, i32) {}
+        // Exclusive use of the NPC's metal or crystal market started (true)
+        // or stopped (false).
+        virtual void handle_npc_asset_market_exclusive_use_changed(player&, asset_type, bool) {}
         // The player received, revised, accepted or declined an alliance
         // offer: the offer before and after.
         virtual void handle_alliance_offer_changed(player&, const player_alliance_offer&, const player_alliance_offer&,

@@ -190,7 +190,7 @@ namespace velk
         player_validate_tax_levels(errors, marginal_tax_rate_levels.credits);
         player_validate_tax_levels(errors, marginal_tax_rate_levels.metal);
         player_validate_tax_levels(errors, marginal_tax_rate_levels.crystal);
-        validate_npc_definition(npc, errors);
+        npc.validate(errors);
     }
 
     void player_uniforms::make_checksum(u32& checksum) const
@@ -212,7 +212,7 @@ namespace velk
         sum += fletcher32_of(alliance.max_alliance_lock_duration) + fletcher32_of(alliance.alliance_offer_duration);
         // Each alliance type definition weighs only its position.
         sum += 1 + 2 + 3;
-        sum += make_checksum_npc_definition(npc);
+        sum += npc.make_checksum();
         sum += fletcher32_of(max_fleet_count) + fletcher32_of(fleet_factory_rally_subspace_speed) +
                fletcher32_of(fleet_factory_rally_hyperspace_speed) +
                fletcher32_of(estimated_fleet_factory_rally_time_per_jump);

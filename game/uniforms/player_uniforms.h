@@ -3,7 +3,7 @@
 #include "engine/localization/localized_text.h"
 #include "engine/resources/resource_id.h"
 #include "engine/resources/resource_ptr.h"
-#include "game/simulations/players/npc/npc_definition.h"
+#include "game/simulations/players/npc/npc_uniforms.h"
 #include "game/uniforms/uniforms.h"
 
 #include <array>
@@ -99,7 +99,7 @@ namespace velk
         f32 max_research_points_overflow = 0.f;
         f32 research_overflow_tier_nth_root_modifier = 0.f;
         player_alliance_uniforms alliance;
-        npc_definition npc;
+        npc_uniforms npc;
         u64 max_fleet_count = 0;
         f32 fleet_factory_rally_subspace_speed = 1.f;
         f32 fleet_factory_rally_hyperspace_speed = 1.f;

@@ -3,20 +3,23 @@
 #include "game/simulations/commands/command_checks.h"
 #include "game/simulations/commands/commanded_units.h"
 #include "game/simulations/players/economy/can_reveal_npc_query.h"
+#include "game/simulations/players/economy/player_asset_balance.h"
 #include "game/simulations/players/phase_resonance/player_phase_resonance_levels.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
+#include "game/simulations/players/statistics/player_statistic_type.h"
 #include "game/simulations/players/territory/player_home_planet_establish.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/unit.h"
 
+#include <cmath>
 #include <optional>
 
 namespace velk
 {
     // What the commands do when they execute, kept apart from their fields.
-    // The NPC markets, auctions and reputations and unity abilities' use act through owners that come with the NPCs and
-    // the players; until then those bodies change nothing.
+    // The NPC auctions and reputations and unity abilities' use act through owners that come with the NPCs and the
+    // players; until then those bodies change nothing.
 
     void change_npc_auction_influence_points_bid_command::execute(simulation& simulation, player_index issuing_player)
     {
@@ -40,11 +43,66 @@ namespace velk
         }
     }
 
-    void buy_npc_market_asset_command::execute(simulation&, player_index) {}
+    namespace
+    {
+        // The market NPC of metal or crystal for a trade of the amount; none
+        // for any other asset type, an amount that is not finite or not
+        // above 0, or a market no NPC runs.
+        player* economy_command_asset_market_npc(const simulation& simulation, asset_type type, f32 amount)
+        {
+            if (!(std::isfinite(amount) && amount > 0.f))
+            {
+                return nullptr;
+            }
+            if (type != asset_type::metal && type != asset_type::crystal)
+            {
+                return nullptr;
+            }
+            player* npc = simulation.get_players().get_market_npc_player(
+                type == asset_type::metal ? npc_market_type::metal : npc_market_type::crystal);
+            return npc != nullptr && npc->is_npc() ? npc : nullptr;
+        }
+    } // namespace
 
-    void sell_npc_market_asset_command::execute(simulation&, player_index) {}
+    void buy_npc_market_asset_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const buyer = find_command_player(simulation, issuing_player);
+        player* const npc = economy_command_asset_market_npc(simulation, asset_type, asset_amount);
+        if (buyer != nullptr && npc != nullptr)
+        {
+            npc->npc_state.try_buy_npc_market_asset(simulation, *npc, *buyer, asset_type, asset_amount);
+        }
+    }
 
-    void sell_npc_market_exotic_command::execute(simulation&, player_index) {}
+    void sell_npc_market_asset_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const seller = find_command_player(simulation, issuing_player);
+        player* const npc = economy_command_asset_market_npc(simulation, asset_type, asset_amount);
+        if (seller != nullptr && npc != nullptr)
+        {
+            npc->npc_state.try_sell_npc_market_asset(simulation, *npc, *seller, asset_type, asset_amount);
+        }
+    }
+
+    void sell_npc_market_exotic_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const seller = find_command_player(simulation, issuing_player);
+        player* const npc = simulation.get_players().get_market_npc_player(npc_market_type::exotic);
+        if (seller == nullptr || npc == nullptr || !npc->is_npc())
+        {
+            return;
+        }
+        const npc_market_exotic_sell_query query =
+            npc->npc_state.make_can_sell_npc_market_exotic_query(simulation, *npc, seller, exotic_type_index);
+        if (!query.get_status().is_ok())
+        {
+            return;
+        }
+        consume_player_exotics(*seller, query.exotics_check.counts);
+        give_player_assets(*seller, {query.credits_offered, 0.f, 0.f});
+        seller->statistics.add(player_statistic_type::credits_received_from_npc_market, query.credits_offered);
+        seller->statistics.add(player_statistic_type::npc_market_exotic_sold, 1.f);
+    }
 
     void change_trade_export_points_command::execute(simulation& simulation, player_index issuing_player)
     {

@@ -2,6 +2,7 @@
 
 #include "engine/utility/integer_types.h"
 #include "game/simulations/entities/entity_definition.h"
+#include "game/simulations/players/economy/asset_type.h"
 
 #include <optional>
 #include <span>
@@ -41,9 +42,17 @@ namespace velk
         unit_targeted = 1,
     };
 
+    // Exclusive use of the metal or crystal market for a while.
+    struct npc_reward_exclusive_market
+    {
+        velk::asset_type asset_type = velk::asset_type::metal;
+        // Seconds.
+        f32 duration = 0.f;
+    };
+
     // What an NPC gives a player.
-    // Read from its ".npc_reward" file: so far its type; the rest of its
-    // fields come with its own subsystem.
+    // Read from its ".npc_reward" file. So far its type and the exclusive
+    // market use; its other fields come with its own subsystem.
     class npc_reward_definition : public entity_definition
     {
       public:
@@ -52,9 +61,11 @@ namespace velk
         npc_reward_definition(const resource_id& id, const resource_address& address);
 
         velk::entity_type get_entity_type() const override { return entity_type; }
-        // "type" (by name, default "assets").
+        // "type" (by name, default "assets"), "exclusive_market" (left out
+        // when none): "asset_type" (metal or crystal, else a reader error)
+        // and "duration" (finite and >= 0, else a reader error).
         void serialize(serializer& s) override;
-        // The type.
+        // The type, the exclusive market's asset type and F(duration).
         void make_checksum(u32& checksum) const override;
 
         // Raids and spawned units need a unit target, the other kinds none;
@@ -62,10 +73,12 @@ namespace velk
         // ability rewards: none here.
         std::optional<npc_reward_targeting_type> get_reward_targeting_type() const;
 
-        // Gives the reward to the players from the NPC. What each kind gives
-        // comes with the rewards' own subsystem; until then nothing is given.
+        // Gives the reward to the players from the NPC. So far exclusive use
+        // of a market; what the other kinds give comes with the rewards' own
+        // subsystem.
         void apply(simulation& simulation, std::span<player* const> players, player& npc) const;
 
         npc_reward_type type = npc_reward_type::assets;
+        std::optional<npc_reward_exclusive_market> exclusive_market;
     };
 } // namespace velk

@@ -474,34 +474,49 @@ namespace velk
         VELK_ASSERT(_npc_players_with_reputation.empty());
         _npc_players_with_reputation = players_shuffle(simulation.get_random_stream(), std::move(remaining));
 
-        const auto market_weight = [](std::optional<npc_market_definition> npc_definition::*market) {
-            return [market](const player& npc) -> std::optional<f32> {
+        // The weight of a market, none for an NPC that cannot run it.
+        const auto market_weight = [](npc_market_type type) {
+            return [type](const player& npc) -> std::optional<f32> {
                 const npc_definition* definition = players_npc_definition(npc);
-                if (definition == nullptr || !(definition->*market).has_value())
+                if (definition == nullptr)
                 {
                     return std::nullopt;
                 }
-                return (definition->*market)->market_weight;
+                switch (type)
+                {
+                case npc_market_type::metal:
+                    return definition->metal_market.has_value() ? std::optional(definition->metal_market->market_weight)
+                                                                : std::nullopt;
+                case npc_market_type::crystal:
+                    return definition->crystal_market.has_value()
+                               ? std::optional(definition->crystal_market->market_weight)
+                               : std::nullopt;
+                default:
+                    return definition->exotic_market.has_value()
+                               ? std::optional(definition->exotic_market->market_weight)
+                               : std::nullopt;
+                }
             };
         };
-        const std::pair<npc_market_type, std::optional<npc_market_definition> npc_definition::*> markets[] = {
-            {npc_market_type::metal, &npc_definition::metal_market},
-            {npc_market_type::crystal, &npc_definition::crystal_market},
-            {npc_market_type::exotic, &npc_definition::exotic_market},
-        };
-        for (const auto& [type, market] : markets)
+        for (const npc_market_type type : {npc_market_type::metal, npc_market_type::crystal, npc_market_type::exotic})
         {
-            player* const picked = pick_best_npc_player(simulation, market_weight(market));
+            player* const picked = pick_best_npc_player(simulation, market_weight(type));
             if (picked != nullptr)
             {
                 VELK_ASSERT(picked->home_planet.get_home_planet() != nullptr);
-                std::optional<npc_market_state>& state =
-                    type == npc_market_type::metal
-                        ? picked->npc_state.metal_market
-                        : (type == npc_market_type::crystal ? picked->npc_state.crystal_market
-                                                            : picked->npc_state.exotic_market);
-                VELK_ASSERT(!state.has_value());
-                state.emplace();
+                velk::npc_state& state = picked->npc_state;
+                if (type == npc_market_type::exotic)
+                {
+                    VELK_ASSERT(!state.exotic_market_state.has_value());
+                    state.exotic_market_state.emplace();
+                }
+                else
+                {
+                    std::optional<npc_asset_market_state>& market = state.get_asset_market_state(
+                        type == npc_market_type::metal ? asset_type::metal : asset_type::crystal);
+                    VELK_ASSERT(!market.has_value());
+                    market = npc_asset_market_state::make(simulation.get_uniforms().player.npc);
+                }
             }
             set_market_npc_player(type, picked);
         }

@@ -253,6 +253,19 @@ namespace velk::testing
         // level; a computer player remembers a trade.
         npc->npc_state.reputation = npc_reputation_state::make(sim, *npc);
         npc->npc_state.reputation->player_states[1].reputation_level = 2;
+        // The NPC runs all three markets; the first player trades there
+        // under a cease fire and holds the metal market alone for half a
+        // second.
+        npc->npc_state.metal_market_state = npc_asset_market_state::make(sim.get_uniforms().player.npc);
+        npc->npc_state.crystal_market_state = npc_asset_market_state::make(sim.get_uniforms().player.npc);
+        npc->npc_state.crystal_market_state->last_demand_level_change_tick = simulation_tick(0);
+        npc->npc_state.exotic_market_state.emplace();
+        sim.get_players().set_market_npc_player(npc_market_type::metal, npc);
+        sim.get_players().set_market_npc_player(npc_market_type::exotic, npc);
+        make_player_alliance(sim, *first, *npc, player_alliance_type::cease_fire);
+        npc->npc_state.try_start_asset_market_exclusive_use(
+            sim, *npc, {first},
+            test_world_data::get().factories().npc_reward.get_definition(resource_id("test_exclusive_metal")));
         second->ai.accumulated_trade_values[0] = 2.5f;
 
         unit* const wells[3] = {world.place_gravity_well({0.0, 0.0, 0.0}),
@@ -866,6 +879,21 @@ namespace velk::testing
             bidding.npc_player_index = player_index(11);
             bidding.delta = (now / 40) % 3 == 2 ? -2 : 3;
             bidding.execute(sim, players.front()->get_player_index());
+        }
+        if (now % 60 == 35 && !players.empty())
+        {
+            // Trades at the NPC's markets, the metal one exclusive at first.
+            buy_npc_market_asset_command buying;
+            buying.asset_type = asset_type::metal;
+            buying.asset_amount = 3.f;
+            buying.execute(sim, players.front()->get_player_index());
+            sell_npc_market_asset_command selling;
+            selling.asset_type = asset_type::crystal;
+            selling.asset_amount = 0.5f;
+            selling.execute(sim, players.front()->get_player_index());
+            sell_npc_market_exotic_command selling_exotic;
+            selling_exotic.exotic_type_index = exotic_type_index(0);
+            selling_exotic.execute(sim, players.front()->get_player_index());
         }
         if (now % 50 == 5 && !players.empty())
         {

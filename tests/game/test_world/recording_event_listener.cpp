@@ -4,6 +4,7 @@
 
 #include "game/simulations/commands/player_commands.h"
 #include "game/simulations/players/bookmarks/player_bookmark_change.h"
+#include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/economy/asset_values.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_alliance_offer.h"
@@ -114,6 +115,20 @@ namespace velk::testing
     {
         _events.push_back(fmt::format("alliance_changed {} {} {} {}", a.get_player_index().raw_value(),
                                       b.get_player_index().raw_value(), to_string(type), is_allied));
+    }
+
+    void recording_event_listener::handle_npc_asset_market_demand_changed(player& npc, asset_type type, i32 old_level,
+                                                                          i32 new_level)
+    {
+        _events.push_back(fmt::format("npc_market_demand {} {} {} {}", npc.get_player_index().raw_value(),
+                                      to_string(type), old_level, new_level));
+    }
+
+    void recording_event_listener::handle_npc_asset_market_exclusive_use_changed(player& npc, asset_type type,
+                                                                                 bool is_started)
+    {
+        _events.push_back(fmt::format("npc_market_exclusive {} {} {}", npc.get_player_index().raw_value(),
+                                      to_string(type), is_started));
     }
 
     void recording_event_listener::handle_alliance_offer_changed(player& changing, const player_alliance_offer&,

@@ -44,6 +44,9 @@ namespace velk::testing
         void handle_unit_built(unit& built) override;
         void handle_unit_selection_state_changed(unit& changed) override;
         void handle_alliance_changed(player& a, player& b, player_alliance_type type, bool is_allied) override;
+        void handle_npc_asset_market_demand_changed(player& npc, asset_type type, i32 old_level,
+                                                    i32 new_level) override;
+        void handle_npc_asset_market_exclusive_use_changed(player& npc, asset_type type, bool is_started) override;
         void handle_alliance_offer_changed(player& changing, const player_alliance_offer& previous,
                                            const player_alliance_offer& current,
                                            player_alliance_offer_change_type type) override;

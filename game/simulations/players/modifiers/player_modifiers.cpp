@@ -47,3 +47,12 @@ namespace velk
         return build_kind_values[static_cast<std::size_t>(build_kind_index)][index];
     }
 } // namespace velk
+
+namespace velk
+{
+    modifier_values player_modifiers::get_npc_modifier_values(npc_modifier_type type, const player&) const
+    {
+        const auto index = static_cast<std::size_t>(type);
+        return index < npc_modifier_values.size() ? npc_modifier_values[index] : modifier_values{};
+    }
+} // namespace velk

@@ -2,6 +2,7 @@
 
 #include "engine/utility/integer_types.h"
 #include "game/simulations/players/modifiers/modifier_values.h"
+#include "game/simulations/players/npc/npc_modifier_type.h"
 #include "game/simulations/time/simulation_tick.h"
 #include "game/simulations/units/factories/unit_factory_modifier_type.h"
 
@@ -11,6 +12,7 @@
 
 namespace velk
 {
+    class player;
     class serializer;
     class simulation;
 
@@ -79,6 +81,12 @@ namespace velk
         // Added to the build times of the player's factories; filled like
         // the supply ones.
         player_unit_factory_modifier_values unit_factory_modifier_values;
+        // The player's NPC modifiers, one pair per NPC modifier type; the
+        // sources that fill them (research, culture, reputation) and the NPC
+        // tags come with the player economy.
+        std::array<modifier_values, static_cast<std::size_t>(npc_modifier_type::count)> npc_modifier_values{};
+        // The pair of the type the player applies towards the NPC.
+        modifier_values get_npc_modifier_values(npc_modifier_type type, const player& npc) const;
         // The empire modifiers "credit_income_rate", "metal_income_rate" and
         // "crystal_income_rate"; the income reads their additive parts.
         std::array<modifier_values, 3> income_rate_values{};

@@ -88,22 +88,24 @@ namespace velk
         return checksum;
     }
 
-    i32 npc_auction_state::get_effective_bid(const simulation& simulation, const player&, player_index index) const
+    i32 npc_auction_state::get_effective_bid(const simulation& simulation, const player& npc, player_index index) const
     {
-        if (!index.has_value() || index.value() >= bid_state_count ||
-            simulation.get_players().get_player(index) == nullptr)
+        const player* const bidder =
+            index.has_value() && index.value() < bid_state_count ? simulation.get_players().get_player(index) : nullptr;
+        if (bidder == nullptr)
         {
             return 0;
         }
-        // The bidder's "auction_bid_bonus_influence_points" towards the NPC
-        // comes with the NPC modifiers: no bonus until then.
-        const f32 additive = 0.f;
-        const f32 scalar = 0.f;
-        const f32 factor = scalar >= 0.f ? 1.f + scalar : 1.f / (1.f - scalar);
+        const modifier_values bonus =
+            bidder->modifiers.get_npc_modifier_values(npc_modifier_type::auction_bid_bonus_influence_points, npc);
         const f32 bid =
-            (static_cast<f32>(player_bid_states[static_cast<std::size_t>(index.value())].influence_points) + additive) *
-            factor;
+            bonus.apply(static_cast<f32>(player_bid_states[static_cast<std::size_t>(index.value())].influence_points));
         const f32 floored = std::floor(std::max(bid, 0.f));
+        // A NaN bonus counts as no bid; a huge one stays within 32 bits.
+        if (!(floored >= 0.f))
+        {
+            return 0;
+        }
         return floored >= 2147483647.f ? std::numeric_limits<i32>::max() : static_cast<i32>(floored);
     }
 
@@ -199,9 +201,9 @@ namespace velk
         {
             for (const npc_auction_definition& auction : definition->auctions)
             {
-                if (auction.constraint.has_value() &&
-                    !(*auction.constraint == npc_auction_constraint::is_metal_market ? metal_market.has_value()
-                                                                                     : crystal_market.has_value()))
+                if (auction.constraint.has_value() && !(*auction.constraint == npc_auction_constraint::is_metal_market
+                                                            ? metal_market_state.has_value()
+                                                            : crystal_market_state.has_value()))
                 {
                     continue;
                 }

@@ -14,6 +14,8 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace velk
 {
@@ -29,9 +31,38 @@ namespace velk
             return sum;
         }
 
-        u32 npc_market_checksum(const std::optional<npc_market_definition>& market)
+        u32 npc_market_checksum(const std::optional<npc_asset_market_definition>& market)
         {
-            return market.has_value() ? fletcher32_of(market->market_weight) : 0u;
+            return market.has_value() ? fletcher32_of(market->market_weight) + fletcher32_of(market->sell_price) +
+                                            fletcher32_of(market->buy_price)
+                                      : 0u;
+        }
+
+        u32 npc_market_checksum(const std::optional<npc_exotic_market_definition>& market)
+        {
+            if (!market.has_value())
+            {
+                return 0u;
+            }
+            return fletcher32_of(market->market_weight) +
+                   make_list_checksum(market->exotic_types, [](const auto& entry) {
+                       return make_text_checksum(entry.first) + fletcher32_of(entry.second.sell_credits_amount);
+                   });
+        }
+
+        // One entry of an exotic market's list as it is written.
+        struct npc_exotic_market_entry
+        {
+            std::string exotic_name;
+            npc_exotic_market_exotic_type_definition exotic_definition;
+        };
+
+        void serialize(serializer& s, npc_exotic_market_entry& entry)
+        {
+            serialize(s, "exotic_name", entry.exotic_name);
+            begin_object(s, "exotic_definition");
+            serialize_finite(s, "sell_credits_amount", entry.exotic_definition.sell_credits_amount);
+            end_object(s);
         }
     } // namespace
 
@@ -185,11 +216,6 @@ namespace velk
 
     void validate_npc_definition(const npc_definition& definition, validation_error_sink& errors)
     {
-        for (std::size_t i = 0; i < definition.npc_level_minimum_fleet_supply_thresholds.size(); ++i)
-        {
-            check_non_negative(errors, fmt::format("npc_level_minimum_fleet_supply_thresholds[{}]", i),
-                               static_cast<i64>(definition.npc_level_minimum_fleet_supply_thresholds[i]));
-        }
         for (const npc_auction_definition& auction : definition.auctions)
         {
             auction.validate(errors);
@@ -210,9 +236,48 @@ namespace velk
         serialize(s, "name", visual.name);
     }
 
-    void serialize(serializer& s, npc_market_definition& market)
+    void serialize(serializer& s, npc_asset_market_definition& market)
     {
         serialize_finite(s, "market_weight", market.market_weight);
+        serialize_finite(s, "sell_price", market.sell_price);
+        serialize_finite(s, "buy_price", market.buy_price);
+    }
+
+    void serialize(serializer& s, npc_exotic_market_definition& market)
+    {
+        serialize_finite(s, "market_weight", market.market_weight);
+        std::vector<npc_exotic_market_entry> entries;
+        for (const auto& [name, definition] : market.exotic_types)
+        {
+            entries.push_back({name, definition});
+        }
+        serialize_optional_vector(s, "exotic_types", entries);
+        if (s.is_reading())
+        {
+            market.exotic_types.clear();
+            for (npc_exotic_market_entry& entry : entries)
+            {
+                if (!market.exotic_types.emplace(entry.exotic_name, entry.exotic_definition).second)
+                {
+                    s.get_reader().add_error(fmt::format("exotic_types: '{}' given twice", entry.exotic_name));
+                }
+            }
+        }
+    }
+
+    const std::optional<npc_asset_market_definition>& npc_definition::get_asset_market_definition(asset_type type) const
+    {
+        static const std::optional<npc_asset_market_definition> none;
+        switch (type)
+        {
+        case asset_type::metal:
+            return metal_market;
+        case asset_type::crystal:
+            return crystal_market;
+        default:
+            VELK_ASSERT(false);
+            return none;
+        }
     }
 
     void serialize(serializer& s, npc_definition& definition)
@@ -225,11 +290,6 @@ namespace velk
                                     definition.start_allied_to_militia_npc_players, false);
         serialize_optional_vector(s, "auctions", definition.auctions);
         serialize_optional_vector(s, "events", definition.events);
-        serialize_optional_vector(s, "auction_cooldown_durations", definition.auction_cooldown_durations);
-        detail::serialize_with_default_using(
-            s, "npc_level_minimum_fleet_supply_thresholds", definition.npc_level_minimum_fleet_supply_thresholds,
-            std::array<i32, max_npc_level_count>{},
-            [](serializer& s, std::string_view key, auto& values) { serialize(s, key, values); });
         serialize_optional_vector(s, "simple_can_ever_be_colonized_planet_types",
                                   definition.simple_can_ever_be_colonized_planet_types);
         serialize_i32_with_default(s, "simple_planet_level", definition.simple_planet_level,
@@ -245,13 +305,6 @@ namespace velk
         serialize_optional(s, "crystal_market", definition.crystal_market);
         serialize_optional(s, "exotic_market", definition.exotic_market);
         serialize_optional(s, "reputation", definition.reputation);
-        serialize_float_with_default(s, "break_alliance_duration", definition.break_alliance_duration, 0.f);
-        if (s.is_reading() && !(definition.break_alliance_duration >= 0.f &&
-                                definition.break_alliance_duration <= std::numeric_limits<f32>::max()))
-        {
-            s.get_reader().add_error("break_alliance_duration: must be finite and >= 0");
-            definition.break_alliance_duration = 0.f;
-        }
     }
 
     u32 make_checksum_npc_definition(const npc_definition& definition)
@@ -263,15 +316,11 @@ namespace velk
                                   [](const npc_auction_definition& each) { return make_checksum(each); }) +
                make_list_checksum(definition.events,
                                   [](const npc_event_definition& each) { return make_checksum(each); }) +
-               make_list_checksum(definition.auction_cooldown_durations,
-                                  [](const float_range& each) { return make_checksum(each); }) +
-               make_list_checksum(definition.npc_level_minimum_fleet_supply_thresholds,
-                                  [](i32 each) { return static_cast<u32>(each); }) +
                make_list_checksum(definition.simple_can_ever_be_colonized_planet_types,
                                   [](const std::string& name) { return make_text_checksum(name); }) +
                static_cast<u32>(definition.simple_planet_level) + npc_simple_planet_tracks_checksum(definition) +
                make_checksum(definition.simple_trade_capacity) + npc_market_checksum(definition.metal_market) +
                npc_market_checksum(definition.crystal_market) + npc_market_checksum(definition.exotic_market) +
-               static_cast<u32>(definition.reputation.has_value()) + fletcher32_of(definition.break_alliance_duration);
+               static_cast<u32>(definition.reputation.has_value());
     }
 } // namespace velk

@@ -5,11 +5,13 @@
 #include "engine/utility/float_range.h"
 #include "engine/utility/integer_types.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
+#include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/economy/trade_points.h"
 #include "game/simulations/players/npc/npc_raid_definition.h"
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 
 #include <string>
@@ -123,18 +125,46 @@ namespace velk
     // "name".
     void serialize(serializer& s, npc_visual_definition& visual);
 
-    // A market an NPC can run. So far the weight by which the game start
-    // prefers it over other NPCs for the market; prices come with the NPC
-    // factions.
-    struct npc_market_definition
+    // The metal or crystal market an NPC can run: the weight by which the
+    // game start prefers it over other NPCs for the market, and its base
+    // prices in credits per unit, seen from the player.
+    struct npc_asset_market_definition
     {
         f32 market_weight = 0.f;
+        // What a player receives for each unit it sells.
+        f32 sell_price = 0.f;
+        // What a player pays for each unit it buys.
+        f32 buy_price = 0.f;
 
-        friend bool operator==(const npc_market_definition&, const npc_market_definition&) = default;
+        friend bool operator==(const npc_asset_market_definition&, const npc_asset_market_definition&) = default;
     };
 
-    // "market_weight".
-    void serialize(serializer& s, npc_market_definition& market);
+    // "market_weight", "sell_price", "buy_price" (each required and finite).
+    void serialize(serializer& s, npc_asset_market_definition& market);
+
+    // What the NPC pays for one exotic of a kind.
+    struct npc_exotic_market_exotic_type_definition
+    {
+        f32 sell_credits_amount = 0.f;
+
+        friend bool operator==(const npc_exotic_market_exotic_type_definition&,
+                               const npc_exotic_market_exotic_type_definition&) = default;
+    };
+
+    // The exotic market an NPC can run: its weight for the game start and
+    // the exotics it buys, by exotic type name.
+    struct npc_exotic_market_definition
+    {
+        f32 market_weight = 0.f;
+        std::map<std::string, npc_exotic_market_exotic_type_definition> exotic_types;
+
+        friend bool operator==(const npc_exotic_market_definition&, const npc_exotic_market_definition&) = default;
+    };
+
+    // "market_weight" (required and finite) and "exotic_types" (left out
+    // when empty): an array of {"exotic_name", "exotic_definition":
+    // {"sell_credits_amount"}}; a name given twice is a reader error.
+    void serialize(serializer& s, npc_exotic_market_definition& market);
 
     // An NPC faction's reputation with the players: its presence gives the
     // NPC a reputation state. Its levels and rewards come with the NPC
@@ -156,11 +186,6 @@ namespace velk
         bool start_allied_to_militia_npc_players = false;
         std::vector<npc_auction_definition> auctions;
         std::vector<npc_event_definition> events;
-        // The player uniforms' wait between two auctions, one range of
-        // seconds per NPC level.
-        std::vector<float_range> auction_cooldown_durations;
-        // The player uniforms' greatest used supply of each NPC level.
-        std::array<i32, max_npc_level_count> npc_level_minimum_fleet_supply_thresholds{};
         // The planet types the NPC can ever colonize, in place of the
         // player definition's planet types.
         std::vector<std::string> simple_can_ever_be_colonized_planet_types;
@@ -176,25 +201,25 @@ namespace velk
         // all four values are 0.
         trade_points simple_trade_capacity;
         std::vector<npc_visual_definition> visuals;
-        std::optional<npc_market_definition> metal_market;
-        std::optional<npc_market_definition> crystal_market;
-        std::optional<npc_market_definition> exotic_market;
+        std::optional<npc_asset_market_definition> metal_market;
+        std::optional<npc_asset_market_definition> crystal_market;
+        std::optional<npc_exotic_market_definition> exotic_market;
         std::optional<npc_reputation_definition> reputation;
-        // Seconds from a player's request until an NPC breaks its cease fire
-        // with that player; read from the player uniforms' record.
-        f32 break_alliance_duration = 0.f;
+
+        // The market of metal or crystal; any other asset type asserts and
+        // gives none.
+        const std::optional<npc_asset_market_definition>& get_asset_market_definition(asset_type type) const;
     };
 
-    // The three start-allied flags (left out when false), then "auctions",
-    // "events" and "auction_cooldown_durations" (each left out when empty),
-    // "npc_level_minimum_fleet_supply_thresholds" (left out when all 0), "simple_can_ever_be_colonized_planet_types"
+    // The three start-allied flags (left out when false), then "auctions"
+    // and "events" (each left out when empty),
+    // "simple_can_ever_be_colonized_planet_types"
     // (type names, left out when empty), "simple_planet_level" (left out
     // when none), "simple_planet_tracks" (one object per track name; a
     // missing track keeps an empty level), "simple_trade_capacity" (left out
     // when zero), "visuals" (left out when empty), "metal_market",
     // "crystal_market", "exotic_market" and "reputation" (each left out when
-    // absent) and "break_alliance_duration" (left out when 0, not finite or
-    // negative a reader error).
+    // absent).
     void serialize(serializer& s, npc_definition& definition);
     u32 make_checksum_npc_definition(const npc_definition& definition);
     // The auctions' and events' checks, each under its index.

@@ -146,12 +146,13 @@ namespace velk
             }
         }
 
-        i64 supply = npc_raid_base_supply(simulation, raid);
-        // The "send_raid_supply" modifier of the player towards the NPC comes
-        // with the NPC modifiers: the supply stays as it is until then.
-        static_cast<void>(modifier_player);
-        const i32 final_supply =
-            static_cast<i32>(std::clamp<i64>(supply, std::numeric_limits<i32>::min(), std::numeric_limits<i32>::max()));
+        i32 final_supply = static_cast<i32>(std::clamp<i64>(
+            npc_raid_base_supply(simulation, raid), std::numeric_limits<i32>::min(), std::numeric_limits<i32>::max()));
+        if (modifier_player != nullptr)
+        {
+            final_supply = modifier_player->modifiers.get_npc_modifier_values(npc_modifier_type::send_raid_supply, npc)
+                               .apply_to_int(final_supply);
+        }
         i64 budget = final_supply;
         for (const unit* member : roster)
         {

@@ -3,6 +3,7 @@
 #include "engine/serialization/serialize.h"
 #include "engine/utility/assert.h"
 #include "engine/utility/checksum.h"
+#include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/players/npc/npc_definition.h"
@@ -15,6 +16,7 @@
 #include "game/uniforms/game_uniforms.h"
 
 #include <algorithm>
+#include <array>
 
 namespace velk
 {
@@ -122,13 +124,8 @@ namespace velk
         {
             return;
         }
-        for (std::optional<npc_market_state>* market : {&metal_market, &crystal_market})
-        {
-            if (market->has_value())
-            {
-                (*market)->update(simulation, owner, step_seconds);
-            }
-        }
+        update_asset_market(simulation, owner, asset_type::metal);
+        update_asset_market(simulation, owner, asset_type::crystal);
         events.update(simulation, owner);
         if (reputation.has_value())
         {
@@ -147,17 +144,15 @@ namespace velk
         return well != nullptr && std::find(detected.begin(), detected.end(), well) != detected.end();
     }
 
-    void serialize(serializer&, npc_market_state&) {}
-
     void serialize(serializer& s, npc_state& state)
     {
-        serialize_bool_with_default(s, "is_dead", state.is_dead, false);
         serialize_optional(s, "visual_index", state.visual_index);
-        serialize_entity_ptr(s, "initial_home_planet", state.initial_home_planet);
-        serialize_optional(s, "metal_market", state.metal_market);
-        serialize_optional(s, "crystal_market", state.crystal_market);
-        serialize_optional(s, "exotic_market", state.exotic_market);
+        serialize_optional(s, "metal_market_state", state.metal_market_state);
+        serialize_optional(s, "crystal_market_state", state.crystal_market_state);
+        serialize_optional(s, "exotic_market_state", state.exotic_market_state);
         serialize_optional(s, "reputation_state", state.reputation);
+        serialize_entity_ptr(s, "initial_home_planet", state.initial_home_planet);
+        serialize_bool_with_default(s, "is_dead", state.is_dead, false);
         serialize_optional(s, "auction_state", state.auction_state);
         serialize_vector(s, "auction_history", state.auction_history, {}, npc_reputation_max_player_state_count);
         serialize_object(s, "event_state", state.events);
@@ -165,24 +160,27 @@ namespace velk
 
     u32 make_checksum(const npc_state& state)
     {
-        return checksum_bool(state.is_dead) + checksum_bool(state.metal_market.has_value()) +
-               checksum_bool(state.crystal_market.has_value()) + checksum_bool(state.exotic_market.has_value()) +
-               (state.initial_home_planet != nullptr ? state.initial_home_planet->get_id().raw_value() : 0u) +
+        const auto market = [](const std::optional<npc_asset_market_state>& each) {
+            return each.has_value() ? make_checksum(*each) : 0u;
+        };
+        return (state.visual_index.has_value() ? fletcher32_of(*state.visual_index) + 1u : 0u) +
+               market(state.metal_market_state) + market(state.crystal_market_state) +
                (state.reputation.has_value() ? make_checksum(*state.reputation) : 0u) +
+               (state.initial_home_planet != nullptr ? state.initial_home_planet->get_id().raw_value() : 0u) +
                (state.auction_state.has_value() ? make_checksum(*state.auction_state) : 0u) +
                make_list_checksum(state.auction_history,
                                   [](const npc_auction_state& each) { return make_checksum(each); }) +
-               make_checksum(state.events);
+               make_checksum(state.events) + checksum_bool(state.is_dead);
     }
 
     i32 get_npc_level(const simulation& simulation)
     {
         i32 highest = 0;
-        for (const player* each : simulation.get_players().get_playable_players())
+        for (const player* playable : simulation.get_players().get_playable_players())
         {
-            highest = std::max(highest, each->units.get_highest_used_supply());
+            highest = std::max(highest, playable->units.get_highest_used_supply());
         }
-        const std::array<i32, max_npc_level_count>& thresholds =
+        const std::array<i32, 4>& thresholds =
             simulation.get_uniforms().player.npc.npc_level_minimum_fleet_supply_thresholds;
         for (std::size_t level = 0; level < thresholds.size(); ++level)
         {
@@ -191,7 +189,7 @@ namespace velk
                 return static_cast<i32>(level);
             }
         }
-        return static_cast<i32>(max_npc_level_count - 1);
+        return 3;
     }
 
     void break_npc_cease_fire_if_allowed(simulation& simulation, player& npc, player& other, bool ignore_timed_lock)

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/utility/integer_types.h"
+#include "game/simulations/players/economy/asset_type.h"
+#include "game/simulations/players/npc/npc_asset_market_state.h"
 #include "game/simulations/players/npc/npc_auction_state.h"
+#include "game/simulations/players/npc/npc_market_queries.h"
+#include "game/simulations/players/npc/npc_modifier_type.h"
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/queries/simulation_query_status_type.h"
 #include "game/simulations/time/simulation_tick.h"
@@ -18,18 +22,7 @@ namespace velk
     struct npc_auction_definition;
     struct npc_auction_penalty;
     struct npc_raid_definition;
-
-    // One market an NPC runs (metal, crystal or exotics). Its demand and
-    // exclusive deals come with the NPC factions.
-    struct npc_market_state
-    {
-        void update(simulation&, player&, f32) {}
-
-        friend bool operator==(const npc_market_state&, const npc_market_state&) = default;
-    };
-
-    // Nothing yet: the market's demand comes with the NPC factions.
-    void serialize(serializer& s, npc_market_state& state);
+    struct npc_market_demand_level;
 
     // An NPC's reputation with one player. So far its level and the player's
     // request to break the NPC's cease fire; the rewards come with the NPC
@@ -149,20 +142,23 @@ namespace velk
     };
 
     // What an NPC player holds of its own: so far whether it is dead, its
-    // initial home planet, and the states its periodic upkeep updates; each
-    // is present only when the NPC has it.
+    // visual, its markets, its initial home planet, and the states its
+    // periodic upkeep updates; each is present only when the NPC has it.
+    // The operations that need the NPC player take it as their first
+    // argument.
     struct npc_state
     {
         bool is_dead = false;
         // Which of the definition's visuals the NPC shows, drawn at its
         // creation; none for a definition without visuals.
         std::optional<u64> visual_index;
-        unit* initial_home_planet = nullptr;
-        std::optional<npc_market_state> metal_market;
-        std::optional<npc_market_state> crystal_market;
-        std::optional<npc_market_state> exotic_market;
-        npc_event_state events;
+        // Present only on the NPC that runs that market.
+        std::optional<npc_asset_market_state> metal_market_state;
+        std::optional<npc_asset_market_state> crystal_market_state;
+        std::optional<npc_exotic_market_state> exotic_market_state;
         std::optional<npc_reputation_state> reputation;
+        unit* initial_home_planet = nullptr;
+        npc_event_state events;
         std::optional<npc_auction_state> auction_state;
         // The last won auction of each auction definition.
         std::vector<npc_auction_state> auction_history;
@@ -195,21 +191,80 @@ namespace velk
         void send_raid(simulation& simulation, player& npc, u32 raid_source, player* modifier_player,
                        const npc_raid_definition& raid, unit& target);
 
-        // A living NPC's metal market, crystal market, events, then its
-        // reputation with the step; a dead one is left alone.
+        // A living NPC's metal market step, crystal market step, events,
+        // then its reputation with the step; a dead one is left alone.
         void update(simulation& simulation, player& owner, f32 step_seconds);
 
         // Whether the player has detected the gravity well of the NPC's
         // initial home planet (false without a player, a planet or a well).
         bool has_home_gravity_well_been_detected_by_player(const player* viewer) const;
 
-        // The saved part: "is_dead", "visual_index", "initial_home_planet"
-        // (by id), "reputation_state", the three markets it runs (each left
-        // out when it runs none), "auction_state" (left out when none),
-        // "auction_history" (at most 1,024) and "event_state".
+        // The market of metal or crystal; any other asset type asserts (and
+        // gives the metal market).
+        std::optional<npc_asset_market_state>& get_asset_market_state(asset_type type);
+        const std::optional<npc_asset_market_state>& get_asset_market_state(asset_type type) const;
+        // The running market of metal or crystal; none when the NPC runs no
+        // such market. Any other asset type asserts and gives none.
+        npc_asset_market_state* find_asset_market_state(asset_type type);
+        const npc_asset_market_state* find_asset_market_state(asset_type type) const;
+        // The uniforms' demand level the market stands at; a level outside
+        // the list gives a neutral level (scalars 0). The market must exist.
+        npc_market_demand_level get_asset_market_demand_level_definition(const simulation& simulation,
+                                                                         asset_type type) const;
+
+        // Credits the player would receive for selling the amount: never
+        // more than the amount at the buy price.
+        f32 get_npc_market_sell_credits(const player& npc, const player& seller, asset_type type, f32 amount,
+                                        const simulation& simulation) const;
+
+        npc_market_asset_buy_query make_can_buy_npc_market_asset_query(const simulation& simulation, const player& npc,
+                                                                       const player* buyer, asset_type type,
+                                                                       f32 amount) const;
+        npc_market_asset_sell_query make_can_sell_npc_market_asset_query(const simulation& simulation,
+                                                                         const player& npc, const player* seller,
+                                                                         asset_type type, f32 amount) const;
+        npc_market_exotic_sell_query make_can_sell_npc_market_exotic_query(const simulation& simulation,
+                                                                           const player& npc, const player* seller,
+                                                                           exotic_type_index exotic_type) const;
+
+        // The buy query; when it is ok the buyer pays and receives the
+        // amount, its statistics count the trade and the market's traded
+        // balance grows by the amount.
+        npc_market_asset_buy_query try_buy_npc_market_asset(simulation& simulation, const player& npc, player& buyer,
+                                                            asset_type type, f32 amount);
+        // The sell query; when it is ok the seller gives the amount and
+        // receives the credits, its statistics count the trade and the
+        // market's traded balance shrinks by the amount.
+        npc_market_asset_sell_query try_sell_npc_market_asset(simulation& simulation, const player& npc, player& seller,
+                                                              asset_type type, f32 amount);
+
+        // Starts exclusive use of the market of the reward's asset type for
+        // the players, until the reward's duration has passed; false (and
+        // nothing changes) without such a market, a reward without an
+        // exclusive market, or a market already in exclusive use.
+        bool try_start_asset_market_exclusive_use(simulation& simulation, player& npc,
+                                                  const std::vector<player*>& players,
+                                                  const npc_reward_definition& reward);
+
+        // The market step: trades within the cooldown after a demand change
+        // are forgotten; a traded balance beyond the NPC level's threshold
+        // times the playable players moves the demand one level; exclusive
+        // use stops at its expiry tick. Nothing without the market.
+        void update_asset_market(simulation& simulation, player& npc, asset_type type);
+
+        // Whether the NPC runs what the modifier type acts on.
+        bool is_npc_modifier_type_relevant(npc_modifier_type type) const;
+
+        // "is_dead", "visual_index", "metal_market_state",
+        // "crystal_market_state", "exotic_market_state" (each left out when
+        // absent), "reputation_state", "initial_home_planet" (by id),
+        // "auction_state" (left out when none), "auction_history" (at most
+        // 1,024) and "event_state".
         friend void serialize(serializer& s, npc_state& state);
-        // is_dead + the presence of each market + the planet's id + the
-        // reputation's, auction's, history's and events' checksums.
+        // F(visual index) + 1 when present, the auction's checksum, the
+        // position-weighted history, the two asset markets' checksums, the
+        // reputation's checksum, the planet's id, the events' checksum and 1
+        // when dead. The exotic market does not count.
         friend u32 make_checksum(const npc_state& state);
 
         friend bool operator==(const npc_state&, const npc_state&) = default;
@@ -218,12 +273,13 @@ namespace velk
     void serialize(serializer& s, npc_state& state);
     u32 make_checksum(const npc_state& state);
 
-    // The NPC level, 0 to 3, from the greatest supply any playable player
-    // has ever used and the uniforms' thresholds.
-    i32 get_npc_level(const simulation& simulation);
-
     // The NPC breaks its cease fire with the other player when the break
     // query allows it (the lock ignored when asked), clearing both sides,
     // then its share_vision and synergy where each is allowed.
     void break_npc_cease_fire_if_allowed(simulation& simulation, player& npc, player& other, bool ignore_timed_lock);
+
+    // The NPC level, 0 to 3: the first level whose supply threshold is at
+    // least the greatest supply any playable player has ever used (0 without
+    // playable players), 3 when none is. Worked out anew on every call.
+    i32 get_npc_level(const simulation& simulation);
 } // namespace velk

@@ -8,6 +8,7 @@
 #include "game/simulations/players/npc/npc_auction_state.h"
 #include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/npc/npc_state.h"
+#include "game/simulations/players/npc/npc_uniforms.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
@@ -42,7 +43,7 @@ namespace velk
             T _previous;
         };
 
-        npc_definition& npc_auction_uniforms()
+        npc_uniforms& npc_auction_uniforms()
         {
             return test_world_data::get().uniforms().player.npc;
         }
@@ -242,14 +243,6 @@ namespace velk
         EXPECT_EQ(t.world.sim.peek_random_stream(), expected);
     }
 
-    TEST(npc_auction_test, the_npc_level_follows_the_greatest_used_supply)
-    {
-        npc_auction_uniform_override thresholds(npc_auction_uniforms().npc_level_minimum_fleet_supply_thresholds,
-                                                {100, 300, 600, 1000});
-        npc_auction_fixture t;
-        EXPECT_EQ(get_npc_level(t.world.sim), 0);
-    }
-
     TEST(npc_auction_test, candidates_skip_missing_markets_and_rewards_at_the_level)
     {
         npc_auction_fixture t;
@@ -261,7 +254,7 @@ namespace velk
         const npc_auction_candidates any = t.npc->npc_state.make_auction_candidates(t.world.sim, *t.npc, false);
         EXPECT_EQ(any.auctions.size(), 2u);
         EXPECT_EQ(any.total_weight, 3.f);
-        t.npc->npc_state.metal_market.emplace();
+        t.npc->npc_state.metal_market_state.emplace();
         EXPECT_EQ(t.npc->npc_state.make_auction_candidates(t.world.sim, *t.npc, false).total_weight, 6.f);
 
         // The periodic start wants two players that detected the NPC's well.
@@ -414,6 +407,32 @@ namespace velk
                   (std::vector<player_index>{player_index(0), player_index(1)}));
         EXPECT_EQ(state.get_effective_bid(t.world.sim, *t.npc, player_index(5)), 0);
         EXPECT_EQ(state.get_effective_bid(t.world.sim, *t.npc, player_index(12)), 0);
+    }
+
+    TEST(npc_auction_test, the_bid_bonus_and_the_raid_supply_modifier_apply_towards_the_npc)
+    {
+        npc_auction_fixture t;
+        t.start(0);
+        t.bid(player_index(0), 10);
+        modifier_values& bonus =
+            t.first->modifiers
+                .npc_modifier_values[static_cast<std::size_t>(npc_modifier_type::auction_bid_bonus_influence_points)];
+        // (10 + 5) / (1 + 1), rounded down.
+        bonus = {5.f, -1.f};
+        const npc_auction_state& state = *t.npc->npc_state.auction_state;
+        EXPECT_EQ(state.get_effective_bid(t.world.sim, *t.npc, player_index(0)), 7);
+        bonus = {-20.f, 0.f};
+        EXPECT_EQ(state.get_effective_bid(t.world.sim, *t.npc, player_index(0)), 0);
+        EXPECT_TRUE(state.get_winning_player_indices(t.world.sim, *t.npc).empty());
+
+        // Supply 7 less 4: only the required unit comes.
+        t.npc->modifiers.npc_modifier_values[static_cast<std::size_t>(npc_modifier_type::send_raid_supply)] = {-4.f,
+                                                                                                               0.f};
+        const npc_raid_definition& raid = t.npc->get_definition()->npc->auctions[0].penalty->levels[0].raid;
+        t.at_tick([&] { t.npc->npc_state.send_raid(t.world.sim, *t.npc, 1, t.npc, raid, *t.second_planet); });
+        EXPECT_EQ(t.world.listener.events_starting_with("npc_raid_sent"),
+                  std::vector<std::string>{"npc_raid_sent 1 " + t.npc->to_string() + " " + t.npc->to_string() + " " +
+                                           t.second_planet->to_string() + " 3"});
     }
 
     TEST(npc_auction_test, an_instant_win_ends_at_the_next_step_with_that_player_winning)

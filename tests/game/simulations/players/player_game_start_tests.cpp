@@ -201,6 +201,7 @@ namespace velk
             expected.next_integer(0, 0);
             const u64 metal = expected.next_index(u64{2});
             const u64 crystal = expected.next_index(u64{2});
+            const u64 exotic = expected.next_index(u64{2});
             EXPECT_EQ(world.sim.peek_random_stream(), expected);
 
             const std::vector<player*>& made = players.get_playable_players();
@@ -225,9 +226,10 @@ namespace velk
                 (shuffle_first == 0 ? std::vector<player*>{npcs[0], npcs[1]} : std::vector<player*>{npcs[1], npcs[0]}));
             EXPECT_EQ(players.get_market_npc_player(npc_market_type::metal), npcs[metal]);
             EXPECT_EQ(players.get_market_npc_player(npc_market_type::crystal), npcs[crystal]);
-            EXPECT_EQ(players.get_market_npc_player(npc_market_type::exotic), nullptr);
-            EXPECT_TRUE(npcs[metal]->npc_state.metal_market.has_value());
-            EXPECT_TRUE(npcs[crystal]->npc_state.crystal_market.has_value());
+            EXPECT_EQ(players.get_market_npc_player(npc_market_type::exotic), npcs[exotic]);
+            EXPECT_TRUE(npcs[metal]->npc_state.metal_market_state.has_value());
+            EXPECT_TRUE(npcs[crystal]->npc_state.crystal_market_state.has_value());
+            EXPECT_TRUE(npcs[exotic]->npc_state.exotic_market_state.has_value());
             EXPECT_EQ(npcs[0]->npc_state.initial_home_planet, npcs[0]->home_planet.get_home_planet());
             // NPCs that start allied to playable players hold cease_fire and synergy with each.
             EXPECT_TRUE(npcs[0]->alliances.has_alliance(player_alliance_type::synergy, made[1]->get_player_index()));
