@@ -225,6 +225,7 @@ namespace velk
         const bool is_playable = !is_npc();
         if (npc != nullptr)
         {
+            npc->validate(params);
             validate_npc_definition(*npc, params);
         }
 

@@ -141,9 +141,9 @@ namespace velk
         // adds its scuttle duration of 1 and seven zero scalars, the planet
         // track group 1 to 6 for its six tracks. The player group's defaults:
         // three empty tax lists (1, 2, 3), eight zero floats, 6 for the
-        // alliance types, the NPC record's unset planet level, six empty
-        // track levels (eleven F(0) terms each), its zero trade capacity (6)
-        // and its break delay of 0, a fleet count of 0 and the rally speeds
+        // alliance types, the NPC record's four zero supply thresholds
+        // (1 to 4), its four zero demand thresholds weighted the same, its
+        // cooldown and its break delay of 0, a fleet count of 0 and the rally speeds
         // of 1, 1 and 0. The computer players' group weighs its three zero
         // trade values 1, 2 and 3. The
         // mutation group counts its one mutation "m" (109) and its 21 empty
@@ -151,7 +151,7 @@ namespace velk
         // destroyed planets' mutation (109).
         u32 unit_checksum = 0;
         uniforms.unit.make_checksum(unit_checksum);
-        const u32 player_group = 6u + 8u * fletcher32_of(0.f) + 6u + 2147483647u + 67u * fletcher32_of(0.f) + 6u +
+        const u32 player_group = 6u + 8u * fletcher32_of(0.f) + 6u + 10u + 12u * fletcher32_of(0.f) +
                                  fletcher32_of(u64{0}) + 2u * fletcher32_of(1.f) + fletcher32_of(0.f);
         const u32 player_ai_group = 6u * fletcher32_of(0.f);
         const u32 expected = 683u - 235u + 2u + 122u + unit_checksum + fletcher32_of(0.f) + fletcher32_of(1.f) +

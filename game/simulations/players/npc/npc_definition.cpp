@@ -15,6 +15,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velk
@@ -260,6 +261,32 @@ namespace velk
                 if (!market.exotic_types.emplace(entry.exotic_name, entry.exotic_definition).second)
                 {
                     s.get_reader().add_error(fmt::format("exotic_types: '{}' given twice", entry.exotic_name));
+                }
+            }
+        }
+    }
+
+    void npc_definition::validate(validation_error_sink& errors) const
+    {
+        for (const std::optional<npc_asset_market_definition>* market : {&metal_market, &crystal_market})
+        {
+            if (market->has_value())
+            {
+                check_greater_than_zero(errors, "sell_price", (*market)->sell_price);
+                check_greater_than_zero(errors, "buy_price", (*market)->buy_price);
+            }
+        }
+        if (!start_allied_to_playable_players)
+        {
+            const std::pair<bool, const char*> markets[] = {{metal_market.has_value(), "metal_market"},
+                                                            {crystal_market.has_value(), "crystal_market"},
+                                                            {exotic_market.has_value(), "exotic_market"}};
+            for (const auto& [is_present, name] : markets)
+            {
+                if (is_present)
+                {
+                    errors.add_error(
+                        fmt::format("hostile npcs (start_allied_to_playable_players=false) can't have {}", name));
                 }
             }
         }

@@ -206,6 +206,11 @@ namespace velk
         std::optional<npc_exotic_market_definition> exotic_market;
         std::optional<npc_reputation_definition> reputation;
 
+        // So far the markets: each asset market's prices must be > 0, and an
+        // NPC that does not start allied to the playable players may run no
+        // market.
+        void validate(validation_error_sink& errors) const;
+
         // The market of metal or crystal; any other asset type asserts and
         // gives none.
         const std::optional<npc_asset_market_definition>& get_asset_market_definition(asset_type type) const;

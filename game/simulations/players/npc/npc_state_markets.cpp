@@ -133,11 +133,18 @@ namespace velk
             query.has_alliance = npc_market_has_cease_fire(npc, user);
         }
 
+        // The traded balance stays finite, so that it can be saved.
+        void npc_market_add_to_delta(npc_asset_market_state& market, f32 amount)
+        {
+            constexpr f32 largest = std::numeric_limits<f32>::max();
+            market.accumulated_delta = std::clamp(market.accumulated_delta + amount, -largest, largest);
+        }
+
         u32 npc_market_ticks_for_seconds(f32 seconds)
         {
             // The exclusive use lasts whole ticks; a duration too long for the
             // clock stops at its last tick.
-            const f64 ticks = std::ceil(static_cast<f64>(seconds) * 99.99999);
+            const f64 ticks = static_cast<f64>(std::ceil(seconds * 99.99999f));
             constexpr f64 max_ticks = static_cast<f64>(std::numeric_limits<u32>::max() - 1);
             return ticks >= 0.0 ? static_cast<u32>(std::min(ticks, max_ticks)) : 0u;
         }
@@ -223,8 +230,10 @@ namespace velk
         const f32 demand = get_asset_market_demand_level_definition(simulation, type).sell_credits_received_scalar;
         const modifier_values modifier =
             seller.modifiers.get_npc_modifier_values(npc_market_sell_modifier_type(type), npc);
-        return std::min(cap,
-                        std::max(0.f, (base + modifier.additive) * npc_market_scalar_factor(modifier.scalar + demand)));
+        const f32 credits = std::min(
+            cap, std::max(0.f, (base + modifier.additive) * npc_market_scalar_factor(modifier.scalar + demand)));
+        // A sale past the largest float pays the largest float.
+        return std::min(credits, std::numeric_limits<f32>::max());
     }
 
     npc_market_asset_buy_query npc_state::make_can_buy_npc_market_asset_query(const simulation& simulation,
@@ -246,6 +255,13 @@ namespace velk
         const f32 cost = std::max(
             std::max(0.f, (base + modifier.additive) * npc_market_scalar_factor(modifier.scalar + demand)), amount);
         query.assets_check = make_can_consume_assets_query(*buyer, {cost, 0.f, 0.f});
+        if (!std::isfinite(cost))
+        {
+            // No balance covers a price past the largest float, not even an
+            // infinite one: the trade would leave totals that no saved game
+            // can hold.
+            query.assets_check.missing.credits = cost;
+        }
         query.exclusive_use = npc_market_exclusive_use(*find_asset_market_state(type), *buyer);
         return query;
     }
@@ -323,7 +339,7 @@ namespace velk
         buyer.statistics.add(type == asset_type::crystal ? player_statistic_type::crystal_bought_from_npc_market
                                                          : player_statistic_type::metal_bought_from_npc_market,
                              amount);
-        find_asset_market_state(type)->accumulated_delta += amount;
+        npc_market_add_to_delta(*find_asset_market_state(type), amount);
         return query;
     }
 
@@ -345,7 +361,7 @@ namespace velk
         seller.statistics.add(type == asset_type::crystal ? player_statistic_type::crystal_sold_on_npc_market
                                                           : player_statistic_type::metal_sold_on_npc_market,
                               amount);
-        find_asset_market_state(type)->accumulated_delta -= amount;
+        npc_market_add_to_delta(*find_asset_market_state(type), -amount);
         return query;
     }
 

@@ -19,6 +19,20 @@ namespace velk
 {
     namespace
     {
+        // Whether a record's key is there to read; records are always
+        // written.
+        bool npc_uniforms_is_present(serializer& s, std::string_view key)
+        {
+            if (!s.is_reading())
+            {
+                s.get_writer().write_presence(key, true);
+                return true;
+            }
+            bool is_present = false;
+            s.get_reader().read_presence(key, is_present);
+            return is_present;
+        }
+
         void npc_uniforms_read_finite_floats(serializer& s, std::string_view key, std::array<f32, 4>& values)
         {
             detail::serialize_with_default_using(
@@ -74,21 +88,15 @@ namespace velk
         serialize_optional_vector(s, "auction_cooldown_durations", uniforms.auction_cooldown_durations);
         serialize_with_default(s, "npc_level_minimum_fleet_supply_thresholds",
                                uniforms.npc_level_minimum_fleet_supply_thresholds, std::array<i32, 4>{});
-        bool has_asset_market = true;
-        if (s.is_reading())
-        {
-            s.get_reader().read_presence("asset_market", has_asset_market);
-        }
-        else
-        {
-            s.get_writer().write_presence("asset_market", has_asset_market);
-        }
-        if (has_asset_market)
+        if (npc_uniforms_is_present(s, "asset_market"))
         {
             serialize_object(s, "asset_market", uniforms.asset_market);
         }
         serialize_optional_vector(s, "npc_tags", uniforms.npc_tags, npc_uniforms::max_npc_tag_count);
-        serialize(s, "reputation_level_texts", uniforms.reputation_level_texts);
+        if (npc_uniforms_is_present(s, "reputation_level_texts"))
+        {
+            serialize(s, "reputation_level_texts", uniforms.reputation_level_texts);
+        }
         serialize_optional_vector(s, "forced_alliances", uniforms.forced_alliances);
         serialize_float_with_default(s, "break_alliance_duration", uniforms.break_alliance_duration, 0.f);
         if (s.is_reading())

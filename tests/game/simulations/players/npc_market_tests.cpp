@@ -2,10 +2,12 @@
 
 #include "engine/serialization/json/json_string_reader.h"
 #include "engine/serialization/json/json_string_writer.h"
+#include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/commands/economy_commands.h"
 #include "game/simulations/entities/entity_definition_factories.h"
+#include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/npc/npc_uniforms.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_alliances.h"
@@ -14,6 +16,7 @@
 #include "game/simulations/simulation.h"
 #include "game/uniforms/game_uniforms.h"
 #include "tests/game/test_world/test_world.h"
+#include "tests/game/test_world/validation_error_list.h"
 #include "tests/support/handler_recorder.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +38,7 @@ namespace velk
         using velk::testing::handler_recorder;
         using velk::testing::test_world;
         using velk::testing::test_world_data;
+        using velk::testing::validation_error_list;
 
         // Sets the game's NPC uniforms for one test and puts them back: three
         // demand levels (neutral, dearer, dearest), thresholds of 10 to 40
@@ -222,8 +226,10 @@ namespace velk
             using status = simulation_query_status_type;
             EXPECT_EQ(buy_status(t.trader), status::ok);
             EXPECT_EQ(sell_status(t.trader), status::ok);
-            // Short of credits (250 x 4) and of metal.
-            EXPECT_EQ(buy_status(t.trader, 250.f), status::insufficient_credits);
+            // 250 x 4 is all the credits; short of credits past that, and of
+            // metal.
+            EXPECT_EQ(buy_status(t.trader, 250.f), status::ok);
+            EXPECT_EQ(buy_status(t.trader, 251.f), status::insufficient_credits);
             EXPECT_EQ(sell_status(t.trader, 101.f), status::insufficient_metal);
             EXPECT_EQ(sell_status(t.other), status::insufficient_metal);
             t.other->options.set_enabled(player_option::infinite_assets, true);
@@ -289,6 +295,18 @@ namespace velk
             t.execute(buy, player_index(1));
             EXPECT_EQ(t.other->command_state.assets, (asset_values{0.f, 10.f, 0.f}));
             EXPECT_FLOAT_EQ(t.metal().accumulated_delta, 20.f);
+            // Not even infinite assets pay a price past the largest float; a
+            // sale that large pays the largest float and the traded balance
+            // stays finite, so that the game can still be saved.
+            buy.asset_amount = 1e38f;
+            t.execute(buy, player_index(1));
+            EXPECT_EQ(t.other->command_state.assets, (asset_values{0.f, 10.f, 0.f}));
+            sell.asset_type = asset_type::metal;
+            sell.asset_amount = std::numeric_limits<f32>::max();
+            t.execute(sell, player_index(1));
+            t.execute(sell, player_index(1));
+            EXPECT_EQ(t.other->command_state.assets.credits, std::numeric_limits<f32>::max());
+            EXPECT_EQ(t.metal().accumulated_delta, -std::numeric_limits<f32>::max());
         }
 
         TEST(npc_market_test, exotics_sell_one_at_a_time_for_the_offer)
@@ -513,7 +531,9 @@ namespace velk
             market.exclusive_players = {t.trader, t.other};
             market.exclusive_reward_def.set_id(resource_id("ab"));
             market.exclusivity_expiry_tick = simulation_tick(90);
-            const u32 players = t.trader->get_id().raw_value() + 2u * t.other->get_id().raw_value();
+            // Ids weighted by position, 0 counting as 1.
+            const u32 players =
+                checksum_term(t.trader->get_id().raw_value()) + 2u * checksum_term(t.other->get_id().raw_value());
             // 'a' is 97 and 'b' 98, weighted by position.
             EXPECT_EQ(make_checksum(market), 2u + 30u + fletcher32_of(1.5f) + players + 97u + 2u * 98u + 90u);
             // Unset ticks count as stored (all bits set).
@@ -526,6 +546,30 @@ namespace velk
             state.exotic_market_state.emplace();
             state.is_dead = true;
             EXPECT_EQ(make_checksum(state), fletcher32_of(u64{3}) + 1u + make_checksum(market) + 1u);
+        }
+
+        TEST(npc_market_test, market_definitions_need_positive_prices_and_an_npc_allied_to_the_players)
+        {
+            npc_definition definition;
+            definition.start_allied_to_playable_players = true;
+            definition.metal_market = npc_asset_market_definition{1.f, 2.f, 4.f};
+            validation_error_list clean;
+            definition.validate(clean);
+            EXPECT_TRUE(clean.errors.empty());
+
+            definition.start_allied_to_playable_players = false;
+            definition.metal_market = npc_asset_market_definition{1.f, 0.f, 4.f};
+            definition.crystal_market = npc_asset_market_definition{1.f, 3.f, -1.f};
+            definition.exotic_market = npc_exotic_market_definition{};
+            validation_error_list errors;
+            definition.validate(errors);
+            EXPECT_EQ(errors.errors,
+                      (std::vector<std::string>{
+                          "'sell_price' must be > 0", "'buy_price' must be > 0",
+                          "hostile npcs (start_allied_to_playable_players=false) can't have metal_market",
+                          "hostile npcs (start_allied_to_playable_players=false) can't have crystal_market",
+                          "hostile npcs (start_allied_to_playable_players=false) can't have exotic_market"}));
+            EXPECT_EQ(definition.get_asset_market_definition(asset_type::crystal)->buy_price, -1.f);
         }
 
         TEST(npc_market_test, hostile_market_commands_change_nothing)
