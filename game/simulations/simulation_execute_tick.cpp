@@ -120,7 +120,7 @@ namespace velk
             const profile_zone zone("update_player_research");
             for (player* each : _players.get_playable_players())
             {
-                each->research.update(*this, constants.player_research_update_interval.get_seconds());
+                each->research.update(*this, *each, constants.player_research_update_interval.get_seconds());
             }
         }
         update_player_ai();

@@ -45,7 +45,7 @@ namespace velk
             acquiring->research.make_can_start_acquire_tier_query(*acquiring, domain, *index, will_use_market);
         if (query.get_status().is_ok() && is_research_command_domain(domain))
         {
-            acquiring->research.start_acquire_tier(query, domain, *index);
+            acquiring->research.start_acquire_tier(*acquiring, query, domain, *index);
         }
     }
 
@@ -55,7 +55,7 @@ namespace velk
         const std::optional<u32> index = research_command_tier(tier);
         if (stopping != nullptr && index.has_value() && is_research_command_domain(domain))
         {
-            stopping->research.get_domain(domain).cancel_acquire_tier(stopping->has_lost(), *index);
+            stopping->research.cancel_acquire_tier(simulation, *stopping, domain, *index);
         }
     }
 

@@ -260,8 +260,9 @@ namespace velk
         return {};
     }
 
-    void player::setup(simulation&)
+    void player::setup(simulation& simulation)
     {
+        research.initialize(simulation, *this);
         home_planet.update_current_level(get_definition()->home_planet, research);
         units.update_supply_and_limits();
         buildable_units.setup();

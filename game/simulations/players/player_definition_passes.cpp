@@ -13,6 +13,7 @@
 #include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/player_definition.h"
 #include "game/simulations/players/player_definition_schema.h"
+#include "game/simulations/players/research/player_research_definition_checks.h"
 #include "game/simulations/players/unity/player_unity_definition.h"
 #include "game/simulations/players/victory/player_victory_gui_definition.h"
 #include "game/simulations/research/research_prerequisites.h"
@@ -403,17 +404,15 @@ namespace velk
         check_non_negative(params, "colonize_starting_health_percent", colonize_starting_health_percent);
         check_non_negative(params, "colonize_starting_shield_percent", colonize_starting_shield_percent);
 
-        if (research.has_value())
-        {
-            player_definition_validate_faction_list(params, research->faction_research_subjects,
-                                                    research->research_subjects);
-        }
+        validate_player_research_definition(params, *this,
+                                            params.uniforms != nullptr ? params.uniforms->research.max_tier_count : 0);
         for (const std::optional<research_prerequisites>* each :
              {&find_npc_explore_prerequisites, &wormhole_research, &hyperspace_between_stars_research})
         {
             if (each->has_value())
             {
                 (*each)->validate(params);
+                validate_research_subjects_in_player(**each, params, *this);
             }
         }
 
@@ -537,7 +536,9 @@ namespace velk
         sum += make_checksum_unit_limits(unit_limits);
         if (research.has_value())
         {
-            sum += player_definition_references_checksum(research->research_subjects) +
+            sum += velk::make_checksum(research->research_domains[0]) +
+                   2 * velk::make_checksum(research->research_domains[1]) +
+                   player_definition_references_checksum(research->research_subjects) +
                    player_definition_references_checksum(research->faction_research_subjects) +
                    player_definition_references_checksum(research->starting_research_subjects);
         }

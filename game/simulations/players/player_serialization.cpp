@@ -5,6 +5,7 @@
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/player_definition.h"
 #include "game/simulations/research/research_subject.h"
 #include "game/simulations/units/unit.h"
 
@@ -69,6 +70,10 @@ namespace velk
         serialize_object(s, "buildable_strikecraft", buildable_strikecraft);
         velk::serialize(s, "planet_elevator_cars", elevator_cars);
         serialize_player_research(s, research);
+        if (s.is_reading() && get_definition() != nullptr && get_definition()->research.has_value())
+        {
+            research.refresh_tier_definitions(&*get_definition()->research);
+        }
         serialize_object(s, "trade", trade);
         serialize_with_default(s, "npc_state", npc_state, velk::npc_state{});
     }

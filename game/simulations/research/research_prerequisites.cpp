@@ -10,6 +10,8 @@
 #include "game/uniforms/text_checksum.h"
 #include "game/uniforms/validation_error_sink.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace velk
@@ -27,7 +29,7 @@ namespace velk
         });
     }
 
-    void research_prerequisites::validate(validation_error_sink& errors) const
+    void research_prerequisites::validate(validation_error_sink& errors, std::optional<i32> max_tier) const
     {
         resource_factory* subjects = resource_ptr<research_subject_definition>::s_factory;
         for (const std::vector<std::string>& set : sets)
@@ -38,10 +40,21 @@ namespace velk
             }
             for (const std::string& subject : set)
             {
-                if (subjects != nullptr)
+                if (subjects == nullptr)
                 {
-                    subjects->check_id(resource_id(subject),
-                                       [&errors](std::string_view message) { errors.add_error(message); });
+                    continue;
+                }
+                const resource_id id(subject);
+                const bool exists =
+                    subjects->check_id(id, [&errors](std::string_view message) { errors.add_error(message); });
+                if (!exists || !max_tier.has_value())
+                {
+                    continue;
+                }
+                const auto* definition = static_cast<const research_subject_definition*>(subjects->get(id, nullptr));
+                if (definition != nullptr && definition->tier > *max_tier)
+                {
+                    errors.add_error(fmt::format("prereq '{}' tier must be <= {}", subject, *max_tier));
                 }
             }
             if (set.empty())

@@ -2,6 +2,7 @@
 
 #include "engine/utility/integer_types.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,9 @@ namespace velk
 
         // Every set must hold a subject ("'research_prerequisites_set.size'
         // must be > 0" and "research_prequisites cannot contain a set that
-        // is empty."), and every id must name a loaded research subject.
-        void validate(validation_error_sink& errors) const;
+        // is empty."), every id must name a loaded research subject and,
+        // with a highest allowed tier, none may be of a higher tier.
+        void validate(validation_error_sink& errors, std::optional<i32> max_tier = std::nullopt) const;
     };
 
     // The sets as an array of arrays of research subject ids, under a key

@@ -234,8 +234,11 @@ namespace velk::testing
         // Export points for the trade commands to move.
         second->command_state.trade_export_points = 10;
         second->command_state.trade_export_caps = {4, 4, 4};
-        // Military research tiers for the tier commands to acquire and stop.
+        // Military research tiers for the tier commands to acquire and stop;
+        // the research update advances what they start. A completed subject
+        // the saved state must keep.
         first->research.get_domain(research_domain::military).tiers.resize(3);
+        first->research.completed_research_subjects.push_back("research_subject_default");
         // A military subject of tier 1 for the research commands to start and stop.
         {
             entity_registry<research_subject>& subjects = sim.get_research_subjects();

@@ -91,7 +91,7 @@ namespace velk
             {"planet_track", false, false},
             {"culture", true, true},
             {"debris", false, true},
-            {"research", false, true},
+            {"research", true, true},
             {"special_operation_unit", true, true},
             {"music", false, false},
             {"game_renderer", false, false},
@@ -148,14 +148,16 @@ namespace velk
         // trade values 1, 2 and 3. The
         // mutation group counts its one mutation "m" (109) and its 21 empty
         // permission records (231); the planet group names "m" as the
-        // destroyed planets' mutation (109).
+        // destroyed planets' mutation (109); the research group its two zero
+        // counts.
         u32 unit_checksum = 0;
         uniforms.unit.make_checksum(unit_checksum);
         const u32 player_group = 6u + 8u * fletcher32_of(0.f) + 6u + 10u + 12u * fletcher32_of(0.f) +
                                  fletcher32_of(u64{0}) + 2u * fletcher32_of(1.f) + fletcher32_of(0.f);
         const u32 player_ai_group = 6u * fletcher32_of(0.f);
         const u32 expected = 683u - 235u + 2u + 122u + unit_checksum + fletcher32_of(0.f) + fletcher32_of(1.f) +
-                             7u * fletcher32_of(0.f) + 21u + player_group + player_ai_group + 109u + 231u + 109u;
+                             7u * fletcher32_of(0.f) + 21u + player_group + player_ai_group + 109u + 231u + 109u +
+                             2u * fletcher32_of(u64{0});
         EXPECT_EQ(registry().get_checksum(), expected);
 
         // Loading again starts from the defaults: the same files, the same sum.
@@ -168,6 +170,7 @@ namespace velk
         write_every_group("base");
         write("base", "unit_tag", R"({"unit_tags": [{"name": "a"}, {"name": "b"}, {"name": "a"}, {"name": "b"}]})");
         write("mod_a", "weapon", R"({"weapon_tags": [{"name": "x"}, {"name": "x"}, {"name": "x"}]})");
+        write("base", "research", R"({"max_tier_count": 1, "per_tier_column_count": 1, "tier_names": ["t"]})");
         {
             handler_recorder recorder;
             uniforms.load_all();

@@ -2,6 +2,7 @@
 
 #include "engine/utility/assert.h"
 #include "game/simulations/players/player.h"
+#include "game/simulations/players/research/player_research_tier_status.h"
 #include "game/simulations/research/research_prerequisites.h"
 
 #include <algorithm>
@@ -35,8 +36,7 @@ namespace velk
             {
                 research_tiers_to_acquire.push_back(pair);
             }
-            const simulation_query_status status =
-                player.research.get_start_acquire_tier_status(player.has_lost(), domain, next);
+            const simulation_query_status status = get_player_start_acquire_tier_status(player, domain, next);
             if (!status.is_ok())
             {
                 research_tiers_status = status;

@@ -18,14 +18,16 @@ namespace velk
         acquired = 2,
     };
 
-    // One tier of a research domain: its state and the research points the
-    // domain must reach before it can be acquired.
+    // One tier of a research domain: its state, and what its definition
+    // asks (copied from the player definition, never saved): the research
+    // points the domain must reach and the acquire time.
     struct player_research_tier
     {
         player_research_tier_status status = player_research_tier_status::not_acquired;
         // Progress of the acquisition, 0 to 1.
         f32 acquiring_percentage = 0.f;
         f32 required_research_points = 0.f;
+        f32 acquire_time = 0.f;
 
         friend bool operator==(const player_research_tier&, const player_research_tier&) = default;
     };
@@ -51,11 +53,24 @@ namespace velk
 
         // Stops acquiring the tier: research_tier_is_invalid, player_lost or
         // research_tier_not_acquiring when it cannot, and then nothing
-        // changes. Tiers carry no price yet, so a stop refunds nothing.
+        // changes; the refund is the owner's research's.
         simulation_query_status cancel_acquire_tier(bool has_player_lost, u32 tier);
 
+        // The lowest tier being acquired advances when the domain has its
+        // points (or the owner infinite points) and the tier below is
+        // acquired: by elapsed / acquire time (the elapsed seconds
+        // themselves for a time of 0), at once with instant research. The
+        // tier it acquired, if any.
+        std::optional<u32> update_acquiring_tier(f32 elapsed_seconds, bool has_infinite_points, bool is_instant);
+
         std::vector<player_research_tier> tiers;
+        // The points the owner's planets produce now and once what is being
+        // built is done, and the sum of their research-rate modifiers.
         f32 research_points = 0.f;
+        f32 future_research_points = 0.f;
+        f32 rate_additive = 0.f;
+        f32 rate_scalar = 0.f;
+        // The domain's research queue is the owner's command state's.
 
         friend bool operator==(const player_research_domain&, const player_research_domain&) = default;
     };
@@ -63,6 +78,7 @@ namespace velk
     // "status" (0 to 2; a larger value read is out of range and kept out),
     // "acquiring_percentage".
     void serialize(serializer& s, player_research_tier& tier);
-    // "tiers".
+    // "tiers", "research_points", "future_research_points" (left out at 0;
+    // not finite is a reader error), "rate_additive", "rate_scalar" (each left out at 0).
     void serialize(serializer& s, player_research_domain& domain);
 } // namespace velk

@@ -35,8 +35,9 @@ namespace velk
         bool is_research_subject_completed(const player& owner, const research_subject& subject)
         {
             const std::vector<std::string>& completed = owner.research.completed_research_subjects;
-            return std::find(completed.begin(), completed.end(), subject.get_definition()->get_id().get_text()) !=
-                   completed.end();
+            return subject.is_research_completed() ||
+                   std::find(completed.begin(), completed.end(), subject.get_definition()->get_id().get_text()) !=
+                       completed.end();
         }
     } // namespace
 
@@ -99,6 +100,8 @@ namespace velk
             owner.research.get_domain(domain).start_acquire_tier(tier);
         }
         consume_player_assets(owner, query.price);
+        subject.status = research_subject_status::researching;
+        subject.research_progress = 0.f;
         subject.start_price = query.price;
         const research_subject_definition& definition = *subject.get_definition();
         get_research_subject_queue(owner, subject).push_back(subject.get_id());
@@ -121,8 +124,10 @@ namespace velk
         {
             return simulation_query_status_type::research_subject_not_researching;
         }
-        give_player_assets(owner, get_refund_asset_values(simulation.get_uniforms().player, subject.start_price, true));
-        subject.start_price = {};
+        // Research that made no progress gives the whole price back.
+        give_player_assets(owner, get_refund_asset_values(simulation.get_uniforms().player, subject.start_price,
+                                                          subject.research_progress <= 0.f));
+        subject.stop_researching();
         std::vector<entity_id>& queue = get_research_subject_queue(owner, subject);
         queue.erase(std::find(queue.begin(), queue.end(), subject.get_id()));
         const research_subject_definition& definition = *subject.get_definition();

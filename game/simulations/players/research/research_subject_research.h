@@ -40,8 +40,8 @@ namespace velk
 
     // player_lost, research_subject_not_owned or
     // research_subject_not_researching, and nothing changes; otherwise the
-    // start price goes back to the player (whole: progress comes with the
-    // research, so a cancelled subject never made any), the subject leaves
-    // its queue and the change is reported.
+    // start price goes back to the player (whole without progress, else
+    // scaled by the uniforms' refund fraction), the subject's research
+    // stops, it leaves its queue and the change is reported.
     simulation_query_status cancel_research(simulation& simulation, player& owner, research_subject& subject);
 } // namespace velk

@@ -2,6 +2,7 @@
 
 #include "engine/resources/serialize_resource_ptr.h"
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_object.h"
 #include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/players/player_definition.h"
@@ -85,6 +86,10 @@ namespace velk
 
     void serialize(serializer& s, player_research_definition& definition)
     {
+        begin_object(s, "research_domains");
+        serialize_object(s, "civilian", definition.research_domains[0]);
+        serialize_object(s, "military", definition.research_domains[1]);
+        end_object(s);
         serialize_optional_vector(s, "research_subjects", definition.research_subjects);
         serialize_optional_vector(s, "faction_research_subjects", definition.faction_research_subjects);
         serialize_optional_vector(s, "starting_research_subjects", definition.starting_research_subjects);

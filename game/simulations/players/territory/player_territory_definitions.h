@@ -7,6 +7,7 @@
 #include "game/simulations/players/economy/asset_values.h"
 #include "game/simulations/players/economy/trade_points.h"
 #include "game/simulations/players/modifiers/modifier_values.h"
+#include "game/simulations/players/research/research_domain_definition.h"
 #include "game/simulations/research/research_prerequisites.h"
 
 #include <array>
@@ -100,10 +101,11 @@ namespace velk
 
     void serialize(serializer& s, player_selection& selection);
 
-    // The "research" part of a player definition. So far its subject lists;
-    // the two research domains come with the research.
+    // The "research" part of a player definition: its two research domains
+    // (civilian, then military) and its subject lists.
     struct player_research_definition
     {
+        std::array<research_domain_definition, 2> research_domains;
         std::vector<resource_ptr<research_subject_definition>> research_subjects;
         std::vector<resource_ptr<research_subject_definition>> faction_research_subjects;
         std::vector<resource_ptr<research_subject_definition>> starting_research_subjects;
