@@ -5,6 +5,8 @@
 #include "game/simulations/players/player_index.h"
 #include "game/simulations/research/research_domain.h"
 
+#include <vector>
+
 namespace velk
 {
     class player;
@@ -18,6 +20,7 @@ namespace velk
     enum class player_alliance_offer_change_type : u32;
     struct player_alliance_offer;
     struct asset_values;
+    struct npc_auction_state;
     enum class asset_type : u32;
 
     // Why a unit stopped existing in space: released, or a strikecraft
@@ -134,5 +137,14 @@ namespace velk
         virtual void handle_unit_built(unit&) {}
         // What the unit's selection panel shows changed.
         virtual void handle_unit_selection_state_changed(unit&) {}
+        // An NPC started its auction.
+        virtual void handle_npc_auction_started(player&, const npc_auction_state&) {}
+        // An NPC's auction ended with these winners.
+        virtual void handle_npc_auction_ended(player&, const npc_auction_state&, const std::vector<player_index>&) {}
+        // An NPC sent a raid (source 1: a reputation reward, 2: an auction
+        // penalty) against the target with the supply.
+        virtual void handle_npc_raid_sent(u32, player&, player*, unit&, i32) {}
+        // An NPC's raid event started running.
+        virtual void handle_npc_raid_event_running(player&) {}
     };
 } // namespace velk

@@ -67,20 +67,7 @@ namespace velk
     void simulation::update_npc_auction()
     {
         const profile_zone zone("update_npc_auction");
-        const f64 now = _time.get_current_time();
-        npc_auction_state& auction = _players.get_npc_auction_state();
-        if (player* const npc = auction.auctioning_npc_player)
-        {
-            VELK_ASSERT(npc->is_npc());
-            // The NPC's death and the end of its auction come with the NPC
-            // factions; until then an auction never ends here.
-        }
-        if (!_game_over_tick.has_value() && auction.auctioning_npc_player == nullptr &&
-            now >= auction.next_auction_time)
-        {
-            // No NPC starts an auction until the NPC factions keep rewards.
-            auction.next_auction_time = npc_auction_state::draw_next_auction_time(*this, now);
-        }
+        _players.get_npc_auctions_manager().update(*this);
         _players.update_npc_players(*this, _time_constants.npc_auction_update_interval.get_seconds());
     }
 

@@ -5,6 +5,7 @@
 #include "game/simulations/commands/player_commands.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_alliances.h"
+#include "game/simulations/players/simulation_players.h"
 #include "game/simulations/simulation.h"
 #include "game/simulations/unit_items/unit_items.h"
 #include "game/simulations/units/change_unit_gravity_wells_and_phase_lane.h"
@@ -698,6 +699,34 @@ namespace velk
         case debug_action::give_unit_item:
             give_debug_unit_item(simulation, *this);
             break;
+        case debug_action::start_any_npc_auction: {
+            npc_auctions_manager& auctions = simulation.get_players().get_npc_auctions_manager();
+            auctions.stop_active_auction();
+            auctions.try_start_random_auction(simulation, std::nullopt);
+            break;
+        }
+        case debug_action::start_npc_auction: {
+            player* const npc = find_command_player(simulation, player_index);
+            if (npc == nullptr || !npc->is_npc() || npc->get_npc_auction_definition(auction_index) == nullptr)
+            {
+                break;
+            }
+            npc_auctions_manager& auctions = simulation.get_players().get_npc_auctions_manager();
+            auctions.stop_active_auction();
+            // Starting needs what the periodic start needs; an NPC that
+            // cannot hold an auction now starts none.
+            if (npc->npc_state.can_start_new_auction(simulation, *npc, std::nullopt))
+            {
+                auctions.start_auction(simulation, *npc, auction_index);
+            }
+            break;
+        }
+        case debug_action::start_next_npc_events:
+            for (player* npc : simulation.get_players().get_npc_players())
+            {
+                npc->npc_state.events.make_next_event_due(simulation, *npc);
+            }
+            break;
         case debug_action::set_bonus_max_supply:
             for (player* changed : debug_action_players(simulation, player_index))
             {
@@ -706,7 +735,7 @@ namespace velk
             break;
         default:
             // The other actions act through owners that come with their own
-            // subsystems (NPCs, gravity-well records, levels, damage); until
+            // subsystems (gravity-well records, levels, damage); until
             // then they change nothing.
             break;
         }

@@ -21,7 +21,17 @@ namespace velk
     // The NPC auctions and reputations and unity abilities' use act through owners that come with the NPCs and the
     // players; until then those bodies change nothing.
 
-    void change_npc_auction_influence_points_bid_command::execute(simulation&, player_index) {}
+    void change_npc_auction_influence_points_bid_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        // Only the ten playable players hold bid places.
+        player* const bidder = find_command_player(simulation, issuing_player);
+        player* const npc = find_command_player(simulation, npc_player_index);
+        if (bidder == nullptr || !is_playable_player_index(issuing_player) || npc == nullptr || !npc->is_npc())
+        {
+            return;
+        }
+        npc->npc_state.try_change_auction_bid(simulation, *bidder, delta);
+    }
 
     void establish_home_planet_command::execute(simulation& simulation, player_index issuing_player)
     {

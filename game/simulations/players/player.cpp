@@ -152,8 +152,10 @@ namespace velk
 
     const npc_auction_definition* player::get_npc_auction_definition(u64 index) const
     {
-        const npc_definition* definition = get_npc_definition();
-        // Indices come from saved and peer data: one past the end names no auction.
+        // Indices come from saved and peer data: one past the end, a player
+        // that is no NPC or one whose definition has no NPC part names no
+        // auction.
+        const npc_definition* definition = is_npc() ? get_definition()->npc.get() : nullptr;
         if (definition == nullptr || index >= definition->auctions.size())
         {
             return nullptr;

@@ -291,6 +291,7 @@ namespace velk
         if (npc != nullptr)
         {
             npc->validate(params);
+            validate_npc_definition(*npc, params);
         }
 
         if (fleet.has_id())

@@ -97,11 +97,6 @@ namespace velk
         }
     } // namespace
 
-    f64 npc_auction_state::draw_next_auction_time(simulation& simulation, f64 now)
-    {
-        return now + simulation.get_random_stream().next_double(60.0, 120.0);
-    }
-
     simulation_players::simulation_players(entity_pools& pools)
         : _registry("players", pools), _ai_update_buckets(std::chrono::milliseconds(5'000)),
           _detection_update_buckets(std::chrono::milliseconds(1'000))
@@ -553,16 +548,12 @@ namespace velk
             set_market_npc_player(type, picked);
         }
 
-        // The first auction may start after a delay drawn from the start of
-        // the game; which NPCs hold auctions comes with the NPC auctions.
-        VELK_ASSERT(!simulation.is_random_stream_locked());
-        _npc_auction_state.next_auction_time = npc_auction_state::draw_next_auction_time(simulation, 0.0);
-
         for (player* npc : _npc_players_with_reputation)
         {
             VELK_ASSERT(npc->is_npc() && !npc->npc_state.reputation.has_value());
             npc->npc_state.reputation = npc_reputation_state::make(simulation, *npc);
         }
+        _npc_auctions_manager.setup(simulation);
     }
 
     void simulation_players::finish_setup(simulation& simulation)
@@ -722,7 +713,7 @@ namespace velk
         _npc_players.clear();
         _npc_players_with_reputation.clear();
         _player_array.clear();
-        _npc_auction_state = {};
+        _npc_auctions_manager.reset();
         _market_npc_players = {};
         _alliance_offer_manager.reset();
         _registry.set_next_entity_id(entity_id(0));
@@ -764,7 +755,7 @@ namespace velk
             each->npc_reward_abilities.clear();
         }
         _registry.discard_all();
-        _npc_auction_state = {};
+        _npc_auctions_manager.reset();
         _market_npc_players = {};
         _alliance_offer_manager.reset();
     }
@@ -773,8 +764,7 @@ namespace velk
     {
         u32 checksum = 0;
         _registry.make_checksum(checksum, quality, trace);
-        checksum += fletcher32_of(_npc_auction_state.next_auction_time) +
-                    checksum_entity_id(_npc_auction_state.auctioning_npc_player);
+        checksum += _npc_auctions_manager.make_checksum();
         checksum += _alliance_offer_manager.make_checksum();
         for (const player* market_npc : _market_npc_players)
         {
@@ -788,10 +778,7 @@ namespace velk
         begin_object(s, "registry");
         serialize_entity_registry(s, players._registry);
         end_object(s);
-        begin_object(s, "npc_auction_state");
-        serialize_entity_ptr(s, "auctioning_npc_player", players._npc_auction_state.auctioning_npc_player);
-        serialize_finite(s, "next_auction_time", players._npc_auction_state.next_auction_time);
-        end_object(s);
+        serialize_object(s, "npc_auctions_manager", players._npc_auctions_manager);
         serialize_object(s, "alliance_offer_manager", players._alliance_offer_manager);
         serialize_entity_ptr(s, "metal_market_npc_player", players._market_npc_players[0]);
         serialize_entity_ptr(s, "crystal_market_npc_player", players._market_npc_players[1]);

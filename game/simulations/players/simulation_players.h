@@ -5,6 +5,7 @@
 #include "engine/utility/integer_types.h"
 #include "game/simulations/entities/entity_registry.h"
 #include "game/simulations/entities/entity_update_buckets.h"
+#include "game/simulations/players/npc/npc_auctions_manager.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_alliance_offer_manager.h"
 
@@ -22,18 +23,6 @@ namespace velk
     struct player_slot;
     class serializer;
     class simulation;
-
-    // Which NPC holds an auction and when the next one may start.
-    struct npc_auction_state
-    {
-        player* auctioning_npc_player = nullptr;
-        // Simulated seconds.
-        f64 next_auction_time = 0.0;
-
-        // now plus a random delay from the simulation's random stream; the
-        // delay's range comes with the NPC factions.
-        static f64 draw_next_auction_time(simulation& simulation, f64 now);
-    };
 
     // The markets an NPC may run.
     enum class npc_market_type : u32
@@ -97,7 +86,8 @@ namespace velk
         const entity_registry<player>& get_registry() const { return _registry; }
         player_alliance_offer_manager& get_alliance_offer_manager() { return _alliance_offer_manager; }
         const player_alliance_offer_manager& get_alliance_offer_manager() const { return _alliance_offer_manager; }
-        npc_auction_state& get_npc_auction_state() { return _npc_auction_state; }
+        npc_auctions_manager& get_npc_auctions_manager() { return _npc_auctions_manager; }
+        const npc_auctions_manager& get_npc_auctions_manager() const { return _npc_auctions_manager; }
         entity_update_buckets<player>& get_ai_update_buckets() { return _ai_update_buckets; }
         entity_update_buckets<player>& get_detection_update_buckets() { return _detection_update_buckets; }
 
@@ -176,14 +166,13 @@ namespace velk
         // Completes the game start once the galaxy exists: every NPC's
         // initial home planet is its home planet, the starting alliances are
         // made, the NPCs whose definition has a reputation are shuffled into
-        // their list (drawing from the simulation's stream). The players'
-        // second set-up and unity run in finish_setup. The units made so far
-        // are committed and the wells that lost units updated; the NPCs that
-        // run the metal, crystal and exotic markets are picked by their
-        // markets' weights (each must have a home planet); the first auction
-        // time is drawn from the start of the game (which NPCs hold auctions
-        // comes with the NPC auctions); then each reputable NPC gets a
-        // reputation state towards every player.
+        // their list (drawing from the simulation's stream) and each gets a
+        // reputation state towards every player. The players' second set-up
+        // and unity run in finish_setup. The units made so far are committed
+        // and the wells that lost units updated; then the NPCs that run the
+        // metal, crystal and exotic markets are picked by their markets'
+        // weights (each must have a home planet); the auction manager learns
+        // which NPCs hold auctions.
         void setup_after_generation(simulation& simulation, const std::vector<player_slot>& slots);
 
         // Places every player in both bucket sets (taking them out first
@@ -199,13 +188,13 @@ namespace velk
         // After a refused read: destroys the players read so far.
         void discard_loaded();
 
-        // The registry's checksum at the quality plus the NPC auction's
-        // (F(next auction time) + the auctioning NPC's id), the alliance
+        // The registry's checksum at the quality plus the auction manager's,
+        // the alliance
         // offers' plus the ids of the metal, crystal and exotic market NPCs.
         u32 make_checksum(simulation_checksum_quality quality, checksum_trace* trace) const;
 
         // "registry" (the next entity id and the players), then
-        // "npc_auction_state" ("auctioning_npc_player", "next_auction_time"),
+        // "npc_auctions_manager",
         // "alliance_offer_manager" ("offers"), then "metal_market_npc_player", "crystal_market_npc_player" and
         // "exotic_market_npc_player" by id, then "npc_players_with_reputation" (ids in list order, left out when
         // empty).
@@ -225,7 +214,7 @@ namespace velk
         std::vector<player*> _npc_players_with_reputation;
         std::vector<player*> _player_array;
         player_alliance_offer_manager _alliance_offer_manager;
-        npc_auction_state _npc_auction_state;
+        npc_auctions_manager _npc_auctions_manager;
         std::array<player*, static_cast<std::size_t>(npc_market_type::count)> _market_npc_players{};
         entity_update_buckets<player> _ai_update_buckets;
         entity_update_buckets<player> _detection_update_buckets;

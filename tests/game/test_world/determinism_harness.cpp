@@ -231,6 +231,8 @@ namespace velk::testing
         velk::player* const npc = world.add_npc_player(10);
         // A trade partner of the first player, with escorts for its ships.
         velk::player* const escorter = world.add_player(3, "test_player_escorts");
+        // An NPC holding auctions and running events.
+        velk::player* const auctioneer = world.add_npc_player(11, "test_npc_auctioneer");
         sim.get_players().set_market_npc_player(npc_market_type::crystal, npc);
         // Export points for the trade commands to move.
         second->command_state.trade_export_points = 10;
@@ -605,6 +607,18 @@ namespace velk::testing
         escorted.trade_ship_params = trade_ship_params{escorted_port, {}};
         world.stage_unit(escorted);
         world.commit();
+
+        // An NPC holding an auction, which the bid commands below raise and
+        // cut, and running events of its own.
+        unit* const auction_home = world.place_planet(wells[2], {300.0, 0.0, 7'000.0});
+        change_unit_owner_player(sim, *auction_home, auctioneer, false, true, true);
+        auctioneer->home_planet.set_home_planet(auction_home);
+        auctioneer->npc_state.initial_home_planet = auction_home;
+        first->influence.max_influence_points = 50;
+        first->influence.current_influence_points = 30;
+        npc_auctions_manager& auctions = sim.get_players().get_npc_auctions_manager();
+        auctions._all_auction_players = {auctioneer};
+        auctions.start_auction(sim, *auctioneer, 0);
     }
 
     void run_determinism_unit_commands(test_world& world, u32 now)
@@ -882,6 +896,14 @@ namespace velk::testing
             reveal_npc_command revealing;
             revealing.npc_player_index = player_index(10);
             revealing.execute(sim, players.front()->get_player_index());
+        }
+        if (now % 40 == 15 && !players.empty())
+        {
+            // Bids raised and cut in the auctioneer's auction.
+            change_npc_auction_influence_points_bid_command bidding;
+            bidding.npc_player_index = player_index(11);
+            bidding.delta = (now / 40) % 3 == 2 ? -2 : 3;
+            bidding.execute(sim, players.front()->get_player_index());
         }
         if (now % 60 == 35 && !players.empty())
         {

@@ -1,5 +1,7 @@
 #include "tests/game/test_world/recording_event_listener.h"
 
+#include "game/simulations/players/npc/npc_auction_state.h"
+
 #include "game/simulations/commands/player_commands.h"
 #include "game/simulations/players/bookmarks/player_bookmark_change.h"
 #include "game/simulations/players/economy/asset_type.h"
@@ -238,6 +240,36 @@ namespace velk::testing
     void recording_event_listener::handle_unit_rendering_changed(unit& changed)
     {
         _events.push_back("unit_rendering_changed " + changed.to_string());
+    }
+
+    void recording_event_listener::handle_npc_auction_started(player& npc, const npc_auction_state& state)
+    {
+        _events.push_back(fmt::format("npc_auction_started {} {} {}", npc.to_string(), state.auction_definition_index,
+                                      state.reward_level));
+    }
+
+    void recording_event_listener::handle_npc_auction_ended(player& npc, const npc_auction_state& state,
+                                                            const std::vector<player_index>& winners)
+    {
+        std::string text = fmt::format("npc_auction_ended {} {}", npc.to_string(), state.auction_definition_index);
+        for (const player_index winner : winners)
+        {
+            text += fmt::format(" {}", winner.raw_value());
+        }
+        _events.push_back(text);
+    }
+
+    void recording_event_listener::handle_npc_raid_sent(u32 source, player& npc, player* modifier_player, unit& target,
+                                                        i32 supply)
+    {
+        _events.push_back(fmt::format("npc_raid_sent {} {} {} {} {}", source, npc.to_string(),
+                                      modifier_player != nullptr ? modifier_player->to_string() : "none",
+                                      target.to_string(), supply));
+    }
+
+    void recording_event_listener::handle_npc_raid_event_running(player& npc)
+    {
+        _events.push_back("npc_raid_event_running " + npc.to_string());
     }
 
     void recording_event_listener::handle_planet_changed(unit& planet)

@@ -62,6 +62,11 @@ namespace velk::testing
         void handle_planet_made_dead_from_bombing(unit& planet, player* source, bool is_suppressed) override;
         void handle_destroy_planet_rewards_given(unit& planet, player& receiving) override;
         void handle_unit_rendering_changed(unit& changed) override;
+        void handle_npc_auction_started(player& npc, const npc_auction_state& state) override;
+        void handle_npc_auction_ended(player& npc, const npc_auction_state& state,
+                                      const std::vector<player_index>& winners) override;
+        void handle_npc_raid_sent(u32 source, player& npc, player* modifier_player, unit& target, i32 supply) override;
+        void handle_npc_raid_event_running(player& npc) override;
 
         const std::vector<std::string>& events() const { return _events; }
         // The recorded events that start with the prefix ("created ").

@@ -7,11 +7,13 @@
 #include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/entities/definition_checks.h"
+#include "game/simulations/npc_rewards/npc_reward_definition.h"
 #include "game/simulations/players/serialize_player_plain.h"
 #include "game/uniforms/text_checksum.h"
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,7 +67,168 @@ namespace velk
         }
     } // namespace
 
-    void serialize(serializer&, npc_auction_definition&) {}
+    std::string_view to_string(npc_auction_constraint constraint)
+    {
+        switch (constraint)
+        {
+        case npc_auction_constraint::is_metal_market:
+            return "is_metal_market";
+        case npc_auction_constraint::is_crystal_market:
+            return "is_crystal_market";
+        default:
+            VELK_ASSERT(false);
+            return "???";
+        }
+    }
+
+    std::string_view to_string(npc_event_type type)
+    {
+        VELK_ASSERT(type == npc_event_type::raid);
+        return type == npc_event_type::raid ? "raid" : "???";
+    }
+
+    void serialize(serializer& s, npc_auction_penalty& penalty)
+    {
+        serialize_resource_ptr_with_default(s, "description", penalty.description, "");
+        serialize(s, "levels", penalty.levels);
+    }
+
+    const npc_reward_definition* npc_auction_definition::get_reward_at_level(i32 level) const
+    {
+        VELK_ASSERT(level >= 0 && static_cast<u64>(level) < rewards.size());
+        if (level < 0 || static_cast<u64>(level) >= rewards.size())
+        {
+            return nullptr;
+        }
+        const resource_ptr<npc_reward_definition>& reward = rewards[static_cast<std::size_t>(level)];
+        if (reward.get_id().get_text().empty() || !has_definition_id<npc_reward_definition>(reward.get_id()))
+        {
+            return nullptr;
+        }
+        return reward.get();
+    }
+
+    void npc_auction_definition::validate(validation_error_sink& errors) const
+    {
+        check_greater_than_zero(errors, "weight", weight);
+        check_greater_than_zero(errors, "bid_duration", bid_duration);
+        for (const resource_ptr<npc_reward_definition>& reward : rewards)
+        {
+            if (reward.get_id().get_text().empty() ||
+                !check_definition_id<npc_reward_definition>(errors, reward.get_id()))
+            {
+                continue;
+            }
+            const npc_reward_definition* const definition = reward.get();
+            if (definition->type == npc_reward_type::ability ||
+                definition->get_reward_targeting_type() != npc_reward_targeting_type::untargeted)
+            {
+                errors.add_error(fmt::format("auction rewards must be directly usable with no target (stateless) : {}",
+                                             reward.get_id().get_text()));
+            }
+        }
+        if (penalty.has_value())
+        {
+            for (const npc_raid_level_definition& level : penalty->levels)
+            {
+                level.raid.validate(errors);
+            }
+        }
+    }
+
+    bool operator==(const npc_auction_definition& a, const npc_auction_definition& b)
+    {
+        if (a.weight != b.weight || a.bid_duration != b.bid_duration || a.constraint != b.constraint ||
+            a.penalty.has_value() != b.penalty.has_value())
+        {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.rewards.size(); ++i)
+        {
+            if (a.rewards[i].get_id() != b.rewards[i].get_id())
+            {
+                return false;
+            }
+        }
+        return !a.penalty.has_value() || a.penalty->levels == b.penalty->levels;
+    }
+
+    void serialize(serializer& s, npc_auction_definition& auction)
+    {
+        serialize(s, "weight", auction.weight);
+        serialize(s, "bid_duration", auction.bid_duration);
+        detail::serialize_optional_using(s, "constraint", auction.constraint,
+                                         [](serializer& s, std::string_view key, npc_auction_constraint& value) {
+                                             serialize_enum_by_name(s, key, value);
+                                         });
+        serialize(s, "rewards", auction.rewards);
+        serialize_optional(s, "penalty", auction.penalty);
+    }
+
+    u32 make_checksum(const npc_auction_definition& auction)
+    {
+        u32 checksum = fletcher32_of(auction.weight) + fletcher32_of(auction.bid_duration) +
+                       (auction.constraint.has_value() ? static_cast<u32>(*auction.constraint) + 1u : 0u);
+        u32 level_number = 1;
+        for (const resource_ptr<npc_reward_definition>& reward : auction.rewards)
+        {
+            checksum += checksum_term(make_text_checksum(reward.get_id().get_text())) * level_number;
+            ++level_number;
+        }
+        if (auction.penalty.has_value())
+        {
+            level_number = 1;
+            for (const npc_raid_level_definition& level : auction.penalty->levels)
+            {
+                checksum += checksum_term(make_checksum(level.raid)) * level_number;
+                ++level_number;
+            }
+        }
+        return checksum;
+    }
+
+    void serialize(serializer& s, npc_event_definition& event)
+    {
+        serialize(s, "weight", event.weight);
+        serialize(s, "initial_cooldown", event.initial_cooldown);
+        serialize(s, "cooldown_duration", event.cooldown_duration);
+        serialize_optional_float(s, "running_duration", event.running_duration);
+        serialize_enum_by_name(s, "event_type", event.event_type);
+        if (event.event_type == npc_event_type::raid)
+        {
+            serialize(s, "raid_levels", event.raid_levels);
+        }
+    }
+
+    u32 make_checksum(const npc_event_definition& event)
+    {
+        u32 checksum = fletcher32_of(event.weight) + make_checksum(event.initial_cooldown) +
+                       make_checksum(event.cooldown_duration) +
+                       (event.running_duration.has_value() ? fletcher32_of(*event.running_duration) + 1u : 0u) +
+                       static_cast<u32>(event.event_type);
+        u32 level_number = 1;
+        for (const npc_raid_level_definition& level : event.raid_levels)
+        {
+            checksum += checksum_term(make_checksum(level.raid)) * level_number;
+            ++level_number;
+        }
+        return checksum;
+    }
+
+    void validate_npc_definition(const npc_definition& definition, validation_error_sink& errors)
+    {
+        for (const npc_auction_definition& auction : definition.auctions)
+        {
+            auction.validate(errors);
+        }
+        for (const npc_event_definition& event : definition.events)
+        {
+            for (const npc_raid_level_definition& level : event.raid_levels)
+            {
+                level.raid.validate(errors);
+            }
+        }
+    }
 
     void serialize(serializer&, npc_reputation_definition&) {}
 
@@ -164,6 +327,7 @@ namespace velk
         serialize_bool_with_default(s, "start_allied_to_militia_npc_players",
                                     definition.start_allied_to_militia_npc_players, false);
         serialize_optional_vector(s, "auctions", definition.auctions);
+        serialize_optional_vector(s, "events", definition.events);
         serialize_optional_vector(s, "simple_can_ever_be_colonized_planet_types",
                                   definition.simple_can_ever_be_colonized_planet_types);
         serialize_i32_with_default(s, "simple_planet_level", definition.simple_planet_level,
@@ -208,7 +372,10 @@ namespace velk
         return static_cast<u32>(definition.start_allied_to_playable_players) +
                static_cast<u32>(definition.start_allied_to_other_npc_players) +
                static_cast<u32>(definition.start_allied_to_militia_npc_players) +
-               make_list_checksum(definition.auctions, [](const npc_auction_definition&) { return 0u; }) +
+               make_list_checksum(definition.auctions,
+                                  [](const npc_auction_definition& each) { return make_checksum(each); }) +
+               make_list_checksum(definition.events,
+                                  [](const npc_event_definition& each) { return make_checksum(each); }) +
                make_list_checksum(definition.simple_can_ever_be_colonized_planet_types,
                                   [](const std::string& name) { return make_text_checksum(name); }) +
                static_cast<u32>(definition.simple_planet_level) + npc_simple_planet_tracks_checksum(definition) +

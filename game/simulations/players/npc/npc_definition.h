@@ -2,6 +2,7 @@
 
 #include "engine/localization/localized_text.h"
 #include "engine/resources/resource_ptr.h"
+#include "engine/utility/float_range.h"
 #include "engine/utility/integer_types.h"
 #include "game/simulations/planets/planet_track_level_definition.h"
 #include "game/simulations/players/ai/player_ai_difficulty.h"
@@ -9,6 +10,7 @@
 #include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/economy/trade_points.h"
 #include "game/simulations/units/spawning/spawn_units_definition.h"
+#include "game/simulations/players/npc/npc_raid_definition.h"
 
 #include <array>
 #include <cstddef>
@@ -20,17 +22,101 @@
 
 namespace velk
 {
+    class npc_reward_definition;
     class serializer;
     class validation_error_sink;
 
-    // One auction an NPC faction holds. Its terms come with the NPC
-    // factions.
-    struct npc_auction_definition
+    // NPC levels run from 0 to 3.
+    inline constexpr u64 max_npc_level_count = 4;
+
+    // The market an NPC must run to offer an auction.
+    enum class npc_auction_constraint : u32
     {
-        friend bool operator==(const npc_auction_definition&, const npc_auction_definition&) = default;
+        is_metal_market = 0,
+        is_crystal_market = 1,
+        count = 2,
     };
 
+    std::string_view to_string(npc_auction_constraint constraint);
+
+    // The raids an auction sends against the players that did not win it,
+    // by reward level.
+    struct npc_auction_penalty
+    {
+        resource_ptr<localized_text> description;
+        std::array<npc_raid_level_definition, max_npc_level_count> levels{};
+    };
+
+    // "description", "levels" (exactly four).
+    void serialize(serializer& s, npc_auction_penalty& penalty);
+
+    // One auction an NPC faction holds: how often it is picked, how long
+    // players bid, the reward by level and an optional penalty.
+    struct npc_auction_definition
+    {
+        f32 weight = 0.f;
+        // Seconds.
+        f32 bid_duration = 0.f;
+        std::optional<npc_auction_constraint> constraint;
+        // By reward level; an empty id gives nothing at that level.
+        std::array<resource_ptr<npc_reward_definition>, max_npc_level_count> rewards{};
+        std::optional<npc_auction_penalty> penalty;
+
+        // The reward of a level 0 to 3; none when its id is empty or names
+        // no reward.
+        const npc_reward_definition* get_reward_at_level(i32 level) const;
+
+        // Weight and bid duration above 0, every named reward an existing
+        // reward usable at once without a target, the penalty's raids.
+        void validate(validation_error_sink& errors) const;
+
+        // Everything but the penalty's description.
+        friend bool operator==(const npc_auction_definition& a, const npc_auction_definition& b);
+    };
+
+    bool operator==(const npc_auction_definition& a, const npc_auction_definition& b);
+
+    // "weight", "bid_duration", "constraint" (by name, left out when
+    // absent), "rewards" (exactly four ids), "penalty" (left out when
+    // absent).
     void serialize(serializer& s, npc_auction_definition& auction);
+    // F(weight) + F(bid duration) + (constraint + 1, or 0) + the reward ids'
+    // texts times their level number + the penalty raids' checksums times
+    // their level number.
+    u32 make_checksum(const npc_auction_definition& auction);
+
+    // What an NPC's event does when it runs.
+    enum class npc_event_type : u32
+    {
+        raid = 0,
+        count = 1,
+    };
+
+    std::string_view to_string(npc_event_type type);
+
+    // One event of an NPC's weighted list.
+    struct npc_event_definition
+    {
+        f32 weight = 0.f;
+        // Seconds before the NPC's first event, and before every later one.
+        float_range initial_cooldown;
+        float_range cooldown_duration;
+        // Seconds; absent: the event completes when it becomes due.
+        std::optional<f32> running_duration;
+        npc_event_type event_type = npc_event_type::raid;
+        // By NPC level.
+        std::array<npc_raid_level_definition, max_npc_level_count> raid_levels{};
+
+        friend bool operator==(const npc_event_definition&, const npc_event_definition&) = default;
+    };
+
+    // "weight", "initial_cooldown", "cooldown_duration", "running_duration"
+    // (left out when absent), "event_type" (by name), "raid_levels" (exactly
+    // four, for raids only).
+    void serialize(serializer& s, npc_event_definition& event);
+    // F(weight) + both ranges' checksums + (F(running duration) + 1, or 0) +
+    // the type + the raid levels' checksums times their level number.
+    u32 make_checksum(const npc_event_definition& event);
 
     // One look an NPC can take, drawn when the NPC is created. So far its
     // name; the icon, portrait and colours come with the NPC factions.
@@ -123,6 +209,7 @@ namespace velk
         bool start_allied_to_other_npc_players = false;
         bool start_allied_to_militia_npc_players = false;
         std::vector<npc_auction_definition> auctions;
+        std::vector<npc_event_definition> events;
         // The planet types the NPC can ever colonize, in place of the
         // player definition's planet types.
         std::vector<std::string> simple_can_ever_be_colonized_planet_types;
@@ -159,7 +246,8 @@ namespace velk
     };
 
     // The three start-allied flags (left out when false), then "auctions"
-    // (left out when empty), "simple_can_ever_be_colonized_planet_types"
+    // and "events" (each left out when empty),
+    // "simple_can_ever_be_colonized_planet_types"
     // (type names, left out when empty), "simple_planet_level" (left out
     // when none), "simple_planet_tracks" (one object per track name; a
     // missing track keeps an empty level), "simple_trade_capacity" (left out
@@ -169,4 +257,6 @@ namespace velk
     // left out when "hard") and "ai_params" (left out when absent).
     void serialize(serializer& s, npc_definition& definition);
     u32 make_checksum_npc_definition(const npc_definition& definition);
+    // The auctions' and events' checks, each under its index.
+    void validate_npc_definition(const npc_definition& definition, validation_error_sink& errors);
 } // namespace velk

@@ -6,6 +6,7 @@
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/checksums/checksum_terms.h"
 #include "game/simulations/entities/serialize_entity_ptr.h"
+#include "game/simulations/players/npc/npc_definition.h"
 #include "game/simulations/players/player.h"
 #include "game/simulations/players/player_alliances.h"
 #include "game/simulations/players/simulation_players.h"
@@ -152,6 +153,9 @@ namespace velk
         serialize_optional(s, "reputation_state", state.reputation);
         serialize_entity_ptr(s, "initial_home_planet", state.initial_home_planet);
         serialize_bool_with_default(s, "is_dead", state.is_dead, false);
+        serialize_optional(s, "auction_state", state.auction_state);
+        serialize_vector(s, "auction_history", state.auction_history, {}, npc_reputation_max_player_state_count);
+        serialize_object(s, "event_state", state.events);
     }
 
     u32 make_checksum(const npc_state& state)
@@ -163,7 +167,10 @@ namespace velk
                market(state.metal_market_state) + market(state.crystal_market_state) +
                (state.reputation.has_value() ? make_checksum(*state.reputation) : 0u) +
                (state.initial_home_planet != nullptr ? state.initial_home_planet->get_id().raw_value() : 0u) +
-               checksum_bool(state.is_dead);
+               (state.auction_state.has_value() ? make_checksum(*state.auction_state) : 0u) +
+               make_list_checksum(state.auction_history,
+                                  [](const npc_auction_state& each) { return make_checksum(each); }) +
+               make_checksum(state.events) + checksum_bool(state.is_dead);
     }
 
     i32 get_npc_level(const simulation& simulation)

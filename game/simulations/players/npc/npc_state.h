@@ -3,9 +3,11 @@
 #include "engine/utility/integer_types.h"
 #include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/npc/npc_asset_market_state.h"
+#include "game/simulations/players/npc/npc_auction_state.h"
 #include "game/simulations/players/npc/npc_market_queries.h"
 #include "game/simulations/players/npc/npc_modifier_type.h"
 #include "game/simulations/players/player_index.h"
+#include "game/simulations/queries/simulation_query_status_type.h"
 #include "game/simulations/time/simulation_tick.h"
 
 #include <optional>
@@ -17,6 +19,9 @@ namespace velk
     class serializer;
     class simulation;
     class unit;
+    struct npc_auction_definition;
+    struct npc_auction_penalty;
+    struct npc_raid_definition;
     struct npc_market_demand_level;
 
     // An NPC's reputation with one player. So far its level and the player's
@@ -75,12 +80,65 @@ namespace velk
     // The position-weighted checksums of the player states.
     u32 make_checksum(const npc_reputation_state& state);
 
-    // An NPC's events. They come with the NPC factions.
+    // An NPC's event scheduler: idle, one event scheduled, or one running.
     struct npc_event_state
     {
-        void update(simulation&, player&) {}
+        static constexpr i32 no_event_level = 2147483647;
+
+        // The NPC level when the running event started.
+        i32 running_event_level = no_event_level;
+        std::optional<u64> running_event_index;
+        simulation_tick running_start_tick;
+        std::optional<u64> next_event_index;
+        simulation_tick next_event_tick;
+        u64 completed_event_count = 0;
+
+        // At most one step per call: a running event that has run its time
+        // completes; else a due scheduled event starts running (or completes
+        // at once without a running time); else the next event is drawn and
+        // scheduled after its cooldown.
+        void update(simulation& simulation, player& npc);
+        // The running event's share of its running time, at most 1. There
+        // must be a running event with a running time.
+        f32 get_running_progress(const simulation& simulation, const player& npc) const;
+        // Clears the running event (the NPC died).
+        void clear_running_event();
+        // Draws the NPC's next event and makes it due now; nothing for an NPC
+        // without events.
+        void make_next_event_due(simulation& simulation, const player& npc);
 
         friend bool operator==(const npc_event_state&, const npc_event_state&) = default;
+    };
+
+    // "running_event_level", "running_event_index", "running_start_tick",
+    // "next_event_index", "next_event_tick", "completed_event_count" (each
+    // left out when invalid, absent or 0).
+    void serialize(serializer& s, npc_event_state& state);
+    // The level + each index + 1 (0 when absent) + both ticks as stored +
+    // F(completed count).
+    u32 make_checksum(const npc_event_state& state);
+
+    // Whether a player can change its bid in an NPC's auction.
+    struct npc_auction_bid_query
+    {
+        bool auction_exists = false;
+        i32 change = 0;
+        // The bidder's influence points; the change itself with infinite
+        // influence points.
+        i64 available_influence_points = 0;
+        i32 current_bid = 0;
+
+        // npc_auction_does_not_exist, then insufficient_influence_points for
+        // a raise without points or a cut without a bid, else ok.
+        simulation_query_status_type get_status() const;
+    };
+
+    // The auctions an NPC can hold, in definition order, with their total
+    // weight.
+    struct npc_auction_candidates
+    {
+        std::vector<const npc_auction_definition*> auctions;
+        f32 total_weight = 0.f;
     };
 
     // What an NPC player holds of its own: so far whether it is dead, its
@@ -101,6 +159,37 @@ namespace velk
         std::optional<npc_reputation_state> reputation;
         unit* initial_home_planet = nullptr;
         npc_event_state events;
+        std::optional<npc_auction_state> auction_state;
+        // The last won auction of each auction definition.
+        std::vector<npc_auction_state> auction_history;
+
+        // The NPC's auctions that pass their market constraints and, when
+        // asked, have a reward at the NPC level. Warns when there are none.
+        npc_auction_candidates make_auction_candidates(const simulation& simulation, const player& npc,
+                                                       bool require_reward_at_level) const;
+        // No auction running, a home planet in a gravity well, a candidate
+        // with a reward and, when a count is given, at least that many
+        // playable players that detected the NPC's home well.
+        bool can_start_new_auction(const simulation& simulation, const player& npc,
+                                   std::optional<u64> required_detection_player_count) const;
+        // Starts the auction at the index (the NPC must be able to start
+        // one); false when its reward is missing.
+        bool start_new_auction(simulation& simulation, player& npc, u64 auction_index,
+                               std::optional<u64> required_detection_player_count);
+        // Ends the auction once its time is over: rewards, history,
+        // statistics and penalties. True when no auction runs any more.
+        bool update_auction(simulation& simulation, player& npc);
+        // Sends the penalty's raid of the level against one of the player's
+        // planets nearest the NPC.
+        void apply_auction_penalty(simulation& simulation, player& npc, const npc_auction_penalty& penalty,
+                                   i32 reward_level, player& penalized);
+        npc_auction_bid_query make_can_change_auction_bid_query(const player& bidder, i32 change) const;
+        // Moves influence points into or out of the bidder's bid.
+        npc_auction_bid_query try_change_auction_bid(simulation& simulation, player& bidder, i32 change);
+        // A raid of the NPC's units from its home well against the target.
+        // Source 1: a reputation reward, 2: an auction penalty.
+        void send_raid(simulation& simulation, player& npc, u32 raid_source, player* modifier_player,
+                       const npc_raid_definition& raid, unit& target);
 
         // A living NPC's metal market step, crystal market step, events,
         // then its reputation with the step; a dead one is left alone.
@@ -168,11 +257,14 @@ namespace velk
 
         // "is_dead", "visual_index", "metal_market_state",
         // "crystal_market_state", "exotic_market_state" (each left out when
-        // absent), "reputation_state" and "initial_home_planet" (by id).
+        // absent), "reputation_state", "initial_home_planet" (by id),
+        // "auction_state" (left out when none), "auction_history" (at most
+        // 1,024) and "event_state".
         friend void serialize(serializer& s, npc_state& state);
-        // F(visual index) + 1 when present, the two asset markets'
-        // checksums, the reputation's checksum, the planet's id and 1 when
-        // dead. The exotic market does not count.
+        // F(visual index) + 1 when present, the auction's checksum, the
+        // position-weighted history, the two asset markets' checksums, the
+        // reputation's checksum, the planet's id, the events' checksum and 1
+        // when dead. The exotic market does not count.
         friend u32 make_checksum(const npc_state& state);
 
         friend bool operator==(const npc_state&, const npc_state&) = default;

@@ -85,6 +85,7 @@ namespace velk
 
     void serialize_npc_uniforms(serializer& s, npc_uniforms& uniforms)
     {
+        serialize_optional_vector(s, "auction_cooldown_durations", uniforms.auction_cooldown_durations);
         serialize_with_default(s, "npc_level_minimum_fleet_supply_thresholds",
                                uniforms.npc_level_minimum_fleet_supply_thresholds, std::array<i32, 4>{});
         if (npc_uniforms_is_present(s, "asset_market"))
@@ -154,7 +155,9 @@ namespace velk
 
     u32 npc_uniforms::make_checksum() const
     {
-        return make_list_checksum(npc_level_minimum_fleet_supply_thresholds,
+        return make_list_checksum(auction_cooldown_durations,
+                                  [](const float_range& range) { return velk::make_checksum(range); }) +
+               make_list_checksum(npc_level_minimum_fleet_supply_thresholds,
                                   [](i32 threshold) { return static_cast<u32>(threshold); }) +
                make_list_checksum(asset_market.demand_level_change_thresholds,
                                   [](f32 threshold) { return fletcher32_of(threshold); }) +

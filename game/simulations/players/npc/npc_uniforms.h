@@ -3,6 +3,7 @@
 #include "engine/localization/localized_text.h"
 #include "engine/resources/resource_id.h"
 #include "engine/resources/resource_ptr.h"
+#include "engine/utility/float_range.h"
 #include "engine/utility/integer_types.h"
 
 #include <array>
@@ -79,6 +80,9 @@ namespace velk
         // The greatest supply any playable player has used that each NPC
         // level still covers, lowest level first.
         std::array<i32, 4> npc_level_minimum_fleet_supply_thresholds{};
+        // The wait between two auctions, one range of seconds per NPC level
+        // (the last one for every higher level).
+        std::vector<float_range> auction_cooldown_durations;
         npc_asset_market_uniforms asset_market;
         std::vector<npc_tag_definition> npc_tags;
         std::array<resource_ptr<localized_text>, 4> reputation_level_texts{};
@@ -94,7 +98,8 @@ namespace velk
         // one among them, and no two tags may share a name. Messages go to
         // the sink and loading goes on.
         void validate(validation_error_sink& errors) const;
-        // The position-weighted supply thresholds, the position-weighted F of
+        // The position-weighted auction cooldowns, the position-weighted
+        // supply thresholds, the position-weighted F of
         // the demand change thresholds, F(cooldown), the position-weighted
         // demand levels, the initial demand level, the position-weighted tag
         // names and forced alliances, F(break_alliance_duration). The texts
@@ -102,8 +107,9 @@ namespace velk
         u32 make_checksum() const;
     };
 
-    // "npc_level_minimum_fleet_supply_thresholds" (four integers, left out
-    // when all 0), "asset_market", "npc_tags" (at most 20),
+    // "auction_cooldown_durations" (each [minimum, maximum], left out when
+    // empty), "npc_level_minimum_fleet_supply_thresholds" (four integers,
+    // left out when all 0), "asset_market", "npc_tags" (at most 20),
     // "reputation_level_texts", "forced_alliances" (each left out when
     // empty) and "break_alliance_duration" (left out when 0; not finite or
     // negative is a reader error). Reading marks the block present.

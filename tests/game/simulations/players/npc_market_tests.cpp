@@ -545,7 +545,9 @@ namespace velk
             state.metal_market_state = market;
             state.exotic_market_state.emplace();
             state.is_dead = true;
-            EXPECT_EQ(make_checksum(state), fletcher32_of(u64{3}) + 1u + make_checksum(market) + 1u);
+            // The events' share counts even for an idle scheduler.
+            EXPECT_EQ(make_checksum(state), fletcher32_of(u64{3}) + 1u + make_checksum(market) +
+                                                make_checksum(npc_event_state{}) + 1u);
         }
 
         TEST(npc_market_test, market_definitions_need_positive_prices_and_an_npc_allied_to_the_players)

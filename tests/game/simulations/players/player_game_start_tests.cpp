@@ -207,7 +207,7 @@ namespace velk
             // The first auction's delay, drawn from the start of the game.
             const f64 next_auction_time = expected.next_double(60.0, 120.0);
             EXPECT_EQ(world.sim.peek_random_stream(), expected);
-            EXPECT_EQ(players.get_npc_auction_state().next_auction_time, next_auction_time);
+            EXPECT_EQ(players.get_npc_auctions_manager().next_auction_time, next_auction_time);
 
             const std::vector<player*>& made = players.get_playable_players();
             ASSERT_EQ(made.size(), 2u);

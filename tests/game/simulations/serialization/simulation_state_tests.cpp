@@ -264,8 +264,8 @@ namespace velk::testing
         populate_determinism_world(with_players);
         test_world loaded_with_players(test_world_options::not_set_up());
         ASSERT_TRUE(read_state_data(loaded_with_players, write_state_data(with_players), &error)) << error;
-        // 500 buckets of the AI over five players.
-        EXPECT_EQ(loaded_with_players.sim.get_players().get_ai_update_buckets().get_bucket_multiplier(), 500u / 5);
+        // 500 buckets of the AI over six players.
+        EXPECT_EQ(loaded_with_players.sim.get_players().get_ai_update_buckets().get_bucket_multiplier(), 500u / 6);
     }
 
     TEST(simulation_state_test, checksum_of_an_empty_simulation_at_minimal_and_none)
