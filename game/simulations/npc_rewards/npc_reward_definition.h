@@ -1,11 +1,58 @@
 #pragma once
 
+#include "engine/resources/resource_ptr.h"
+#include "game/simulations/actions/action_targeting_type.h"
 #include "game/simulations/entities/entity_definition.h"
+#include "game/simulations/exotics/exotic_type.h"
+#include "game/simulations/players/economy/asset_values.h"
+
+#include <string_view>
+#include <vector>
 
 namespace velk
 {
-    // What an NPC gives a player.
-    // Read from its ".npc_reward" file; its fields come with its own subsystem.
+    class ability_definition;
+    class player;
+    class simulation;
+
+    // What an NPC reward does; its type names the one block of the file that
+    // is read.
+    enum class npc_reward_type : u32
+    {
+        ship_component = 0,
+        starbase_component = 1,
+        planet_component = 2,
+        random_ship_component = 3,
+        assets = 4,
+        exotics = 5,
+        random_exotics = 6,
+        random_assets_and_exotics = 7,
+        send_raid_action = 8,
+        ability = 9,
+        asset_market_exclusive_use = 10,
+        spawn_units = 11,
+        alliance = 12,
+        player_modifiers = 13,
+        count = 14,
+    };
+
+    std::string_view to_string(npc_reward_type type);
+
+    // How the interface presents the reward's targeting.
+    enum class npc_reward_targeting_ui : u32
+    {
+        positive = 0,
+        negative = 1,
+        send_pirate_raid = 2,
+        count = 3,
+    };
+
+    std::string_view to_string(npc_reward_targeting_ui targeting_ui);
+
+    // What an NPC gives a player: through a reputation reward or as an
+    // auction's prize. Read from its ".npc_reward" file. So far the type, the
+    // interface's targeting and the blocks of the assets, exotics and ability
+    // rewards; the other types' blocks come with the NPC factions.
     class npc_reward_definition : public entity_definition
     {
       public:
@@ -14,7 +61,34 @@ namespace velk
         npc_reward_definition(const resource_id& id, const resource_address& address);
 
         velk::entity_type get_entity_type() const override { return entity_type; }
+        // "type" (required, by name), "targeting_ui" (left out when
+        // positive), then only the block of the type: "assets", "exotics"
+        // (at most ten) or "ability".
         void serialize(serializer& s) override;
+        // The type, the assets' checksum, the position-weighted exotic
+        // entries and the ability id's text sum.
         void make_checksum(u32& checksum) const override;
+        // Binds the exotics to the exotic kinds of the uniforms.
+        void resolve_references(resolve_references_params& params) override;
+        // An ability reward names an ability definition with active actions
+        // and no passive ones.
+        void validate(entity_definition_validation_params& params) const override;
+
+        // The ability's active targeting for an ability reward whose ability
+        // has active actions; unit targeted for raids and spawned units;
+        // untargeted otherwise.
+        action_targeting_type get_reward_targeting_type() const;
+
+        npc_reward_type type = npc_reward_type::assets;
+        npc_reward_targeting_ui targeting_ui = npc_reward_targeting_ui::positive;
+        asset_values assets;
+        exotic_type_count_vector exotics;
+        resource_ptr<ability_definition> ability;
     };
+
+    // Gives the reward to each target in order: assets and exotics are
+    // added; rewards that need a target unit or act through an ability only
+    // log a warning here (their reputation use carries them out).
+    void apply_npc_reward(const npc_reward_definition& reward, simulation& simulation, const player& npc,
+                          const std::vector<player*>& targets);
 } // namespace velk

@@ -223,6 +223,10 @@ namespace velk
     {
         entity_definition::validate(params);
         const bool is_playable = !is_npc();
+        if (npc != nullptr && npc->reputation.has_value())
+        {
+            validate_npc_reputation_definition(*npc->reputation, params);
+        }
 
         if (fleet.has_id())
         {
