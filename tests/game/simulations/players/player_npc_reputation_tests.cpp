@@ -288,6 +288,25 @@ namespace velk
             EXPECT_EQ(t.state_of(player_index(0)).rewards[2].get_reward_targeting_type(),
                       action_targeting_type::unit_targeted);
 
+            // An NPC that runs the metal market also offers the metal reward.
+            {
+                test_world world;
+                world.add_player(0);
+                player* const trader = world.add_npc_player(10, "test_npc_reputable");
+                unit* const home = world.place_planet(world.place_gravity_well({}), {3000.0, 0.0, 0.0});
+                trader->home_planet.set_home_planet(home);
+                trader->npc_state.metal_market.emplace();
+                world.sim.finish_players_setup();
+                world.sim.get_players().setup_after_generation(world.sim, {});
+                std::vector<std::pair<u64, i32>> offered;
+                for (const npc_reputation_reward& each :
+                     trader->npc_state.reputation->find_player_state(player_index(0))->rewards)
+                {
+                    offered.emplace_back(each.reward_index, each.grid_coord[0]);
+                }
+                EXPECT_EQ(offered, (std::vector<std::pair<u64, i32>>{{0, 0}, {1, 2}, {2, 1}, {3, 3}}));
+            }
+
             // Without an initial home planet an NPC offers no rewards.
             test_world world;
             handler_recorder recorder(error_handler_result::skip, true);
