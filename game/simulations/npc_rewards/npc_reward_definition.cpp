@@ -18,14 +18,25 @@
 #include "game/uniforms/game_uniforms.h"
 #include "game/uniforms/text_checksum.h"
 
-#include <fmt/format.h>
+#include "engine/random/random_stream.h"
+#include "engine/serialization/serialize_vector.h"
+#include "game/simulations/simulation.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace velk
 {
     namespace
     {
+        // Each kind once at the most is what validation asks; a longer list
+        // in a file is a reader error.
+        constexpr u64 npc_random_exotics_max_kind_count = 64;
+
         constexpr std::array<std::string_view, 14> npc_reward_type_names = {"ship_component",
                                                                             "starbase_component",
                                                                             "planet_component",
@@ -55,6 +66,57 @@ namespace velk
         return name_from_table(npc_reward_targeting_ui_names, static_cast<u64>(targeting_ui));
     }
 
+    void serialize(serializer& s, npc_random_exotics_reward_definition& definition)
+    {
+        serialize(s, "count", definition.count);
+        // The kinds are read by id; their indices are bound when references
+        // are resolved.
+        std::vector<hashed_string> ids;
+        for (const exotic_type& each : definition.exotics)
+        {
+            ids.push_back(each.id);
+        }
+        serialize_vector(s, "exotics", ids, {}, npc_random_exotics_max_kind_count);
+        if (s.is_reading())
+        {
+            definition.exotics.clear();
+            for (hashed_string& id : ids)
+            {
+                definition.exotics.push_back({std::move(id), {}});
+            }
+        }
+    }
+
+    exotic_counts roll_npc_random_exotics(const npc_random_exotics_reward_definition& definition, random_stream& stream)
+    {
+        exotic_counts counts;
+        if (definition.exotics.empty())
+        {
+            return counts;
+        }
+        const i64 low = definition.count.min_value;
+        const i64 high = definition.count.max_value;
+        const i64 count =
+            low >= high ? low : low + static_cast<i64>(stream.next_integer(0, static_cast<u64>(high - low)));
+        for (i64 i = 0; i < count; ++i)
+        {
+            const exotic_type& picked = definition.exotics[stream.next_integer(0, definition.exotics.size() - 1)];
+            VELK_ASSERT(picked.uniforms_index.has_value());
+            const auto found = std::find_if(counts.begin(), counts.end(), [&picked](const exotic_count& each) {
+                return each.type == picked.uniforms_index;
+            });
+            if (found != counts.end())
+            {
+                ++found->count;
+            }
+            else if (counts.size() < counts.capacity())
+            {
+                counts.push_back({picked.uniforms_index, 1});
+            }
+        }
+        return counts;
+    }
+
     npc_reward_definition::npc_reward_definition(const resource_id& id, const resource_address& address)
         : entity_definition(id, address)
     {
@@ -74,6 +136,7 @@ namespace velk
             }
             assets = {};
             exotics.clear();
+            random_exotics = {};
             ability = {};
         }
         else
@@ -92,6 +155,9 @@ namespace velk
             break;
         case npc_reward_type::exotics:
             serialize_inplace_vector(s, "exotics", exotics);
+            break;
+        case npc_reward_type::random_exotics:
+            velk::serialize(s, "random_exotics", random_exotics);
             break;
         case npc_reward_type::ability:
             serialize_resource_ptr(s, "ability", ability);
@@ -119,10 +185,35 @@ namespace velk
         {
             resolve_exotic_type_id(params.uniforms->exotic, each.exotic_type, params.errors);
         }
+        for (exotic_type& each : random_exotics.exotics)
+        {
+            resolve_exotic_type_id(params.uniforms->exotic, each, params.errors);
+        }
     }
 
     void npc_reward_definition::validate(entity_definition_validation_params& params) const
     {
+        if (type == npc_reward_type::random_exotics)
+        {
+            std::vector<std::string> repeated;
+            for (std::size_t i = 0; i < random_exotics.exotics.size(); ++i)
+            {
+                const std::string& text = random_exotics.exotics[i].id.get_text();
+                const auto earlier_end = random_exotics.exotics.begin() + static_cast<std::ptrdiff_t>(i);
+                const bool is_repeat =
+                    std::any_of(random_exotics.exotics.begin(), earlier_end,
+                                [&text](const exotic_type& each) { return each.id.get_text() == text; });
+                if (is_repeat && std::find(repeated.begin(), repeated.end(), text) == repeated.end())
+                {
+                    repeated.push_back(text);
+                }
+            }
+            if (!repeated.empty())
+            {
+                params.add_error(
+                    fmt::format("duplicate exotics found in random_exotics_reward : [{}]", fmt::join(repeated, ", ")));
+            }
+        }
         if (type != npc_reward_type::ability || !check_definition_id<ability_definition>(params, ability.get_id()))
         {
             return;
@@ -147,7 +238,7 @@ namespace velk
         return action_targeting_type::untargeted;
     }
 
-    void apply_npc_reward(const npc_reward_definition& reward, simulation&, const player&,
+    void apply_npc_reward(const npc_reward_definition& reward, simulation& simulation, const player&,
                           const std::vector<player*>& targets)
     {
         switch (reward.type)
@@ -170,6 +261,14 @@ namespace velk
             }
             break;
         }
+        case npc_reward_type::random_exotics:
+            VELK_ASSERT(!simulation.is_random_stream_locked());
+            for (player* target : targets)
+            {
+                give_player_exotics(*target,
+                                    roll_npc_random_exotics(reward.random_exotics, simulation.get_random_stream()));
+            }
+            break;
         case npc_reward_type::send_raid_action:
             VELK_LOG("WARNING: send_raid_action requires target unit : {}", reward.get_id().get_text());
             break;

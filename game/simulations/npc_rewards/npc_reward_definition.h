@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/resources/resource_ptr.h"
+#include "engine/utility/float_range.h"
 #include "game/simulations/actions/action_targeting_type.h"
 #include "game/simulations/entities/entity_definition.h"
+#include "game/simulations/exotics/exotic_counts.h"
 #include "game/simulations/exotics/exotic_type.h"
 #include "game/simulations/players/economy/asset_values.h"
 
@@ -13,7 +15,18 @@ namespace velk
 {
     class ability_definition;
     class player;
+    class random_stream;
     class simulation;
+
+    // A random number of exotics, each of a kind drawn from the list.
+    struct npc_random_exotics_reward_definition
+    {
+        int_range count;
+        std::vector<exotic_type> exotics;
+    };
+
+    // "count" ([min, max]) and "exotics" (exotic ids).
+    void serialize(serializer& s, npc_random_exotics_reward_definition& definition);
 
     // What an NPC reward does; its type names the one block of the file that
     // is read.
@@ -51,8 +64,9 @@ namespace velk
 
     // What an NPC gives a player: through a reputation reward or as an
     // auction's prize. Read from its ".npc_reward" file. So far the type, the
-    // interface's targeting and the blocks of the assets, exotics and ability
-    // rewards; the other types' blocks come with the NPC factions.
+    // interface's targeting and the blocks of the assets, exotics, random
+    // exotics and ability rewards; the other types' blocks come with the NPC
+    // factions.
     class npc_reward_definition : public entity_definition
     {
       public:
@@ -63,15 +77,16 @@ namespace velk
         velk::entity_type get_entity_type() const override { return entity_type; }
         // "type" (required, by name), "targeting_ui" (left out when
         // positive), then only the block of the type: "assets", "exotics"
-        // (at most ten) or "ability".
+        // (at most ten), "random_exotics" or "ability".
         void serialize(serializer& s) override;
         // The type, the assets' checksum, the position-weighted exotic
-        // entries and the ability id's text sum.
+        // entries, the random exotics' minimum, maximum and kinds, and the
+        // ability id's text sum.
         void make_checksum(u32& checksum) const override;
         // Binds the exotics to the exotic kinds of the uniforms.
         void resolve_references(resolve_references_params& params) override;
-        // An ability reward names an ability definition with active actions
-        // and no passive ones.
+        // An ability reward names an ability definition with active actions;
+        // a random exotics reward lists no kind twice.
         void validate(entity_definition_validation_params& params) const override;
 
         // The ability's active targeting for an ability reward whose ability
@@ -83,11 +98,18 @@ namespace velk
         npc_reward_targeting_ui targeting_ui = npc_reward_targeting_ui::positive;
         asset_values assets;
         exotic_type_count_vector exotics;
+        npc_random_exotics_reward_definition random_exotics;
         resource_ptr<ability_definition> ability;
     };
 
+    // Nothing for an empty list; else the count (the minimum when it is not
+    // below the maximum, else drawn in [minimum, maximum]), nothing below 1,
+    // and one kind drawn from the list per exotic.
+    exotic_counts roll_npc_random_exotics(const npc_random_exotics_reward_definition& definition,
+                                          random_stream& stream);
+
     // Gives the reward to each target in order: assets and exotics are
-    // added; rewards that need a target unit or act through an ability only
+    // added, random exotics rolled for each target; rewards that need a target unit or act through an ability only
     // log a warning here (their reputation use carries them out).
     void apply_npc_reward(const npc_reward_definition& reward, simulation& simulation, const player& npc,
                           const std::vector<player*>& targets);

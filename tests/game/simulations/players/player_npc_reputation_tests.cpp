@@ -6,6 +6,7 @@
 #include "engine/random/random_stream.h"
 #include "game/simulations/abilities/ability.h"
 #include "game/simulations/checksums/simulation_checksum.h"
+#include "game/simulations/entities/entity_definition_validation_params.h"
 #include "game/simulations/npc_rewards/npc_reward_definition.h"
 #include "game/simulations/player_slot.h"
 #include "game/simulations/players/economy/can_reveal_npc_query.h"
@@ -474,6 +475,43 @@ namespace velk
             state.rewards[1].reward_ability->set_level(t.world.sim, ability::no_level);
             EXPECT_EQ(state.rewards[1].can_use_untargeted(t.world.sim).get_status(),
                       simulation_query_status_type::ability_level_is_not_valid);
+        }
+
+        TEST(player_npc_reputation_test, random_exotics_are_rolled_for_each_target_and_repeats_are_reported)
+        {
+            reputation_fixture t;
+            npc_reward_definition reward(resource_id("rolled"), {});
+            reward.type = npc_reward_type::random_exotics;
+            reward.random_exotics.exotics = {{hashed_string("exotic_default"), exotic_type_index(0)}};
+            reward.random_exotics.count = {2, 2};
+            const std::vector<player*> targets = {t.first, t.second, t.plain_npc};
+            const u64 before = t.first->command_state.exotic_counts[0];
+            random_stream expected = t.world.sim.peek_random_stream();
+            t.world.run_tick([&](simulation_tick) { apply_npc_reward(reward, t.world.sim, *t.npc, targets); });
+            for (const player* target : targets)
+            {
+                EXPECT_EQ(target->command_state.exotic_counts[0], before + 2);
+            }
+            // One kind drawn per exotic, for each target: six draws.
+            for (int i = 0; i < 6; ++i)
+            {
+                expected.next_integer(0, 0);
+            }
+            EXPECT_EQ(t.world.sim.peek_random_stream(), expected);
+            // A count of 0 gives nothing.
+            reward.random_exotics.count = {0, 0};
+            t.world.run_tick([&](simulation_tick) { apply_npc_reward(reward, t.world.sim, *t.npc, targets); });
+            EXPECT_EQ(t.first->command_state.exotic_counts[0], before + 2);
+
+            reward.random_exotics.exotics.clear();
+            for (const char* id : {"a", "b", "a", "b", "a"})
+            {
+                reward.random_exotics.exotics.push_back({hashed_string(id), {}});
+            }
+            entity_definition_validation_params params(nullptr);
+            reward.validate(params);
+            EXPECT_EQ(params.errors,
+                      (std::vector<std::string>{"duplicate exotics found in random_exotics_reward : [a, b]"}));
         }
 
         TEST(player_npc_reputation_test, reputation_definitions_report_repeated_and_unbounded_rewards)
