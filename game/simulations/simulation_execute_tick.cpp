@@ -111,7 +111,7 @@ namespace velk
             for (player* each : _players.get_playable_players())
             {
                 each->exotics.update_exotic_factories();
-                each->exotics.update_deliverables(*this,
+                each->exotics.update_deliverables(*this, *each,
                                                   constants.player_exotic_deliverable_update_interval.get_seconds());
             }
         }

@@ -2,10 +2,12 @@
 
 #include "game/simulations/abilities/ability_definition.h"
 #include "game/simulations/entities/definition_entity.h"
+#include "game/simulations/queries/simulation_query_status.h"
 
 namespace velk
 {
     class simulation;
+    class unit;
 
     // An ability of a unit or a player, used by hand or cast automatically.
     // So far its level and its auto-cast switch; its actions come with the
@@ -36,10 +38,26 @@ namespace velk
         // levels.
         u8 get_max_level() const;
 
+        // Whether the ability can be used now: ability_level_is_not_valid
+        // without a level, else ok. The costs, cooldowns and targets come
+        // with the abilities.
+        simulation_query_status get_can_use_status() const;
+        // The targeting of the active actions; untargeted without them.
+        action_targeting_type get_targeting_type() const;
+        // Each uses the ability when it has active actions of that targeting
+        // and its check is ok, answering whether it was used. A use runs the
+        // active actions, which come with the abilities.
+        bool try_use_untargeted_ability(simulation& simulation);
+        bool try_use_unit_targeted_ability(simulation& simulation, unit& target);
+        bool try_use_position_targeted_ability(simulation& simulation, unit& target);
+        bool try_use_line_targeted_ability(simulation& simulation, unit& target);
+
         bool is_auto_cast_enabled() const { return _is_auto_cast_enabled; }
         void set_is_auto_cast_enabled(bool enabled) { _is_auto_cast_enabled = enabled; }
 
       private:
+        bool try_use(simulation& simulation, action_targeting_type targeting_type);
+
         u8 _level = no_level;
         bool _is_auto_cast_enabled = false;
     };

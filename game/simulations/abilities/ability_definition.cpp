@@ -15,7 +15,8 @@ namespace velk
     namespace
     {
         // "active_actions" when present, holding "auto_cast" (an object)
-        // when the actions carry auto-cast settings.
+        // when the actions carry auto-cast settings and "targeting_type"
+        // (by name, left out when untargeted).
         void serialize_ability_active_actions(serializer& s, std::optional<ability_active_actions>& actions)
         {
             if (s.is_reading())
@@ -38,6 +39,12 @@ namespace velk
                     r.begin_object("auto_cast");
                     r.end_object();
                 }
+                bool has_targeting_type = false;
+                r.read_presence("targeting_type", has_targeting_type);
+                if (has_targeting_type)
+                {
+                    serialize_enum_by_name(s, "targeting_type", actions->targeting_type);
+                }
                 r.end_object();
                 return;
             }
@@ -53,6 +60,12 @@ namespace velk
             {
                 w.begin_object("auto_cast");
                 w.end_object();
+            }
+            const bool has_targeting_type = actions->targeting_type != action_targeting_type::untargeted;
+            w.write_presence("targeting_type", has_targeting_type);
+            if (has_targeting_type)
+            {
+                serialize_enum_by_name(s, "targeting_type", actions->targeting_type);
             }
             w.end_object();
         }
@@ -104,7 +117,9 @@ namespace velk
         checksum += static_cast<u32>(level_source) +
                     make_list_checksum(min_required_unit_levels, [](u8 level) { return static_cast<u32>(level); }) +
                     make_list_checksum(total_required_unity_points, [](u64 points) { return fletcher32_of(points); }) +
-                    (active_actions.has_value() ? 1u + (active_actions->has_auto_cast ? 1u : 0u) : 0u);
+                    (active_actions.has_value() ? 1u + (active_actions->has_auto_cast ? 1u : 0u) +
+                                                      static_cast<u32>(active_actions->targeting_type)
+                                                : 0u);
     }
 
     void ability_definition::validate(entity_definition_validation_params& params) const

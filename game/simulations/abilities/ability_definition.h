@@ -3,6 +3,7 @@
 #include "engine/resources/resource_ptr.h"
 #include "game/simulations/abilities/ability_level_source.h"
 #include "game/simulations/actions/action_data_source_definition.h"
+#include "game/simulations/actions/action_targeting_type.h"
 #include "game/simulations/entities/entity_definition.h"
 
 #include <optional>
@@ -11,10 +12,12 @@
 namespace velk
 {
     // What happens when an ability is used. So far whether it carries
-    // auto-cast settings ("auto_cast"); the actions come with the abilities.
+    // auto-cast settings ("auto_cast") and how it is aimed
+    // ("targeting_type"); the actions come with the abilities.
     struct ability_active_actions
     {
         bool has_auto_cast = false;
+        action_targeting_type targeting_type = action_targeting_type::untargeted;
 
         friend bool operator==(const ability_active_actions&, const ability_active_actions&) = default;
     };

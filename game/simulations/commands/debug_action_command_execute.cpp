@@ -727,6 +727,25 @@ namespace velk
                 npc->npc_state.events.make_next_event_due(simulation, *npc);
             }
             break;
+        case debug_action::give_npc_reputation:
+            // Every player's level with every reputable NPC, or one
+            // player's; a level at the maximum stays. The points are not
+            // used.
+            for (player* raising : debug_action_players(simulation, player_index))
+            {
+                for (player* npc : simulation.get_players().get_npc_players_with_reputation())
+                {
+                    const npc_reputation_player_state* const state =
+                        npc->npc_state.reputation.has_value()
+                            ? npc->npc_state.reputation->find_player_state(raising->get_player_index())
+                            : nullptr;
+                    if (state != nullptr && !state->is_reputation_level_at_max_level())
+                    {
+                        npc->npc_state.increase_reputation_level(simulation, *raising);
+                    }
+                }
+            }
+            break;
         case debug_action::set_bonus_max_supply:
             for (player* changed : debug_action_players(simulation, player_index))
             {

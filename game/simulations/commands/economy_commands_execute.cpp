@@ -1,6 +1,10 @@
 #include "game/simulations/commands/economy_commands.h"
 
+#include "game/simulations/abilities/ability.h"
+#include "game/simulations/abilities/ability_use.h"
+#include "game/simulations/abilities/simulation_abilities.h"
 #include "game/simulations/commands/command_checks.h"
+#include "game/simulations/commands/command_unit_filters.h"
 #include "game/simulations/commands/commanded_units.h"
 #include "game/simulations/players/economy/can_reveal_npc_query.h"
 #include "game/simulations/players/economy/player_asset_balance.h"
@@ -12,11 +16,28 @@
 #include "game/simulations/simulation.h"
 #include "game/simulations/units/unit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace velk
 {
+    namespace
+    {
+        // The command's target: none without an id; a named unit must exist
+        // and be a valid destination, else the command does nothing.
+        bool find_economy_command_target(simulation& simulation, entity_id target_id, unit*& target)
+        {
+            target = nullptr;
+            if (!target_id.has_value())
+            {
+                return true;
+            }
+            target = simulation.get_units().find_unit(target_id);
+            return target != nullptr && is_valid_command_destination_unit(*target);
+        }
+    } // namespace
+
     // What the commands do when they execute, kept apart from their fields.
     // The NPC auctions and reputations and unity abilities' use act through owners that come with the NPCs and the
     // players; until then those bodies change nothing.
@@ -126,7 +147,48 @@ namespace velk
         }
     }
 
-    void use_npc_reputation_reward_command::execute(simulation&, player_index) {}
+    void use_npc_reputation_reward_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        unit* target = nullptr;
+        if (find_command_player(simulation, issuing_player) == nullptr ||
+            !find_economy_command_target(simulation, target_id, target))
+        {
+            return;
+        }
+        player* const npc = simulation.get_players().get_player(npc_player_index);
+        if (npc == nullptr || !npc->is_npc())
+        {
+            return;
+        }
+        npc_reputation_reward* const reward = npc->npc_state.find_reputation_reward(issuing_player, reward_index);
+        if (reward == nullptr)
+        {
+            return;
+        }
+        npc_reputation_reward_can_use_query query;
+        switch (reward->get_reward_targeting_type())
+        {
+        case action_targeting_type::untargeted:
+            query = reward->can_use_untargeted(simulation);
+            break;
+        case action_targeting_type::unit_targeted:
+        case action_targeting_type::position_targeted:
+        case action_targeting_type::line_targeted:
+            // A targeted reward needs its target unit.
+            if (target == nullptr)
+            {
+                return;
+            }
+            query = reward->can_use_unit_targeted(simulation, target);
+            break;
+        default:
+            return;
+        }
+        if (query.is_ok())
+        {
+            reward->try_use(simulation, target, query);
+        }
+    }
 
     void reveal_npc_command::execute(simulation& simulation, player_index issuing_player)
     {
@@ -146,9 +208,42 @@ namespace velk
         revealing->detection.reveal_npc(simulation, *npc);
     }
 
-    void increase_npc_reputation_level_command::execute(simulation&, player_index) {}
+    void increase_npc_reputation_level_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const raising = find_command_player(simulation, issuing_player);
+        player* const npc = simulation.get_players().get_player(npc_player_index);
+        if (raising == nullptr)
+        {
+            return;
+        }
+        const can_increase_npc_reputation_level_query query =
+            make_can_increase_npc_reputation_level_query(*raising, npc);
+        if (!query.is_ok())
+        {
+            return;
+        }
+        raising->influence.try_consume_influence_points(query.influence);
+        npc->npc_state.increase_reputation_level(simulation, *raising);
+    }
 
-    void use_player_unity_ability_command::execute(simulation&, player_index) {}
+    void use_player_unity_ability_command::execute(simulation& simulation, player_index issuing_player)
+    {
+        player* const using_player = find_command_player(simulation, issuing_player);
+        unit* target = nullptr;
+        if (using_player == nullptr || !find_economy_command_target(simulation, target_id, target))
+        {
+            return;
+        }
+        ability* const used = simulation.get_abilities().get_registry().find_entity(ability_id);
+        // Only the issuing player's own unity abilities are used.
+        if (used == nullptr || !used->get_definition()->has_active_action() ||
+            std::find(using_player->unity_abilities.begin(), using_player->unity_abilities.end(), used) ==
+                using_player->unity_abilities.end())
+        {
+            return;
+        }
+        try_use_ability_by_targeting(*used, simulation, target);
+    }
 
     void increase_player_unity_ability_level_command::execute(simulation& simulation, player_index issuing_player)
     {

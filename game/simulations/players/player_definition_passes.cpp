@@ -292,6 +292,10 @@ namespace velk
         {
             npc->validate(params);
             validate_npc_definition(*npc, params);
+            if (npc->reputation.has_value())
+            {
+                validate_npc_reputation_definition(*npc->reputation, params);
+            }
         }
 
         if (fleet.has_id())

@@ -272,6 +272,8 @@ namespace velk::testing
         npc->npc_state.try_start_asset_market_exclusive_use(
             sim, *npc, {first},
             test_world_data::get().factories().npc_reward.get_definition(resource_id("test_exclusive_metal")));
+        // A reward of that player cooling down.
+        npc->npc_state.reputation->player_states[1].rewards.push_back({npc, second, 0, 0.5f, nullptr, {0, 0}});
         second->ai.accumulated_trade_values[0] = 2.5f;
 
         unit* const wells[3] = {world.place_gravity_well({0.0, 0.0, 0.0}),
@@ -896,6 +898,12 @@ namespace velk::testing
             reveal_npc_command revealing;
             revealing.npc_player_index = player_index(10);
             revealing.execute(sim, players.front()->get_player_index());
+            increase_npc_reputation_level_command raising;
+            raising.npc_player_index = player_index(10);
+            raising.execute(sim, players.front()->get_player_index());
+            use_npc_reputation_reward_command using_reward;
+            using_reward.npc_player_index = player_index(10);
+            using_reward.execute(sim, players.back()->get_player_index());
         }
         if (now % 40 == 15 && !players.empty())
         {

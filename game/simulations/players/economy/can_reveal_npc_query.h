@@ -29,4 +29,32 @@ namespace velk
         simulation_query_status_type get_status() const;
         bool is_ok() const { return get_status() == simulation_query_status_type::ok; }
     };
+
+    // Whether a player can buy its next reputation level with an NPC.
+    struct can_increase_npc_reputation_level_query
+    {
+        // The NPC keeps reputations and holds a state for the player.
+        bool is_valid = false;
+        bool is_npc_dead = false;
+        bool is_npc_revealed = false;
+        bool is_alliance_broken = false;
+        bool is_at_max_level = false;
+        can_consume_influence_points_query influence;
+
+        // player_is_not_npc (not valid), npc_is_dead, npc_is_not_revealed,
+        // npc_alliance_broken, npc_reputatation_level_is_at_max_level, then
+        // the influence check of the next level's cost.
+        simulation_query_status_type get_status() const;
+        bool is_ok() const { return get_status() == simulation_query_status_type::ok; }
+    };
+
+    class player;
+
+    // The player's check of an influence cost: lost, the points available
+    // (the cost itself with "infinite_influence_points") and the cost.
+    can_consume_influence_points_query make_can_consume_influence_points_query(const player& paying, u32 cost);
+    // The checks for the player's next reputation level with the NPC (none,
+    // or not an NPC, is not valid).
+    can_increase_npc_reputation_level_query make_can_increase_npc_reputation_level_query(const player& raising,
+                                                                                         const player* npc);
 } // namespace velk

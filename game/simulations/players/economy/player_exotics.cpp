@@ -7,6 +7,9 @@
 #include "engine/utility/assert.h"
 #include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
+#include "game/simulations/entities/definition_checks.h"
+#include "game/simulations/exotics/exotic_counts.h"
+#include "game/simulations/exotics/exotic_definition.h"
 #include "game/simulations/exotics/exotic_factory.h"
 #include "game/simulations/exotics/exotic_type.h"
 #include "game/simulations/players/economy/player_asset_balance.h"
@@ -101,11 +104,28 @@ namespace velk
                                });
         }
 
-        // The build price of the kind: the player's build entries carry no
-        // price yet, so building costs nothing until they do.
-        asset_values get_player_exotic_build_price()
+        // The exotic definition of the owner's build entry for the kind;
+        // none without an entry or a loaded definition.
+        const exotic_definition* find_player_exotic_build_definition(const simulation& simulation, const player& owner,
+                                                                     exotic_type_index type)
         {
-            return asset_values{};
+            if (!has_player_exotic_build_entry(simulation, owner, type))
+            {
+                return nullptr;
+            }
+            const std::string& name = simulation.get_uniforms().exotic.type_datas[type.raw_value()].name.get_text();
+            const player_buildable_exotic_definition& entry = owner.get_definition()->buildable_exotics->at(name);
+            return has_definition_id<exotic_definition>(entry.definition.get_id()) ? entry.definition.get() : nullptr;
+        }
+
+        // The build price of the kind: its definition's factory price,
+        // nothing without one. The empire's price modifiers come with the
+        // player modifiers.
+        asset_values get_player_exotic_build_price(const simulation& simulation, const player& owner,
+                                                   exotic_type_index type)
+        {
+            const exotic_definition* const definition = find_player_exotic_build_definition(simulation, owner, type);
+            return definition != nullptr ? definition->factory_build_price : asset_values{};
         }
 
         can_cancel_exotic_deliverable_query make_player_exotic_cancel_query(
@@ -156,7 +176,7 @@ namespace velk
         {
             return simulation_query_status_type::exotic_factory_does_not_exist;
         }
-        return get_consume_player_assets_status(owner, get_player_exotic_build_price());
+        return get_consume_player_assets_status(owner, get_player_exotic_build_price(simulation, owner, type));
     }
 
     simulation_query_status player_exotics::build_exotic(simulation& simulation, player& owner, exotic_type_index type,
@@ -171,7 +191,7 @@ namespace velk
         {
             return status;
         }
-        const asset_values price = get_player_exotic_build_price();
+        const asset_values price = get_player_exotic_build_price(simulation, owner, type);
         consume_player_assets(owner, price);
         deliverables.push_back({next_deliverable_id, type, price, 0.f});
         next_deliverable_id = player_exotic_deliverable_id(next_deliverable_id.raw_value() + 1);
@@ -208,6 +228,58 @@ namespace velk
             }
         }
         return make_player_exotic_cancel_query(simulation, deliverables, found);
+    }
+
+    void player_exotics::update_deliverables(simulation& simulation, player& owner, f32 elapsed_seconds)
+    {
+        if (deliverables.empty())
+        {
+            return;
+        }
+        // Every factory has the same build time factor until the exotic
+        // factory modifiers come, so the list order is the sorted order.
+        std::vector<const unit*> factories;
+        for (const unit* factory : owner.units.get_exotic_factories())
+        {
+            if (factory->get_exotic_factory() != nullptr && factory->get_exotic_factory()->is_functional() &&
+                factory->get_operational_status(false) == 1)
+            {
+                factories.push_back(factory);
+            }
+        }
+        u64 next_factory = 0;
+        for (u64 i = 0; i < deliverables.size() && next_factory < factories.size();)
+        {
+            player_exotic_deliverable& deliverable = deliverables[i];
+            const exotic_definition* const definition =
+                find_player_exotic_build_definition(simulation, owner, deliverable.exotic_index);
+            // An entry whose build definition went away (a changed mod) or
+            // whose research is not met keeps its progress and no factory.
+            if (definition == nullptr ||
+                !owner.research.get_research_prerequisites_status(definition->factory_build_prerequisites).is_ok())
+            {
+                ++i;
+                continue;
+            }
+            ++next_factory;
+            const f32 build_time = definition->factory_build_time;
+            const f32 step = owner.options.is_enabled(player_option::instant_build) || !(build_time > 0.f)
+                                 ? 1.f
+                                 : elapsed_seconds / build_time;
+            deliverable.percentage_progress += std::max(step, 0.f);
+            if (deliverable.percentage_progress < 1.f)
+            {
+                ++i;
+                continue;
+            }
+            const exotic_type_index built = deliverable.exotic_index;
+            deliverables.erase(deliverables.begin() + static_cast<std::ptrdiff_t>(i));
+            simulation.get_event_listener().handle_player_exotics_changed(owner);
+            exotic_counts counts;
+            counts.push_back({built, 1});
+            give_player_exotics(owner, counts);
+            owner.statistics.add(player_statistic_type::exotics_built_from_factory, 1.f);
+        }
     }
 
     void player_exotics::cancel_exotic_deliverable(simulation& simulation, player& owner,

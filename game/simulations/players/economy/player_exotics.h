@@ -95,7 +95,12 @@ namespace velk
 
         // Recounts the player's active exotic factories.
         void update_exotic_factories() {}
-        void update_deliverables(simulation&, f32) {}
+        // One step of the queue: each operational, functional factory of the
+        // owner (in list order) takes the next entry whose research is met
+        // and adds the seconds over the exotic's build time (all of it with
+        // instant builds or no build time); an entry reaching 1 is built:
+        // it leaves the queue and the owner holds one more of the kind.
+        void update_deliverables(simulation& simulation, player& owner, f32 elapsed_seconds);
 
         // Whether a held exotic of the type is set aside for a research
         // subject still waiting for its exotics (one that started has spent

@@ -328,7 +328,7 @@ namespace velk
             }
             if (reward != nullptr)
             {
-                reward->apply(simulation, winning_players, npc);
+                apply_npc_reward(*reward, simulation, npc, winning_players);
             }
         }
         for (const player_index index : winners)

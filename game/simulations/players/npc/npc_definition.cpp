@@ -2,14 +2,22 @@
 
 #include "engine/resources/serialize_resource_ptr.h"
 #include "engine/serialization/serialize.h"
+#include "engine/serialization/serialize_array.h"
+#include "engine/serialization/serialize_enum.h"
 #include "engine/serialization/serialize_finite.h"
 #include "engine/utility/assert.h"
+#include "engine/serialization/serialize_vector.h"
 #include "engine/utility/checksum.h"
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/entities/definition_checks.h"
 #include "game/simulations/npc_rewards/npc_reward_definition.h"
 #include "game/simulations/players/serialize_player_plain.h"
 #include "game/uniforms/text_checksum.h"
+#include "game/uniforms/validation_error_sink.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -121,7 +129,7 @@ namespace velk
             }
             const npc_reward_definition* const definition = reward.get();
             if (definition->type == npc_reward_type::ability ||
-                definition->get_reward_targeting_type() != npc_reward_targeting_type::untargeted)
+                definition->get_reward_targeting_type() != action_targeting_type::untargeted)
             {
                 errors.add_error(fmt::format("auction rewards must be directly usable with no target (stateless) : {}",
                                              reward.get_id().get_text()));
@@ -230,7 +238,73 @@ namespace velk
         }
     }
 
-    void serialize(serializer&, npc_reputation_definition&) {}
+    void serialize(serializer& s, npc_reputation_level_definition& level)
+    {
+        serialize(s, "influence_point_cost", level.influence_point_cost);
+    }
+
+    void serialize(serializer& s, npc_reputation_reward_definition& reward)
+    {
+        serialize_resource_ptr(s, "reward", reward.reward);
+        serialize(s, "required_reputation_level", reward.required_reputation_level);
+        serialize_i32_with_default(s, "influence_point_cost", reward.influence_point_cost, 0);
+        serialize_float_with_default(s, "cooldown_duration", reward.cooldown_duration, 0.f);
+        if (s.is_reading() && !std::isfinite(reward.cooldown_duration))
+        {
+            s.get_reader().add_error("cooldown_duration: must be finite");
+            reward.cooldown_duration = 0.f;
+        }
+        serialize_optional(s, "required_asset_market", reward.required_asset_market);
+    }
+
+    void serialize(serializer& s, npc_reputation_definition& reputation)
+    {
+        serialize(s, "levels", reputation.levels);
+        serialize_vector(s, "rewards", reputation.rewards, {}, npc_reputation_definition::max_reward_count);
+    }
+
+    u32 make_checksum(const npc_reputation_definition& reputation)
+    {
+        return make_list_checksum(reputation.levels,
+                                  [](const npc_reputation_level_definition& level) {
+                                      return static_cast<u32>(level.influence_point_cost);
+                                  }) +
+               make_list_checksum(reputation.rewards, [](const npc_reputation_reward_definition& reward) {
+                   return make_text_checksum(reward.reward.get_id().get_text()) +
+                          static_cast<u32>(reward.required_reputation_level) +
+                          static_cast<u32>(reward.influence_point_cost) + fletcher32_of(reward.cooldown_duration) +
+                          (reward.required_asset_market.has_value() ? static_cast<u32>(*reward.required_asset_market)
+                                                                    : 0u);
+               });
+    }
+
+    void validate_npc_reputation_definition(const npc_reputation_definition& reputation, validation_error_sink& errors)
+    {
+        std::array<bool, npc_reputation_definition::level_count> is_level_taken{};
+        for (const npc_reputation_reward_definition& reward : reputation.rewards)
+        {
+            check_definition_id<npc_reward_definition>(errors, reward.reward.get_id());
+            if (reward.influence_point_cost < 0)
+            {
+                errors.add_error("'influence_point_cost' must be >= 0");
+            }
+            if (reward.cooldown_duration < 0.f)
+            {
+                errors.add_error("'cooldown_duration' must be >= 0");
+            }
+            const i32 level = reward.required_reputation_level;
+            if (level < 0 || level > npc_reputation_definition::max_level)
+            {
+                errors.add_error(fmt::format("required_reputation_level ({}) is out of bounds", level));
+                continue;
+            }
+            if (is_level_taken[static_cast<u64>(level)])
+            {
+                errors.add_error(fmt::format("multiple reputation rewards found with same level ({})", level));
+            }
+            is_level_taken[static_cast<u64>(level)] = true;
+        }
+    }
 
     void serialize(serializer& s, npc_visual_definition& visual)
     {
@@ -381,8 +455,8 @@ namespace velk
                static_cast<u32>(definition.simple_planet_level) + npc_simple_planet_tracks_checksum(definition) +
                make_checksum(definition.simple_trade_capacity) + npc_market_checksum(definition.metal_market) +
                npc_market_checksum(definition.crystal_market) + npc_market_checksum(definition.exotic_market) +
-               static_cast<u32>(definition.reputation.has_value()) + npc_militia_checksum(definition.militia) +
-               static_cast<u32>(definition.ai_difficulty) +
+               (definition.reputation.has_value() ? 1u + make_checksum(*definition.reputation) : 0u) +
+               npc_militia_checksum(definition.militia) + static_cast<u32>(definition.ai_difficulty) +
                (definition.ai_params.has_value() ? make_checksum(definition.ai_params.value()) : 0u);
     }
 } // namespace velk

@@ -169,15 +169,64 @@ namespace velk
     // {"sell_credits_amount"}}; a name given twice is a reader error.
     void serialize(serializer& s, npc_exotic_market_definition& market);
 
-    // An NPC faction's reputation with the players: its presence gives the
-    // NPC a reputation state. Its levels and rewards come with the NPC
-    // factions.
-    struct npc_reputation_definition
+    // What one reputation level with an NPC costs. The NPC modifiers a level
+    // grants come with the player modifiers.
+    struct npc_reputation_level_definition
     {
-        friend bool operator==(const npc_reputation_definition&, const npc_reputation_definition&) = default;
+        i32 influence_point_cost = 0;
+
+        friend bool operator==(const npc_reputation_level_definition&,
+                               const npc_reputation_level_definition&) = default;
     };
 
+    // "influence_point_cost" (required).
+    void serialize(serializer& s, npc_reputation_level_definition& level);
+
+    // A reward an NPC offers from a reputation level on.
+    struct npc_reputation_reward_definition
+    {
+        resource_ptr<npc_reward_definition> reward;
+        // 0 to 3; also the reward's column in the reputation panel.
+        i32 required_reputation_level = 0;
+        // Paid per use.
+        i32 influence_point_cost = 0;
+        // Seconds after a use before the next.
+        f32 cooldown_duration = 0.f;
+        // The reward is offered only by an NPC that runs this market.
+        std::optional<asset_type> required_asset_market;
+    };
+
+    // "reward" and "required_reputation_level" (required),
+    // "influence_point_cost" and "cooldown_duration" (left out when 0, the
+    // duration finite), "required_asset_market" (by name, left out when
+    // none).
+    void serialize(serializer& s, npc_reputation_reward_definition& reward);
+
+    // An NPC faction's reputation with the players: its presence gives the
+    // NPC a reputation state. Four levels, each bought with influence points,
+    // and the rewards the levels open.
+    struct npc_reputation_definition
+    {
+        static constexpr i32 max_level = 3;
+        static constexpr u64 level_count = 4;
+        // A reward list longer than this is a reader error: only the first
+        // reward of each of the four levels is ever offered.
+        static constexpr u64 max_reward_count = 64;
+
+        std::array<npc_reputation_level_definition, level_count> levels{};
+        std::vector<npc_reputation_reward_definition> rewards;
+    };
+
+    // "levels" (exactly four), "rewards" (at most 64).
     void serialize(serializer& s, npc_reputation_definition& reputation);
+    // Over the levels (position-weighted: the cost) plus over the rewards
+    // (position-weighted: the reward id's text sum + the level + the cost +
+    // F(cooldown) + the market's asset type when present).
+    u32 make_checksum(const npc_reputation_definition& reputation);
+    // Each reward's id names an NPC reward, its cost and cooldown are not
+    // negative, its level lies in 0 to 3 and no other reward of the same
+    // level came before it.
+    void validate_npc_reputation_definition(const npc_reputation_definition& reputation, validation_error_sink& errors);
 
     // The units placed for a militia NPC while the supply budget reaches the
     // threshold.

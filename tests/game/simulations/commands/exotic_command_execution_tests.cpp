@@ -30,6 +30,9 @@ namespace velk
                 builder = world.add_player(0, "test_player_exotics");
                 well = world.place_gravity_well({});
                 factory = world.create_unit("test_factory", well, builder);
+                // Enough for every build below; each costs 100 credits and
+                // 50 crystal.
+                builder->command_state.assets = {1e9f, 1e9f, 1e9f};
             }
 
             void execute(command& executed) { executed.execute(world.sim, builder->get_player_index()); }
@@ -90,6 +93,62 @@ namespace velk
             scene.execute(huge);
             EXPECT_EQ(scene.builder->exotics.deliverables.size(), 3u + max_command_repetitions);
             EXPECT_EQ(scene.builder->exotics.next_deliverable_id.raw_value(), 3u + max_command_repetitions);
+        }
+
+        TEST(exotic_command_execution_test, a_build_pays_its_price_and_the_factory_takes_its_build_time)
+        {
+            exotic_command_scene scene;
+            player& builder = *scene.builder;
+            builder.command_state.assets = {250.f, 0.f, 120.f};
+            build_exotic_command build;
+            fill_exotic_build(build, 3);
+            scene.world.run_tick([&](simulation_tick) { scene.execute(build); });
+            // Two are paid (100 credits, 50 crystal each); the third finds
+            // too few credits and ends the loop.
+            ASSERT_EQ(scene.queued_ids(), (std::vector<u32>{0, 1}));
+            EXPECT_EQ(builder.command_state.assets, (asset_values{50.f, 0.f, 20.f}));
+            EXPECT_EQ(builder.exotics.deliverables[0].price, (asset_values{100.f, 0.f, 50.f}));
+            EXPECT_EQ(builder.exotics.get_can_build_exotic_status(scene.world.sim, builder, exotic_type_index(0)),
+                      simulation_query_status(simulation_query_status_type::insufficient_credits));
+
+            // Ten seconds of 250 ms steps at the one factory: the front entry
+            // only.
+            const u64 held = builder.command_state.exotic_counts[0];
+            scene.world.run_ticks(500);
+            EXPECT_NEAR(builder.exotics.deliverables[0].percentage_progress, 0.5f, 0.0251f);
+            EXPECT_EQ(builder.exotics.deliverables[1].percentage_progress, 0.f);
+            scene.world.listener.clear();
+            // Forty steps of 0.025 sum to just below 1 in single precision:
+            // the forty-first finishes it.
+            scene.world.run_ticks(475);
+            EXPECT_EQ(scene.queued_ids(), (std::vector<u32>{0, 1}));
+            scene.world.run_ticks(50);
+            EXPECT_EQ(scene.queued_ids(), (std::vector<u32>{1}));
+            EXPECT_EQ(builder.command_state.exotic_counts[0], held + 1);
+            EXPECT_EQ(builder.statistics.accumulated_statistic_values[static_cast<std::size_t>(
+                          player_statistic_type::exotics_built_from_factory)],
+                      1.f);
+            EXPECT_EQ(scene.world.listener.events_starting_with("player_exotics_changed").size(), 1u);
+
+            // Stopping the untouched entry refunds its whole price.
+            scene.world.run_tick();
+            stop_build_exotic_command stop;
+            stop.exotic_index = exotic_type_index(0);
+            stop.count = 1;
+            builder.command_state.assets = {};
+            builder.exotics.deliverables[0].percentage_progress = 0.f;
+            scene.world.run_tick([&](simulation_tick) { scene.execute(stop); });
+            EXPECT_TRUE(builder.exotics.deliverables.empty());
+            EXPECT_EQ(builder.command_state.assets, (asset_values{100.f, 0.f, 50.f}));
+
+            // With instant builds the next step finishes an entry.
+            builder.command_state.assets = {1e9f, 1e9f, 1e9f};
+            builder.options.set_enabled(player_option::instant_build, true);
+            fill_exotic_build(build, 1);
+            scene.world.run_tick([&](simulation_tick) { scene.execute(build); });
+            scene.world.run_ticks(25);
+            EXPECT_TRUE(builder.exotics.deliverables.empty());
+            EXPECT_EQ(builder.command_state.exotic_counts[0], held + 2);
         }
 
         TEST(exotic_command_execution_test, stops_take_the_least_progress_first_and_refund_by_progress)

@@ -2,6 +2,7 @@
 
 #include "engine/utility/fletcher32.h"
 #include "game/simulations/abilities/ability.h"
+#include "game/simulations/checksums/simulation_checksum.h"
 #include "game/simulations/commands/economy_commands.h"
 #include "game/simulations/entities/entity_definition_validation_params.h"
 #include "game/simulations/players/player.h"
@@ -266,6 +267,72 @@ namespace velk
             const u32 second_sum = 1 * 1 + 1 * 2 + 255 * 3 + 255 * 4 + 255 * 5 + 35;
             const u32 mana = 3u * fletcher32_of(0.f);
             EXPECT_EQ(make_checksum(unity), 40u + 45u + first_sum * 1 + second_sum * 2 + mana);
+        }
+
+        TEST(player_unity_test, a_unity_ability_is_used_by_its_targeting_once_it_has_a_level)
+        {
+            unity_world fixture;
+            ability& aimed = *player_unity::find_ability(*fixture.owner, 1);
+            EXPECT_EQ(aimed.get_targeting_type(), action_targeting_type::unit_targeted);
+            // No level yet: refused with the level status.
+            EXPECT_EQ(aimed.get_can_use_status(),
+                      simulation_query_status(simulation_query_status_type::ability_level_is_not_valid));
+            EXPECT_FALSE(aimed.try_use_unit_targeted_ability(fixture.world.sim, *fixture.home));
+            fixture.set_points(40.f);
+            fixture.buy(1);
+            ASSERT_TRUE(aimed.has_level());
+            EXPECT_TRUE(aimed.try_use_unit_targeted_ability(fixture.world.sim, *fixture.home));
+            // Another targeting, or an ability without active actions, is
+            // refused, never asserted.
+            EXPECT_FALSE(aimed.try_use_untargeted_ability(fixture.world.sim));
+            EXPECT_FALSE(aimed.try_use_position_targeted_ability(fixture.world.sim, *fixture.home));
+            fixture.buy(0);
+            EXPECT_FALSE(player_unity::find_ability(*fixture.owner, 0)->try_use_untargeted_ability(fixture.world.sim));
+        }
+
+        TEST(player_unity_test, hostile_unity_ability_uses_change_nothing)
+        {
+            struct use_row
+            {
+                // Which ability: 0 and 1 the owner's slots, 2 an unknown id,
+                // 3 none.
+                u32 ability_choice;
+                // 0 the home planet, 1 no target, 2 an unknown unit.
+                u32 target_choice;
+                player_index issuing_player;
+            };
+            const use_row rows[] = {
+                {1, 0, player_index(1)}, {1, 0, player_index(7)}, {1, 0, player_index()},  {2, 0, player_index(0)},
+                {3, 0, player_index(0)}, {1, 2, player_index(0)}, {1, 1, player_index(0)}, {0, 0, player_index(0)},
+            };
+            for (const use_row& row : rows)
+            {
+                SCOPED_TRACE(::testing::Message() << row.ability_choice << " " << row.target_choice);
+                handler_recorder recorder;
+                const auto run = [&row](bool is_hostile) {
+                    unity_world fixture;
+                    fixture.world.add_player(1);
+                    fixture.set_points(40.f);
+                    fixture.buy(1);
+                    use_player_unity_ability_command use;
+                    use.ability_id = row.ability_choice < 2
+                                         ? player_unity::find_ability(*fixture.owner, row.ability_choice)->get_id()
+                                         : (row.ability_choice == 2 ? entity_id(4'000'000'000u) : entity_id());
+                    use.target_id = row.target_choice == 0   ? fixture.home->get_id()
+                                    : row.target_choice == 2 ? entity_id(3'999'999'999u)
+                                                             : entity_id();
+                    fixture.world.run_tick([&](simulation_tick) {
+                        if (is_hostile)
+                        {
+                            use.execute(fixture.world.sim, row.issuing_player);
+                        }
+                    });
+                    return fixture.world.sim.make_checksum(simulation_checksum_quality::full, nullptr);
+                };
+                EXPECT_EQ(run(true), run(false));
+                EXPECT_TRUE(recorder.asserts().empty());
+                EXPECT_TRUE(recorder.alerts().empty());
+            }
         }
 
         TEST(player_unity_test, the_definition_check_reports_its_problems)
