@@ -9,8 +9,8 @@
 #include "game/simulations/players/ai/player_ai_params.h"
 #include "game/simulations/players/economy/asset_type.h"
 #include "game/simulations/players/economy/trade_points.h"
-#include "game/simulations/units/spawning/spawn_units_definition.h"
 #include "game/simulations/players/npc/npc_raid_definition.h"
+#include "game/simulations/units/spawning/spawn_units_definition.h"
 
 #include <array>
 #include <cstddef>

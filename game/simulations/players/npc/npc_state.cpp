@@ -57,9 +57,9 @@ namespace velk
             switch (type)
             {
             case asset_type::metal:
-                return npc.npc_state.metal_market.has_value();
+                return npc.npc_state.metal_market_state.has_value();
             case asset_type::crystal:
-                return npc.npc_state.crystal_market.has_value();
+                return npc.npc_state.crystal_market_state.has_value();
             default:
                 return false;
             }

@@ -294,7 +294,6 @@ namespace velk
         // The player's reward at the index; none without one.
         npc_reputation_reward* find_reputation_reward(player_index owner, u64 reward_index);
 
-
         // The market of metal or crystal; any other asset type asserts (and
         // gives the metal market).
         std::optional<npc_asset_market_state>& get_asset_market_state(asset_type type);

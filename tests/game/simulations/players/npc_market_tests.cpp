@@ -471,10 +471,14 @@ namespace velk
             test_world world;
             // A reward's exclusive market: text, errors, asset type, duration.
             const std::vector<std::tuple<std::string, u64, asset_type, f32>> rewards = {
-                {R"({"exclusive_market": {"asset_type": "crystal", "duration": 2.5}})", 0, asset_type::crystal, 2.5f},
-                {R"({"exclusive_market": {"asset_type": "credits", "duration": 1}})", 1, asset_type::metal, 1.f},
-                {R"({"exclusive_market": {"asset_type": "metal", "duration": -1}})", 1, asset_type::metal, 0.f},
-                {R"({"exclusive_market": {"asset_type": "gold", "duration": 1}})", 1, asset_type::metal, 1.f},
+                {R"({"type": "asset_market_exclusive_use", "exclusive_market": {"asset_type": "crystal", "duration": 2.5}})",
+                 0, asset_type::crystal, 2.5f},
+                {R"({"type": "asset_market_exclusive_use", "exclusive_market": {"asset_type": "credits", "duration": 1}})",
+                 1, asset_type::metal, 1.f},
+                {R"({"type": "asset_market_exclusive_use", "exclusive_market": {"asset_type": "metal", "duration": -1}})",
+                 1, asset_type::metal, 0.f},
+                {R"({"type": "asset_market_exclusive_use", "exclusive_market": {"asset_type": "gold", "duration": 1}})",
+                 1, asset_type::metal, 1.f},
             };
             for (const auto& [text, error_count, type, duration] : rewards)
             {
@@ -546,8 +550,8 @@ namespace velk
             state.exotic_market_state.emplace();
             state.is_dead = true;
             // The events' share counts even for an idle scheduler.
-            EXPECT_EQ(make_checksum(state), fletcher32_of(u64{3}) + 1u + make_checksum(market) +
-                                                make_checksum(npc_event_state{}) + 1u);
+            EXPECT_EQ(make_checksum(state),
+                      fletcher32_of(u64{3}) + 1u + make_checksum(market) + make_checksum(npc_event_state{}) + 1u);
         }
 
         TEST(npc_market_test, market_definitions_need_positive_prices_and_an_npc_allied_to_the_players)

@@ -255,7 +255,8 @@ namespace velk
             // Never detected: nothing is known of the owner. (The owner
             // change above already showed the planet to every detecting
             // player, so the record is emptied by hand.)
-            planet_player_data& seen_by_a = *planet->get_planet_data()->get_player_data_for_write(a->get_player_index());
+            planet_player_data& seen_by_a =
+                *planet->get_planet_data()->get_player_data_for_write(a->get_player_index());
             seen_by_a.last_detected_tick = simulation_tick{};
             EXPECT_EQ(relationship(*ship), player_alliance_relationship::none);
             seen_by_a.update_last_detected(world.sim, *a, *planet);

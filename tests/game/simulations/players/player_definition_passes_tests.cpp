@@ -105,20 +105,25 @@ namespace velk
                 std::vector<std::string> expected;
             };
             const std::string not_own = "research_subject(test_alliance_guard_research) not found in player(passes)";
+            // Both domains with three tiers each and the fields the test subjects name.
+            const std::string domains =
+                R"("research_domains": )"
+                R"({"civilian":{"research_tiers":[{"acquire_time":1,"required_research_points":0,"price":{"credits":20},"button_background":"research_tier_button"},{"acquire_time":2,"required_research_points":5,"price":{"credits":20},"button_background":"research_tier_button"},{"acquire_time":3,"required_research_points":10,"price":{"credits":20},"button_background":"research_tier_button"}],"research_fields":[{"id":"research_field_default","name":"research_field_name","picture":"research_field_picture"},{"id":"test_field_guard","name":"research_field_name","picture":"research_field_picture"}],"full_name":"research_domain_full_name","partial_name":"research_domain_partial_name","research_points_name":"research_points_name","research_rate_name":"research_rate_name","button_background":"research_domain_button","compressed_research_field_picture":"research_field_picture","hud_icon":"research_domain_icon"},"military":{"research_tiers":[{"acquire_time":1,"required_research_points":0,"price":{"credits":20},"button_background":"research_tier_button"},{"acquire_time":2,"required_research_points":5,"price":{"credits":20},"button_background":"research_tier_button"},{"acquire_time":3,"required_research_points":10,"price":{"credits":20},"button_background":"research_tier_button"}],"research_fields":[{"id":"test_field_labs","name":"research_field_name","picture":"research_field_picture"}],"full_name":"research_domain_full_name","partial_name":"research_domain_partial_name","research_points_name":"research_points_name","research_rate_name":"research_rate_name","button_background":"research_domain_button","compressed_research_field_picture":"research_field_picture","hud_icon":"research_domain_icon"}})";
             const std::vector<case_row> rows = {
                 {"own research passes",
-                 R"({"race": "terran", "research": {"research_subjects": ["test_research_lab", "test_alliance_guard_research"]},
+                 R"({"race": "terran", "research": {)" + domains +
+                     R"(, "research_subjects": ["test_research_lab", "test_alliance_guard_research"]},
                      "wormhole_research": [["test_research_lab"]], )" +
                      escorts + "}",
                  {"'construction_time' must be >= 0"}},
                 {"escorts in a second pass, before the faction lists",
-                 R"({"race": "terran", "research": {"research_subjects": ["test_research_lab"]},
+                 R"({"race": "terran", "research": {)" + domains + R"(, "research_subjects": ["test_research_lab"]},
                      "faction_structures": ["test_factory"], )" +
                      escorts + "}",
                  {"'construction_time' must be >= 0", not_own,
                   "test_factory found in faction list but not in base list"}},
                 {"travel research in its own step",
-                 R"({"race": "terran", "research": {"research_subjects": ["test_research_lab"]},
+                 R"({"race": "terran", "research": {)" + domains + R"(, "research_subjects": ["test_research_lab"]},
                      "hyperspace_between_stars_research": [["test_research_lab", "test_alliance_guard_research"]]})",
                  {not_own}},
                 {"no research at all",

@@ -204,10 +204,10 @@ namespace velk
             const u64 metal = expected.next_index(u64{2});
             const u64 crystal = expected.next_index(u64{2});
             const u64 exotic = expected.next_index(u64{2});
-            // The first auction's delay, drawn from the start of the game.
-            const f64 next_auction_time = expected.next_double(60.0, 120.0);
+            // The test uniforms give the auctions no cooldown: the first may
+            // start at once, and nothing is drawn for it.
             EXPECT_EQ(world.sim.peek_random_stream(), expected);
-            EXPECT_EQ(players.get_npc_auctions_manager().next_auction_time, next_auction_time);
+            EXPECT_EQ(players.get_npc_auctions_manager().next_auction_time, 0.0);
 
             const std::vector<player*>& made = players.get_playable_players();
             ASSERT_EQ(made.size(), 2u);

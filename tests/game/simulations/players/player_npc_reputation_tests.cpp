@@ -141,8 +141,8 @@ namespace velk
                 order.push_back(left[k]);
                 left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
             }
-            // No NPC runs a market; the first auction time follows.
-            expected.next_double(60.0, 120.0);
+            // No NPC runs a market, and the test uniforms give the auctions no
+            // cooldown to draw.
             simulation_players& players = world.sim.get_players();
             players.setup_after_generation(world.sim, {});
             EXPECT_EQ(world.sim.peek_random_stream(), expected);
@@ -298,7 +298,8 @@ namespace velk
                 player* const trader = world.add_npc_player(10, "test_npc_reputable");
                 unit* const home = world.place_planet(world.place_gravity_well({}), {3000.0, 0.0, 0.0});
                 trader->home_planet.set_home_planet(home);
-                trader->npc_state.metal_market.emplace();
+                trader->npc_state.metal_market_state =
+                    npc_asset_market_state::make(world.sim.get_uniforms().player.npc);
                 world.sim.finish_players_setup();
                 world.sim.get_players().setup_after_generation(world.sim, {});
                 std::vector<std::pair<u64, i32>> offered;

@@ -87,9 +87,8 @@ namespace velk
                 EXPECT_TRUE(first->alliances.has_alliance(type, player_index(2)));
                 EXPECT_TRUE(third->alliances.has_alliance(type, player_index(0)));
             }
-            const f64 next_auction_time = players.get_npc_auctions_manager().next_auction_time;
-            EXPECT_GE(next_auction_time, 60.0);
-            EXPECT_LE(next_auction_time, 120.0);
+            // The test uniforms give the auctions no cooldown.
+            EXPECT_EQ(players.get_npc_auctions_manager().next_auction_time, 0.0);
             // The starting assets still come with the scenario's own set-up.
             EXPECT_EQ(third->command_state.assets, (asset_values{1000.f, 400.f, 200.f}));
             world.teardown();
