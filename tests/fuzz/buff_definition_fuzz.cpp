@@ -2,27 +2,15 @@
 // without crashing, whatever the text, and what was read must validate,
 // checksum and write back.
 
-#include "engine/serialization/json/json_string_reader.h"
-#include "engine/serialization/json/json_string_writer.h"
 #include "game/simulations/buffs/buff_definition.h"
-#include "game/simulations/entities/entity_definition_validation_params.h"
+#include "tests/fuzz/support/fuzz_json_definition.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const bool report_unused_keys = false;
-    velk::json_string_reader reader(std::string(reinterpret_cast<const char*>(data), size), report_unused_keys);
     velk::buff_definition definition(velk::resource_id("fuzzed"), {});
-    definition.serialize(reader.get_serializer());
-    velk::entity_definition_validation_params params(nullptr);
-    definition.validate(params);
-    velk::u32 checksum = 0;
-    definition.make_checksum(checksum);
-    velk::json_string_writer writer;
-    definition.serialize(writer.get_serializer());
-    writer.get_string();
+    velk::fuzzing::fuzz_json_definition(data, size, definition, true);
     return 0;
 }
